@@ -1,0 +1,15 @@
+# One interface target carries the compile settings of all of our own code.
+add_library(lexicor_compile_options INTERFACE)
+target_compile_features(lexicor_compile_options INTERFACE cxx_std_20)
+target_compile_options(lexicor_compile_options INTERFACE -Wall -Wextra -Werror)
+target_compile_definitions(lexicor_compile_options INTERFACE
+    QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_KEYWORDS)
+target_include_directories(lexicor_compile_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+if(LEXICOR_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()

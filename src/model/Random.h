@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace lexicor {
+
+// The application's one source of randomness. draw() is uniform over 0..32767, so
+// every algorithm that was specified on a 15-bit generator keeps its figures; a
+// seeded source makes shuffles and quizzes reproducible in tests.
+class Random {
+public:
+    static constexpr int kMax = 32767;
+
+    explicit Random(std::uint32_t seed = 1) : m_state(seed) {}
+
+    // The application-wide instance, seeded from the clock at start-up.
+    static Random& instance();
+
+    void seed(std::uint32_t seed) { m_state = seed; }
+    int draw();
+    // Uniform over 0..n-1 for any n >= 1; for n above 32768 it combines draws.
+    std::uint32_t below(std::uint32_t n);
+    // A draw wide enough for lists of any size: 15 bits for small lists as the
+    // specified algorithms use them, 30 bits beyond 32767.
+    std::uint32_t wideDraw(std::uint32_t range);
+
+private:
+    std::uint32_t m_state;
+};
+
+} // namespace lexicor
