@@ -1,0 +1,197 @@
+#include "files/AtomicFile.h"
+
+#include <cerrno>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+
+using namespace lexicor;
+using lexicor::testing::readBytes;
+using lexicor::testing::TempDir;
+using lexicor::testing::writeBytes;
+
+namespace {
+
+const std::string kOld = "the old content\r\n";
+
+std::string bigText(std::size_t size) {
+    std::string s;
+    s.reserve(size);
+    while (s.size() < size) {
+        s += "hund\r\ndog\r\n";
+    }
+    s.resize(size);
+    return s;
+}
+
+mode_t modeOf(const std::filesystem::path& p) {
+    struct stat st;
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(AtomicFileTest, CreatesNewFileWithUmaskModeAndReplacesExistingKeepingItsMode) {
+    TempDir dir;
+    const auto target = dir / "list.gls";
+    const std::string content = bigText(200 * 1024); // several internal buffers
+    ASSERT_TRUE(writeFileAtomically(target, content));
+    EXPECT_EQ(readBytes(target), content);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(modeOf(target), 0666 & ~mask);
+
+    ::chmod(target.c_str(), 0640);
+    ASSERT_TRUE(writeFileAtomically(target, "new"));
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_EQ(modeOf(target), 0640u);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"list.gls"});
+}
+
+TEST(AtomicFileTest, SymlinkedTargetKeepsItsLinkAndTheLinkedFileIsReplaced) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    writeBytes(dir / "real" / "list.gls", kOld);
+    // A relative link, resolved against the link's own folder, through a second link.
+    std::filesystem::create_symlink("real/list.gls", dir / "link1.gls");
+    std::filesystem::create_symlink(dir / "link1.gls", dir / "link2.gls");
+
+    AtomicFile file;
+    ASSERT_TRUE(file.open(dir / "link2.gls"));
+    EXPECT_EQ(file.temporaryPath().parent_path(), dir / "real");
+    ASSERT_TRUE(file.write("new") && file.commit());
+
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link1.gls"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link2.gls"));
+    EXPECT_EQ(readBytes(dir / "real" / "list.gls"), "new");
+    EXPECT_EQ(dir.names().size(), 3u);
+}
+
+TEST(AtomicFileTest, DanglingLinkCreatesItsDestinationAndLinkLoopFails) {
+    TempDir dir;
+    std::filesystem::create_symlink("made.gls", dir / "link.gls");
+    ASSERT_TRUE(writeFileAtomically(dir / "link.gls", "x"));
+    EXPECT_EQ(readBytes(dir / "made.gls"), "x");
+
+    std::filesystem::create_symlink("loop2", dir / "loop1");
+    std::filesystem::create_symlink("loop1", dir / "loop2");
+    int error = 0;
+    EXPECT_FALSE(writeFileAtomically(dir / "loop1", "x", &error));
+    EXPECT_EQ(error, ELOOP);
+}
+
+TEST(AtomicFileTest, UnwritableTargetsFailWithoutLeavingAnything) {
+    TempDir dir;
+    int error = 0;
+    EXPECT_FALSE(writeFileAtomically(dir / "missing" / "list.gls", "x", &error));
+    EXPECT_EQ(error, ENOENT);
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_FALSE(writeFileAtomically(dir / "folder", "x", &error));
+    EXPECT_EQ(error, EISDIR);
+    EXPECT_FALSE(writeFileAtomically("", "x", &error));
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"folder"});
+}
+
+TEST(AtomicFileTest, DestructionWithoutCommitLeavesTheOldFile) {
+    TempDir dir;
+    writeBytes(dir / "list.gls", kOld);
+    {
+        AtomicFile file;
+        ASSERT_TRUE(file.open(dir / "list.gls"));
+        ASSERT_TRUE(file.write(bigText(100 * 1024)));
+    }
+    EXPECT_EQ(readBytes(dir / "list.gls"), kOld);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"list.gls"});
+}
+
+struct FaultCase {
+    const char* name;
+    AtomicFile::Step step;
+    int atCount;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AtomicFileFaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(AtomicFileFaultTest, FailureLeavesOldFileIntactAndNoTemporaryFile) {
+    const FaultCase& c = GetParam();
+    TempDir dir;
+    const auto target = dir / "list.gls";
+    writeBytes(target, kOld);
+    ScopedAtomicFileFault fault([&](AtomicFile::Step step, int count) {
+        return step == c.step && count == c.atCount ? ENOSPC : 0;
+    });
+
+    AtomicFile file;
+    const bool ok = file.open(target) && file.write(bigText(300 * 1024)) && file.commit();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(file.error(), ENOSPC);
+    EXPECT_EQ(readBytes(target), kOld);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"list.gls"});
+    // A failed file stays failed.
+    EXPECT_FALSE(file.write("more"));
+    EXPECT_FALSE(file.commit());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, AtomicFileFaultTest,
+                         ::testing::Values(FaultCase{"Create", AtomicFile::Step::Create, 0},
+                                           FaultCase{"FirstWrite", AtomicFile::Step::Write, 0},
+                                           FaultCase{"ThirdWrite", AtomicFile::Step::Write, 2},
+                                           FaultCase{"LastWrite", AtomicFile::Step::Write, 4},
+                                           FaultCase{"Sync", AtomicFile::Step::Sync, 0},
+                                           FaultCase{"Close", AtomicFile::Step::Close, 0},
+                                           FaultCase{"Rename", AtomicFile::Step::Rename, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AtomicFileTest, FolderSyncFailureIsReportedAfterTheNewContentIsInPlace) {
+    TempDir dir;
+    writeBytes(dir / "list.gls", kOld);
+    ScopedAtomicFileFault fault(
+        [](AtomicFile::Step step, int) { return step == AtomicFile::Step::SyncFolder ? EIO : 0; });
+    int error = 0;
+    EXPECT_FALSE(writeFileAtomically(dir / "list.gls", "new", &error));
+    EXPECT_EQ(error, EIO);
+    EXPECT_EQ(readBytes(dir / "list.gls"), "new");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"list.gls"});
+}
+
+// A real full file system: a 64 KiB tmpfs in a private mount namespace of a child
+// process. Skipped where the machine does not allow it.
+TEST(AtomicFileTest, FullFileSystemLeavesOldFileIntact) {
+    TempDir dir;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            ::_exit(77);
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0) {
+            ::_exit(77);
+        }
+        const auto target = dir / "list.gls";
+        writeBytes(target, kOld);
+        int error = 0;
+        const bool ok = writeFileAtomically(target, bigText(256 * 1024), &error);
+        const bool intact = readBytes(target) == kOld && dir.names().size() == 1;
+        const bool smallOk = writeFileAtomically(target, "fits");
+        ::_exit(!ok && error == ENOSPC && intact && smallOk && readBytes(target) == "fits" ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "cannot mount a small file system here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
