@@ -1,0 +1,109 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "files/AtomicFile.h"
+
+namespace lexicor {
+
+enum class TextEncoding : int {
+    Ansi = 0,    // the ANSI code page in codePage()
+    Utf16BE = 1, // with the mark FE FF
+    Utf16LE = 2, // with the mark FF FE
+    Utf8 = 3,    // with the mark EF BB BF
+};
+
+// Reads or writes a text file line by line. A reader detects the encoding from a
+// byte-order mark (none means ANSI); a writer writes the mark of the encoding it is
+// given. In memory all text is UTF-16. One object is either a reader or a writer.
+//
+// A writer never touches its target before close(): the text goes to an AtomicFile,
+// and close() reports whether every byte reached the disk and replaced the target.
+class TextStream {
+public:
+    static constexpr int kBufferSize = 1024;
+
+    TextStream() = default;
+    TextStream(const TextStream&) = delete;
+    TextStream& operator=(const TextStream&) = delete;
+    // Closes (a writer commits what it wrote, as close() does).
+    ~TextStream();
+
+    // Reader.
+    bool openForReading(const std::u16string& path);
+    bool openForReading(const std::filesystem::path& path);
+    bool atEnd() const { return m_atEnd; }
+    // The next line without its line end; false (out untouched) once at the end.
+    bool readLine(std::u16string& out);
+    // The same as ANSI bytes: unconverted from an ANSI file, converted (and lossy set
+    // when needed) from the others. Meant for lines of digits and flags.
+    bool readNarrowLine(std::string& out);
+
+    // Writer.
+    bool openForWriting(const std::u16string& path, TextEncoding encoding);
+    bool openForWriting(const std::filesystem::path& path, TextEncoding encoding);
+    void writeText(std::u16string_view s);
+    void writeChar(char16_t c) { writeText(std::u16string_view(&c, 1)); }
+    void writeNewline();
+
+    bool isOpen() const { return m_fd >= 0 || m_out != nullptr; }
+    // Writer: writes out the buffer and replaces the target; false when anything
+    // failed, and the old file is then left as it was. Reader: true.
+    bool close();
+    // Writer: a write failed (the text so far will not be saved). errno in error().
+    bool failed() const { return m_failed; }
+    int error() const { return m_error; }
+
+    TextEncoding encoding() const { return m_encoding; }
+    bool lossyConversion() const { return m_lossyConversion; }
+    // The ANSI code page; 0 stands for the active one.
+    unsigned codePage() const { return m_codePage; }
+    void setCodePage(unsigned codePage) { m_codePage = codePage; }
+    // Replacement for characters ANSI cannot hold; 0 means the code page's own.
+    void setDefaultChar(char c) { m_defaultChar = c; }
+
+private:
+    void detectEncoding();
+    void rewind();
+    bool fillBuffer();
+    // Delivers the next byte; at the end sets atEnd and delivers 0.
+    unsigned char readByte() {
+        if (m_bufferIndex + 1 >= m_bufferCount && !fillBuffer()) {
+            m_atEnd = true;
+            return 0;
+        }
+        return m_buffer[static_cast<std::size_t>(++m_bufferIndex)];
+    }
+    char16_t readChar();
+    template <typename Line, typename Next>
+    bool readRawLine(Line& out, Next next);
+    void putByte(char b) {
+        if (m_bufferIndex + 1 >= kBufferSize) {
+            flushBuffer();
+        }
+        m_buffer[static_cast<std::size_t>(++m_bufferIndex)] = static_cast<unsigned char>(b);
+    }
+    void flushBuffer();
+
+    TextEncoding m_encoding = TextEncoding::Ansi;
+    int m_fd = -1;                     // reader
+    std::unique_ptr<AtomicFile> m_out; // writer
+    bool m_atEnd = true;
+    std::array<unsigned char, kBufferSize> m_buffer{};
+    std::int32_t m_bufferIndex = -1; // last byte used; -1 when empty
+    std::int32_t m_bufferCount = 0;  // valid bytes (reader)
+    char m_defaultChar = 0;
+    bool m_lossyConversion = false;
+    unsigned m_codePage = 0;
+    bool m_havePushback = false;
+    char16_t m_pushbackChar = 0;
+    bool m_firstLine = true;
+    bool m_failed = false;
+    int m_error = 0;
+};
+
+} // namespace lexicor

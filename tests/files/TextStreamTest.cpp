@@ -1,0 +1,247 @@
+#include "files/TextStream.h"
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "text/CodePage.h"
+
+using namespace lexicor;
+using lexicor::testing::readBytes;
+using lexicor::testing::TempDir;
+using lexicor::testing::writeBytes;
+
+namespace {
+
+class TextStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override { text::setActiveAnsiCodePage(1252); }
+    void TearDown() override { text::setActiveAnsiCodePage(0); }
+
+    std::vector<std::u16string> readAll(const std::string& bytes,
+                                        TextEncoding* encoding = nullptr) {
+        writeBytes(m_dir / "in.txt", bytes);
+        TextStream in;
+        EXPECT_TRUE(in.openForReading(m_dir / "in.txt"));
+        if (encoding) {
+            *encoding = in.encoding();
+        }
+        std::vector<std::u16string> lines;
+        std::u16string line = u"untouched";
+        while (in.readLine(line)) {
+            lines.push_back(line);
+            if (lines.size() > 100000) {
+                break;
+            }
+        }
+        EXPECT_EQ(line, lines.empty() ? u"untouched" : lines.back())
+            << "a failed read leaves its output alone";
+        return lines;
+    }
+
+    TempDir m_dir;
+};
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    std::vector<std::u16string> lines;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string repeated(char c, std::size_t n) {
+    return std::string(n, c);
+}
+
+class TextStreamReadTest : public TextStreamTest, public ::testing::WithParamInterface<ReadCase> {};
+
+using std::string_literals::operator""s;
+
+const ReadCase kReadCases[] = {
+    {"Utf16LeMark", "\xFF\xFEh\0i\0"s, TextEncoding::Utf16LE, {u"hi"}},
+    {"Utf16BeMark", "\xFE\xFF\0h\0i\0\r\0\n\x04\x3A"s, TextEncoding::Utf16BE, {u"hi", u"\u043A"}},
+    {"Utf8Mark", "\xEF\xBB\xBF\xC3\xA5\xE2\x82\xAC", TextEncoding::Utf8, {u"å€"}},
+    {"BrokenUtf8MarkIsAnsiFromTheStart", "\xEF\xBB\x41", TextEncoding::Ansi, {u"ï»A"}},
+    {"ShortMarkIsAnsi", "\xEF\xBB", TextEncoding::Ansi, {u"ï»"}},
+    {"OneByteFile", "x", TextEncoding::Ansi, {u"x"}},
+    {"EmptyFileHasOneEmptyLine", "", TextEncoding::Ansi, {u""}},
+    {"MarkOnly", "\xFF\xFE", TextEncoding::Utf16LE, {u""}},
+    {"CrLfTwice", "a\r\n\r\nb", TextEncoding::Ansi, {u"a", u"", u"b"}},
+    {"FinalLineEndGivesFinalEmptyLine", "a\n", TextEncoding::Ansi, {u"a", u""}},
+    {"LoneCrAndLoneLf", "a\rb\nc\r\rd", TextEncoding::Ansi, {u"a", u"b", u"c", u"", u"d"}},
+    {"LfCrIsTwoLineEnds", "a\n\rb", TextEncoding::Ansi, {u"a", u"", u"b"}},
+    {"AnsiIsWindows1252", "\xE5\x80\x81", TextEncoding::Ansi, {u"å€\u0081"}},
+    {"NulKeepsTheRestOfTheLine", "a\0b\r\nc"s, TextEncoding::Ansi, {u"a\0b"s, u"c"}},
+    {"NulInUtf16", "\xFF\xFE\0\0z\0"s, TextEncoding::Utf16LE, {u"\0z"s}},
+    {"FourByteUtf8IsFourReplacements",
+     "\xEF\xBB\xBF\xF0\x9F\x98\x80",
+     TextEncoding::Utf8,
+     {u"\uFFFD\uFFFD\uFFFD\uFFFD"}},
+    {"StrayContinuationByte",
+     "\xEF\xBB\xBF"
+     "a\x80z",
+     TextEncoding::Utf8,
+     {u"a\uFFFDz"}},
+    {"TruncatedUtf8SequenceAtEnd",
+     "\xEF\xBB\xBF"
+     "a\xE2\x82",
+     TextEncoding::Utf8,
+     {u"a"}},
+    {"SurrogatePairsPassThroughUtf16",
+     "\xFF\xFE\x3D\xD8\x00\xDE"s,
+     TextEncoding::Utf16LE,
+     {u"\U0001F600"}},
+    {"OddTrailingByteInUtf16IsDropped",
+     "\xFF\xFE"
+     "a\0b"s,
+     TextEncoding::Utf16LE,
+     {u"a"}},
+    {"CrLfAcrossTheBufferEdge",
+     repeated('x', 1023) + "\r\nyy",
+     TextEncoding::Ansi,
+     {std::u16string(1023, u'x'), u"yy"}},
+    {"LongLine", repeated('q', 5000), TextEncoding::Ansi, {std::u16string(5000, u'q')}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextStreamReadTest, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+TEST_P(TextStreamReadTest, ReadsLines) {
+    const ReadCase& c = GetParam();
+    TextEncoding encoding{};
+    EXPECT_EQ(readAll(c.bytes, &encoding), c.lines);
+    EXPECT_EQ(encoding, c.encoding);
+}
+
+TEST_F(TextStreamTest, MissingFileIsNotOpenAndAtEnd) {
+    TextStream in;
+    EXPECT_FALSE(in.openForReading(m_dir / "missing.txt"));
+    EXPECT_FALSE(in.isOpen());
+    EXPECT_TRUE(in.atEnd());
+    std::u16string line;
+    EXPECT_FALSE(in.readLine(line));
+    EXPECT_FALSE(in.openForReading(m_dir.path())) << "a folder is not a text file";
+}
+
+TEST_F(TextStreamTest, NarrowLinesAreRawAnsiOrConvertedWithLossyFlag) {
+    writeBytes(m_dir / "ansi.txt", "1 \xE5\r\n");
+    TextStream ansi;
+    ASSERT_TRUE(ansi.openForReading(m_dir / "ansi.txt"));
+    std::string narrow;
+    ASSERT_TRUE(ansi.readNarrowLine(narrow));
+    EXPECT_EQ(narrow, "1 \xE5");
+    EXPECT_FALSE(ansi.lossyConversion());
+
+    writeBytes(m_dir / "wide.txt", std::string("\xFF\xFE"
+                                               "1\0\r\0\n\0\x3A\x04",
+                                               10));
+    TextStream wide;
+    ASSERT_TRUE(wide.openForReading(m_dir / "wide.txt"));
+    ASSERT_TRUE(wide.readNarrowLine(narrow));
+    EXPECT_EQ(narrow, "1");
+    EXPECT_FALSE(wide.lossyConversion());
+    ASSERT_TRUE(wide.readNarrowLine(narrow));
+    EXPECT_EQ(narrow, "?");
+    EXPECT_TRUE(wide.lossyConversion());
+}
+
+struct WriteCase {
+    const char* name;
+    TextEncoding encoding;
+    std::string bytes;
+};
+
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextStreamWriteTest : public TextStreamTest,
+                            public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(TextStreamWriteTest, WritesMarkTextAndLineEnd) {
+    const WriteCase& c = GetParam();
+    TextStream out;
+    ASSERT_TRUE(out.openForWriting(m_dir / "out.txt", c.encoding));
+    out.writeText(u"å");
+    out.writeChar(u'\u20AC');
+    out.writeNewline();
+    ASSERT_TRUE(out.close());
+    EXPECT_EQ(readBytes(m_dir / "out.txt"), c.bytes);
+    EXPECT_FALSE(out.lossyConversion());
+}
+
+using std::string_literals::operator""s;
+
+INSTANTIATE_TEST_SUITE_P(Encodings, TextStreamWriteTest,
+                         ::testing::Values(WriteCase{"Ansi", TextEncoding::Ansi, "\xE5\x80\r\n"},
+                                           WriteCase{"Utf16BE", TextEncoding::Utf16BE,
+                                                     "\xFE\xFF\0\xE5\x20\xAC\0\r\0\n"s},
+                                           WriteCase{"Utf16LE", TextEncoding::Utf16LE,
+                                                     "\xFF\xFE\xE5\0\xAC\x20\r\0\n\0"s},
+                                           WriteCase{"Utf8", TextEncoding::Utf8,
+                                                     "\xEF\xBB\xBF\xC3\xA5\xE2\x82\xAC\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextStreamTest, EveryEncodingRoundTripsManyLinesExactly) {
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 3000; ++i) {
+        lines.push_back(u"rad " + std::u16string(static_cast<std::size_t>(i % 37), u'ä') + u"\0x"s);
+    }
+    lines.push_back(u"");
+    for (TextEncoding encoding :
+         {TextEncoding::Ansi, TextEncoding::Utf16BE, TextEncoding::Utf16LE, TextEncoding::Utf8}) {
+        std::vector<std::u16string> written = lines;
+        if (encoding != TextEncoding::Ansi) {
+            written.push_back(u"кошка \U0001F600");
+        }
+        TextStream out;
+        ASSERT_TRUE(out.openForWriting(m_dir / "round.txt", encoding));
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            if (i > 0) {
+                out.writeNewline();
+            }
+            out.writeText(written[i]);
+        }
+        ASSERT_TRUE(out.close());
+        TextEncoding detected{};
+        EXPECT_EQ(readAll(readBytes(m_dir / "round.txt"), &detected), written);
+        EXPECT_EQ(detected, encoding);
+    }
+}
+
+TEST_F(TextStreamTest, AnsiWriterMarksLossyConversion) {
+    TextStream out;
+    ASSERT_TRUE(out.openForWriting(m_dir / "out.txt", TextEncoding::Ansi));
+    out.writeText(u"кот");
+    EXPECT_TRUE(out.lossyConversion());
+    ASSERT_TRUE(out.close());
+    EXPECT_EQ(readBytes(m_dir / "out.txt"), "???");
+}
+
+TEST_F(TextStreamTest, FailedWriteMakesCloseFailAndKeepsTheOldFile) {
+    writeBytes(m_dir / "out.txt", "old");
+    for (AtomicFile::Step failing : {AtomicFile::Step::Write, AtomicFile::Step::Rename}) {
+        ScopedAtomicFileFault fault(
+            [failing](AtomicFile::Step step, int) { return step == failing ? ENOSPC : 0; });
+        TextStream out;
+        ASSERT_TRUE(out.openForWriting(m_dir / "out.txt", TextEncoding::Utf16LE));
+        for (int i = 0; i < 50000; ++i) {
+            out.writeText(u"ord");
+        }
+        EXPECT_FALSE(out.close());
+        EXPECT_EQ(out.error(), ENOSPC);
+        EXPECT_EQ(readBytes(m_dir / "out.txt"), "old");
+        EXPECT_EQ(m_dir.names(), std::vector<std::string>{"out.txt"});
+    }
+    TextStream out;
+    EXPECT_FALSE(out.openForWriting(m_dir / "no" / "out.txt", TextEncoding::Ansi));
+    EXPECT_FALSE(out.isOpen());
+    EXPECT_FALSE(out.close());
+}
