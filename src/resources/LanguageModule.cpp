@@ -1,0 +1,153 @@
+#include "resources/LanguageModule.h"
+
+#include <fstream>
+#include <optional>
+
+#include "resources/ResourceText.h"
+#include "text/Utf.h"
+
+namespace lexicor {
+
+namespace {
+
+// A loaded module: its own texts first, the built-in ones for anything it lacks, so
+// an incomplete translation shows Swedish rather than empty messages. Graphics
+// always come from the built-in resources.
+class ModuleResources : public Resources {
+public:
+    ModuleResources(ResourceTable table, std::u16string path)
+        : m_table(std::move(table)), m_path(std::move(path)) {}
+
+    const std::u16string* findString(int id) const override {
+        auto text = m_table.findString(id);
+        return text ? text : builtinResources().findString(id);
+    }
+    const std::u16string* findDialogTitle(int dialogId) const override {
+        auto text = m_table.findDialogTitle(dialogId);
+        return text ? text : builtinResources().findDialogTitle(dialogId);
+    }
+    const std::u16string* findDialogText(int dialogId, int controlId) const override {
+        auto text = m_table.findDialogText(dialogId, controlId);
+        return text ? text : builtinResources().findDialogText(dialogId, controlId);
+    }
+    const std::u16string* findMenuText(int menuId, int commandId) const override {
+        auto text = m_table.findMenuText(menuId, commandId);
+        return text ? text : builtinResources().findMenuText(menuId, commandId);
+    }
+    const std::u16string* findMenuPopupText(int menuId, int popupIndex) const override {
+        auto text = m_table.findMenuPopupText(menuId, popupIndex);
+        return text ? text : builtinResources().findMenuPopupText(menuId, popupIndex);
+    }
+    std::shared_ptr<const Image> findImage(int id) const override {
+        return builtinResources().findImage(id);
+    }
+
+    const std::u16string& path() const { return m_path; }
+
+private:
+    ResourceTable m_table;
+    std::u16string m_path;
+};
+
+std::unique_ptr<ModuleResources> g_loaded;
+
+// Reads the whole file, refusing anything larger than a resource text may be.
+std::optional<std::string> readModuleFile(const std::u16string& path) {
+    std::ifstream in(text::toUtf8(path), std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string data;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        data.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (data.size() > kMaxResourceTextSize) {
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return data;
+}
+
+void fillEntry(const Resources& source, LanguageModule& entry, const std::u16string& path) {
+    entry.dialogTitle = source.string(63506);
+    entry.question = source.string(63507);
+    entry.languageName = source.string(2);
+    entry.selectedInfo = source.string(63508);
+    entry.cancelText = source.string(62800);
+    entry.okText = source.string(63510);
+    entry.invalidText = source.string(63511);
+    entry.languageCode = source.string(3);
+    entry.nextStartText = source.string(63211);
+    entry.image = source.findImage(kModuleSymbolBitmap);
+    entry.path = path;
+    entry.valid = true;
+}
+
+int checkModule(const std::u16string& path, LanguageModule* entry,
+                std::optional<ResourceTable>& table) {
+    const auto data = readModuleFile(path);
+    if (!data) {
+        return moduleCannotBeLoaded;
+    }
+    table = parseResourceText(*data, ResourceTextKind::module);
+    if (!table) {
+        return moduleCannotBeLoaded;
+    }
+    if (entry) {
+        *entry = LanguageModule();
+        entry->languageName = table->string(2);
+        entry->path = path;
+        entry->valid = false;
+    }
+    // Exact comparison: a tag that differs only in letter case is another version.
+    if (table->string(1) != builtinResources().string(1)) {
+        return moduleWrongVersion;
+    }
+    if (entry) {
+        fillEntry(*table, *entry, path);
+    }
+    return moduleUsable;
+}
+
+} // namespace
+
+int ValidateModule(const std::u16string& path, LanguageModule* entry) {
+    std::optional<ResourceTable> table;
+    return checkModule(path, entry, table);
+}
+
+LanguageModule builtinLanguageEntry() {
+    LanguageModule entry;
+    fillEntry(builtinResources(), entry, std::u16string());
+    return entry;
+}
+
+int loadLanguageModule(const std::u16string& path) {
+    // Checked and kept from one reading, so the module in use is the one checked.
+    std::optional<ResourceTable> table;
+    const int result = checkModule(path, nullptr, table);
+    if (result == moduleUsable) {
+        g_loaded = std::make_unique<ModuleResources>(std::move(*table), path);
+        useModuleResources();
+    }
+    return result;
+}
+
+void releaseLanguageModule() {
+    g_loaded.reset();
+}
+
+std::u16string loadedModulePath() {
+    return g_loaded ? g_loaded->path() : std::u16string();
+}
+
+namespace detail {
+const Resources* loadedModuleResources() {
+    return g_loaded.get();
+}
+} // namespace detail
+
+} // namespace lexicor

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "resources/Resources.h"
+
+namespace lexicor {
+
+// One language in the module chooser: the texts it speaks in, taken from the module
+// itself, and its symbol. Copies share the image.
+struct LanguageModule {
+    std::u16string dialogTitle;
+    std::u16string question;
+    std::u16string languageName;
+    std::u16string selectedInfo;
+    std::u16string cancelText;
+    std::u16string okText;
+    std::u16string path; // empty for the built-in language
+    std::u16string invalidText;
+    std::u16string languageCode;
+    std::u16string nextStartText;
+    bool valid = false;
+    std::shared_ptr<const Image> image; // null for an unusable module
+};
+
+// Results of ValidateModule.
+enum ModuleCheck : int {
+    moduleUsable = 0,
+    moduleCannotBeLoaded = 2, // missing, unreadable, too large or malformed
+    moduleWrongVersion = 3,   // string 1 differs from the built-in version tag
+};
+
+// Reads the module file at path (read as data; nothing in it is run) and tells
+// whether it can be used. With an entry, fills it: languageName, path and valid for
+// a module of another version, every field for a usable one.
+int ValidateModule(const std::u16string& path, LanguageModule* entry);
+
+// The built-in language as a chooser entry: every field from the built-in
+// resources, with an empty path.
+LanguageModule builtinLanguageEntry();
+
+// Loads the module at path, if ValidateModule accepts it, and makes it the source of
+// every text for the rest of the run. Returns the ValidateModule result; on any
+// result but moduleUsable the resources stay as they were.
+int loadLanguageModule(const std::u16string& path);
+
+// Releases the loaded module (at shut-down); the built-in resources become the source.
+void releaseLanguageModule();
+
+// The path given to loadLanguageModule for the loaded module; empty when none is.
+std::u16string loadedModulePath();
+
+namespace detail {
+// The loaded module layered over the built-in resources, or null.
+const Resources* loadedModuleResources();
+} // namespace detail
+
+} // namespace lexicor
