@@ -1,0 +1,192 @@
+#include "model/EntryStore.h"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+namespace lexicor {
+namespace {
+
+// A use count of one means no other store can still reach the object; the fence
+// orders our writes after every access another thread made before letting go of it.
+template <class T>
+bool isUnique(const std::shared_ptr<T>& p) {
+    if (p.use_count() != 1) {
+        return false;
+    }
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return true;
+}
+
+const WordEntry& emptyEntry() {
+    static const WordEntry empty;
+    return empty;
+}
+
+} // namespace
+
+std::pair<int, int> EntryStore::locate(int index) const {
+    const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), index);
+    const auto block = static_cast<int>(it - m_starts.begin()) - 1;
+    return {block, index - m_starts[block]};
+}
+
+EntryStore::Block& EntryStore::mutableBlock(int block) {
+    std::shared_ptr<Block>& p = m_blocks[block];
+    if (!isUnique(p)) {
+        p = std::make_shared<Block>(*p);
+    }
+    return *p;
+}
+
+void EntryStore::renumberFrom(int block) {
+    int start =
+        block > 0 ? m_starts[block - 1] + static_cast<int>(m_blocks[block - 1]->items.size()) : 0;
+    for (std::size_t b = static_cast<std::size_t>(block); b < m_blocks.size(); ++b) {
+        m_starts[b] = start;
+        start += static_cast<int>(m_blocks[b]->items.size());
+    }
+}
+
+const WordEntry& EntryStore::at(int index) const {
+    // Callers pass valid indices; a stray one reads an empty entry, never memory.
+    if (index < 0 || index >= m_size) {
+        return emptyEntry();
+    }
+    const auto [block, offset] = locate(index);
+    return *m_blocks[block]->items[offset];
+}
+
+WordEntry& EntryStore::mutableAt(int index) {
+    const auto [block, offset] = locate(index);
+    EntryPtr& entry = mutableBlock(block).items[offset];
+    if (!isUnique(entry)) {
+        entry = std::make_shared<WordEntry>(*entry);
+    }
+    return *entry;
+}
+
+void EntryStore::insert(int index, WordEntry entry) {
+    if (index >= m_size || m_blocks.empty()) {
+        append(std::move(entry));
+        return;
+    }
+    index = std::max(index, 0);
+    const auto [block, offset] = locate(index);
+    Block& b = mutableBlock(block);
+    b.items.insert(b.items.begin() + offset, std::make_shared<WordEntry>(std::move(entry)));
+    ++m_size;
+    if (static_cast<int>(b.items.size()) > kMaxBlock) {
+        auto second = std::make_shared<Block>();
+        const auto half = b.items.begin() + static_cast<std::ptrdiff_t>(b.items.size() / 2);
+        second->items.assign(std::make_move_iterator(half), std::make_move_iterator(b.items.end()));
+        b.items.erase(half, b.items.end());
+        m_blocks.insert(m_blocks.begin() + block + 1, std::move(second));
+        m_starts.insert(m_starts.begin() + block + 1, 0);
+    }
+    renumberFrom(block + 1);
+}
+
+void EntryStore::append(WordEntry entry) {
+    if (m_blocks.empty() || static_cast<int>(m_blocks.back()->items.size()) >= kTarget) {
+        m_blocks.push_back(std::make_shared<Block>());
+        m_blocks.back()->items.reserve(kTarget);
+        m_starts.push_back(m_size);
+    }
+    mutableBlock(static_cast<int>(m_blocks.size()) - 1)
+        .items.push_back(std::make_shared<WordEntry>(std::move(entry)));
+    ++m_size;
+}
+
+void EntryStore::erase(int index) {
+    if (index < 0 || index >= m_size) {
+        return;
+    }
+    const auto [block, offset] = locate(index);
+    Block& b = mutableBlock(block);
+    b.items.erase(b.items.begin() + offset);
+    --m_size;
+    if (b.items.empty()) {
+        m_blocks.erase(m_blocks.begin() + block);
+        m_starts.erase(m_starts.begin() + block);
+    }
+    if (block < static_cast<int>(m_blocks.size())) {
+        renumberFrom(block);
+    }
+}
+
+void EntryStore::clear() {
+    m_blocks.clear();
+    m_starts.clear();
+    m_size = 0;
+}
+
+void EntryStore::reserve(int n) {
+    if (n > 0) {
+        m_blocks.reserve(m_blocks.size() + static_cast<std::size_t>(n / kTarget + 1));
+        m_starts.reserve(m_blocks.capacity());
+    }
+}
+
+void EntryStore::swapEntries(int a, int b) {
+    if (a == b || a < 0 || b < 0 || a >= m_size || b >= m_size) {
+        return;
+    }
+    const auto [blockA, offsetA] = locate(a);
+    const auto [blockB, offsetB] = locate(b);
+    EntryPtr& first = mutableBlock(blockA).items[offsetA];
+    EntryPtr& second = mutableBlock(blockB).items[offsetB];
+    std::swap(first, second);
+}
+
+std::vector<EntryStore::EntryPtr> EntryStore::pointers() const {
+    std::vector<EntryPtr> all;
+    all.reserve(static_cast<std::size_t>(m_size));
+    for (const auto& block : m_blocks) {
+        all.insert(all.end(), block->items.begin(), block->items.end());
+    }
+    return all;
+}
+
+void EntryStore::assign(std::vector<EntryPtr> entries) {
+    clear();
+    m_size = static_cast<int>(entries.size());
+    const std::size_t count = entries.size();
+    m_blocks.reserve(count / kTarget + 1);
+    m_starts.reserve(count / kTarget + 1);
+    for (std::size_t start = 0; start < count; start += kTarget) {
+        const std::size_t end = std::min(count, start + kTarget);
+        auto block = std::make_shared<Block>();
+        block->items.assign(std::make_move_iterator(entries.begin() + start),
+                            std::make_move_iterator(entries.begin() + end));
+        m_blocks.push_back(std::move(block));
+        m_starts.push_back(static_cast<int>(start));
+    }
+}
+
+bool EntryStore::operator==(const EntryStore& other) const {
+    if (m_size != other.m_size) {
+        return false;
+    }
+    bool equal = true;
+    int index = 0;
+    forEach([&](int, const WordEntry& entry) {
+        if (equal) {
+            equal = entry == other.at(index);
+        }
+        ++index;
+    });
+    return equal;
+}
+
+bool EntryStore::sharesBlockWith(const EntryStore& other, int index) const {
+    const auto [block, offset] = locate(index);
+    const auto [otherBlock, otherOffset] = other.locate(index);
+    return offset == otherOffset && m_blocks[block] == other.m_blocks[otherBlock];
+}
+
+bool EntryStore::sharesEntryWith(const EntryStore& other, int index) const {
+    return &at(index) == &other.at(index);
+}
+
+} // namespace lexicor

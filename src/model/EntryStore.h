@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "model/WordEntry.h"
+
+namespace lexicor {
+
+// The ordered entries of a WordList as shared blocks of individually shared entries.
+// Copying a store copies one pointer per block; a change copies only the block and
+// the entry it touches when they are still shared with another copy, so undo
+// snapshots cost memory in proportion to what changed. Logically every copy is deep.
+class EntryStore {
+public:
+    using EntryPtr = std::shared_ptr<WordEntry>;
+
+    int size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+
+    const WordEntry& at(int index) const;
+    // The entry made private to this store, ready to change.
+    WordEntry& mutableAt(int index);
+
+    void insert(int index, WordEntry entry);
+    void append(WordEntry entry);
+    void erase(int index);
+    void clear();
+    void reserve(int n);
+    void swapEntries(int a, int b);
+
+    // All entry pointers in order (shared with the store), and the store rebuilt from
+    // such a sequence; sorting and shuffling reorder pointers, never texts.
+    std::vector<EntryPtr> pointers() const;
+    void assign(std::vector<EntryPtr> entries);
+
+    // Calls f(index, entry) for every entry in order without a lookup per index.
+    template <class F>
+    void forEach(F&& f) const {
+        int index = 0;
+        for (const auto& block : m_blocks) {
+            for (const EntryPtr& entry : block->items) {
+                f(index++, *entry);
+            }
+        }
+    }
+
+    bool operator==(const EntryStore& other) const;
+
+    // How many blocks hold the entries; for tests of the sharing.
+    int blockCount() const { return static_cast<int>(m_blocks.size()); }
+    bool sharesBlockWith(const EntryStore& other, int index) const;
+    bool sharesEntryWith(const EntryStore& other, int index) const;
+
+private:
+    struct Block {
+        std::vector<EntryPtr> items;
+    };
+
+    // Blocks grow to kMaxBlock and are then split in halves; appends fill to kTarget.
+    static constexpr int kTarget = 256;
+    static constexpr int kMaxBlock = 2 * kTarget;
+
+    std::pair<int, int> locate(int index) const;
+    Block& mutableBlock(int block);
+    void renumberFrom(int block);
+
+    std::vector<std::shared_ptr<Block>> m_blocks;
+    // m_starts[b] is the index of the first entry of block b.
+    std::vector<int> m_starts;
+    int m_size = 0;
+};
+
+} // namespace lexicor

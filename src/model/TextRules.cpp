@@ -1,0 +1,238 @@
+#include "model/TextRules.h"
+
+#include <algorithm>
+
+#include "text/CharClass.h"
+
+namespace lexicor {
+namespace {
+
+constexpr std::u16string_view kJoin = u" * ";
+
+struct Found {
+    int pos = -1;
+    int end = -1;
+};
+
+bool letterAt(std::u16string_view text, std::size_t i) {
+    return i < text.size() && text::isLetter(text[i]);
+}
+
+// The search proper on already lower-cased copies; startTest is off for the part of
+// a wildcard pattern after its first "*", which continues a match already begun.
+Found find(std::u16string_view text, std::u16string_view pattern, std::size_t start, bool wildcards,
+           bool wholeWord, bool startTest) {
+    std::u16string_view head = pattern;
+    std::u16string_view rest;
+    bool hasRest = false;
+    if (wildcards) {
+        while (!head.empty() && head.front() == u'*') {
+            head.remove_prefix(1);
+        }
+        while (!head.empty() && head.back() == u'*') {
+            head.remove_suffix(1);
+        }
+        const std::size_t star = head.find(u'*');
+        if (star != std::u16string_view::npos) {
+            rest = head.substr(star + 1);
+            head = head.substr(0, star);
+            hasRest = true;
+        }
+    }
+    if (text.size() < head.size()) {
+        return {};
+    }
+    const std::size_t last = text.size() - head.size();
+    for (std::size_t i = start; i <= last; ++i) {
+        if (wildcards) {
+            bool match = true;
+            for (std::size_t k = 0; k < head.size() && match; ++k) {
+                match = head[k] == u'?' || head[k] == text[i + k];
+            }
+            if (!match) {
+                continue;
+            }
+        } else {
+            i = text.find(head, i);
+            if (i == std::u16string_view::npos || i > last) {
+                return {};
+            }
+        }
+        if (wholeWord && startTest && i > 0 && letterAt(text, i - 1)) {
+            continue;
+        }
+        if (wholeWord && !hasRest && letterAt(text, i + head.size())) {
+            continue;
+        }
+        if (!hasRest) {
+            return {static_cast<int>(i), static_cast<int>(i + head.size()) - 1};
+        }
+        const Found inner = find(text, rest, i + head.size(), true, wholeWord, false);
+        if (inner.pos < 0) {
+            return {};
+        }
+        return {static_cast<int>(i), inner.end};
+    }
+    return {};
+}
+
+} // namespace
+
+void normalizeText(std::u16string& s) {
+    if (s.empty()) {
+        return;
+    }
+    for (char16_t& c : s) {
+        if (text::isAsciiControl(c)) {
+            c = u' ';
+        }
+    }
+    const auto newEnd = std::unique(s.begin(), s.end(),
+                                    [](char16_t a, char16_t b) { return a == u' ' && b == u' '; });
+    s.erase(newEnd, s.end());
+    if (!s.empty() && s.front() == u' ') {
+        s.erase(0, 1);
+    }
+    if (!s.empty() && s.back() == u' ') {
+        s.pop_back();
+    }
+}
+
+std::u16string normalizedText(std::u16string_view s) {
+    std::u16string out(s);
+    normalizeText(out);
+    return out;
+}
+
+bool splitFirst(std::u16string& s, std::u16string_view separator, std::u16string& token) {
+    const std::size_t at = separator.empty() ? std::u16string::npos : s.find(separator);
+    if (at == std::u16string::npos) {
+        token = std::move(s);
+        s.clear();
+        return false;
+    }
+    token.assign(s, 0, at);
+    s.erase(0, at + separator.size());
+    return true;
+}
+
+void removeEmptyComments(std::u16string& s) {
+    for (std::size_t pos = s.size(); pos-- > 0;) {
+        if (s[pos] != u'[') {
+            continue;
+        }
+        const std::size_t close = s.find(u']', pos + 1);
+        if (close == std::u16string::npos) {
+            continue;
+        }
+        const bool onlySpaces = std::all_of(s.begin() + static_cast<std::ptrdiff_t>(pos) + 1,
+                                            s.begin() + static_cast<std::ptrdiff_t>(close),
+                                            [](char16_t c) { return c == u' '; });
+        if (onlySpaces) {
+            s.erase(pos, close - pos + 1);
+        }
+    }
+}
+
+std::vector<std::u16string> splitAlternatives(std::u16string_view s) {
+    std::vector<std::u16string> alternatives;
+    std::u16string remaining(s);
+    std::u16string token;
+    bool more = !remaining.empty();
+    while (more) {
+        more = splitFirst(remaining, u"*", token);
+        removeEmptyComments(token);
+        normalizeText(token);
+        if (!token.empty()) {
+            alternatives.push_back(std::move(token));
+            token.clear();
+        }
+    }
+    return alternatives;
+}
+
+std::u16string joinAlternatives(const std::vector<std::u16string>& alternatives) {
+    std::u16string out;
+    for (const std::u16string& alternative : alternatives) {
+        if (!out.empty()) {
+            out += kJoin;
+        }
+        out += alternative;
+    }
+    return out;
+}
+
+std::u16string normalizeWordText(std::u16string_view s) {
+    return joinAlternatives(splitAlternatives(s));
+}
+
+std::u16string stripComments(std::u16string_view s) {
+    std::u16string out(s);
+    std::size_t pos = out.size();
+    for (;;) {
+        const std::size_t open = out.rfind(u'[', pos);
+        if (open == std::u16string::npos) {
+            break;
+        }
+        const std::size_t close = out.find(u']', open + 1);
+        if (close == std::u16string::npos) {
+            break;
+        }
+        out.erase(open, close - open + 1);
+        pos = open;
+    }
+    return normalizeWordText(out);
+}
+
+int textFind(std::u16string_view text, std::u16string_view pattern, int start, bool ignoreCase,
+             bool wildcards, bool wholeWord, int* outEnd) {
+    std::u16string lowerText;
+    std::u16string lowerPattern;
+    if (ignoreCase) {
+        lowerText = toLowerText(text);
+        lowerPattern = toLowerText(pattern);
+        text = lowerText;
+        pattern = lowerPattern;
+    }
+    const Found found = find(text, pattern, static_cast<std::size_t>(std::max(start, 0)), wildcards,
+                             wholeWord, true);
+    if (found.pos >= 0 && outEnd) {
+        *outEnd = found.end;
+    }
+    return found.pos;
+}
+
+int replaceAll(std::u16string& s, std::u16string_view find, std::u16string_view replacement,
+               bool ignoreCase) {
+    if (find.empty()) {
+        return 0;
+    }
+    // The lower-cased copy is kept in step with s; case mapping keeps the length.
+    std::u16string lowered;
+    std::u16string lowerFind;
+    std::u16string lowerReplacement;
+    if (ignoreCase) {
+        lowered = toLowerText(s);
+        lowerFind = toLowerText(find);
+        lowerReplacement = toLowerText(replacement);
+        find = lowerFind;
+    }
+    std::u16string& haystack = ignoreCase ? lowered : s;
+    int count = 0;
+    std::size_t pos = 0;
+    while ((pos = haystack.find(find, pos)) != std::u16string::npos) {
+        if (ignoreCase) {
+            lowered.replace(pos, find.size(), lowerReplacement);
+        }
+        s.replace(pos, find.size(), replacement);
+        pos += replacement.size();
+        ++count;
+    }
+    return count;
+}
+
+std::u16string toLowerText(std::u16string_view s) {
+    return text::toLower(s);
+}
+
+} // namespace lexicor

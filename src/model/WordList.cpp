@@ -1,0 +1,495 @@
+#include "model/WordList.h"
+
+#include <algorithm>
+
+#include "model/TextRules.h"
+#include "text/Collation.h"
+
+namespace lexicor {
+namespace {
+
+bool flagAgrees(int filter, bool flagged) {
+    return filter == -1 || (filter == 1 ? !flagged : flagged);
+}
+
+// Index sets from callers are meant to be ascending and distinct; a set that is not
+// must still never remove or change an entry twice.
+std::vector<int> validSortedIndices(std::span<const int> indices, int count) {
+    std::vector<int> out;
+    out.reserve(indices.size());
+    for (const int index : indices) {
+        if (index >= 0 && index < count) {
+            out.push_back(index);
+        }
+    }
+    if (!std::is_sorted(out.begin(), out.end()) ||
+        std::adjacent_find(out.begin(), out.end()) != out.end()) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    return out;
+}
+
+template <class T>
+bool assignIfChanged(T& target, const T& value) {
+    if (target == value) {
+        return false;
+    }
+    target = value;
+    return true;
+}
+
+} // namespace
+
+bool GlossaryHeader::operator==(const GlossaryHeader& other) const {
+    return languageName[0] == other.languageName[0] && languageName[1] == other.languageName[1] &&
+           author == other.author && comments == other.comments &&
+           customQuestionEnabled[0] == other.customQuestionEnabled[0] &&
+           customQuestionEnabled[1] == other.customQuestionEnabled[1] &&
+           customQuestion[0] == other.customQuestion[0] &&
+           customQuestion[1] == other.customQuestion[1];
+}
+
+WordList::WordList() {
+    clear();
+}
+
+void WordList::clear() {
+    m_entries.clear();
+    m_header.comments.clear();
+    for (int lang = 0; lang < 2; ++lang) {
+        m_header.customQuestion[lang].clear();
+        m_header.customQuestionEnabled[lang] = false;
+    }
+    m_saved = true;
+}
+
+void WordList::deleteAll() {
+    if (count() > 0) {
+        m_saved = false;
+    }
+    m_entries.clear();
+}
+
+void WordList::setLanguageName(int lang, std::u16string_view s) {
+    if (assignIfChanged(m_header.languageName[lang], std::u16string(s))) {
+        m_saved = false;
+    }
+}
+
+void WordList::setAuthor(std::u16string_view s) {
+    if (assignIfChanged(m_header.author, std::u16string(s))) {
+        m_saved = false;
+    }
+}
+
+void WordList::setComments(std::u16string_view s) {
+    if (assignIfChanged(m_header.comments, std::u16string(s))) {
+        m_saved = false;
+    }
+}
+
+void WordList::setCustomQuestionEnabled(int lang, bool enabled) {
+    if (assignIfChanged(m_header.customQuestionEnabled[lang], enabled)) {
+        m_saved = false;
+    }
+}
+
+void WordList::setCustomQuestion(int lang, std::u16string_view s) {
+    if (assignIfChanged(m_header.customQuestion[lang], std::u16string(s))) {
+        m_saved = false;
+    }
+    if (s.empty()) {
+        setCustomQuestionEnabled(lang, false);
+    }
+}
+
+void WordList::setHeader(const std::optional<std::u16string>& name1,
+                         const std::optional<std::u16string>& name2,
+                         const std::optional<std::u16string>& author,
+                         const std::optional<std::u16string>& comments, bool enabled1,
+                         bool enabled2, const std::optional<std::u16string>& question1,
+                         const std::optional<std::u16string>& question2) {
+    if (name1) {
+        setLanguageName(0, *name1);
+    }
+    if (name2) {
+        setLanguageName(1, *name2);
+    }
+    if (author) {
+        setAuthor(*author);
+    }
+    if (comments) {
+        setComments(*comments);
+    }
+    setCustomQuestionEnabled(0, enabled1);
+    setCustomQuestionEnabled(1, enabled2);
+    if (question1) {
+        setCustomQuestion(0, *question1);
+    }
+    if (question2) {
+        setCustomQuestion(1, *question2);
+    }
+}
+
+std::u16string WordList::questionText(std::u16string_view questionTemplate, int fromLang,
+                                      int index) const {
+    const int toLang = 1 - fromLang;
+    std::u16string text(questionTemplate);
+    replaceAll(text, u"%word", word(index, fromLang), false);
+    replaceAll(text, u"%answer", word(index, toLang), false);
+    replaceAll(text, u"%note", note(index), false);
+    replaceAll(text, u"%from", languageName(fromLang), false);
+    replaceAll(text, u"%to", languageName(toLang), false);
+    return text;
+}
+
+std::u16string WordList::wordWithoutComments(int index, int lang) const {
+    return entry(index).wordWithoutComments(lang);
+}
+
+int WordList::lastAlternativeIndex(int index, int lang) const {
+    return entry(index).lastAlternativeIndex(lang);
+}
+
+std::u16string WordList::alternative(int index, int lang, int k, bool stripComments) const {
+    return entry(index).alternative(lang, k, stripComments);
+}
+
+int WordList::flagCount(int which) const {
+    int counts[2] = {0, 0};
+    forEachEntry([&](int, const WordEntry& e) {
+        counts[0] += e.isFlagged(0) ? 1 : 0;
+        counts[1] += e.isFlagged(1) ? 1 : 0;
+    });
+    if (which == 0 || which == 1) {
+        return counts[which];
+    }
+    return which == 2 ? counts[0] + counts[1] : 0;
+}
+
+bool WordList::anyNote() const {
+    bool any = false;
+    forEachEntry([&](int, const WordEntry& e) { any = any || e.hasNote(); });
+    return any;
+}
+
+int WordList::indexOfExact(std::u16string_view word1, std::u16string_view word2,
+                           std::u16string_view note) const {
+    int found = -1;
+    forEachEntry([&](int index, const WordEntry& e) {
+        if (found < 0 && e.word(0) == word1 && e.word(1) == word2 && e.note() == note) {
+            found = index;
+        }
+    });
+    return found;
+}
+
+int WordList::addEntry(std::u16string_view word1, std::u16string_view word2,
+                       std::u16string_view note, bool flag1, bool flag2, bool checkDuplicate,
+                       int* outIndex, int insertAt, bool keepSorted, bool ascending,
+                       bool groupFlagged, bool byLength) {
+    m_saved = false;
+    WordEntry entry(word1, word2, note, flag1, flag2);
+    int duplicate = -1;
+    if (checkDuplicate) {
+        int found = -1;
+        if (findDuplicateOf(entry, &found, -1, -1)) {
+            duplicate = found;
+        }
+    }
+    // Out-of-range positions append rather than corrupt the order.
+    int position = insertAt < 0 || insertAt > count() ? count() : insertAt;
+    if (insertAt >= 0 && duplicate >= 0 && position <= duplicate) {
+        ++duplicate;
+    }
+    m_entries.insert(position, std::move(entry));
+    if (keepSorted && duplicate < 0 && count() > 1) {
+        const WordEntry* added = &m_entries.at(position);
+        sort(0, ascending, groupFlagged, byLength);
+        forEachEntry([&](int index, const WordEntry& e) {
+            if (&e == added) {
+                position = index;
+            }
+        });
+    }
+    if (outIndex) {
+        *outIndex = position;
+    }
+    return duplicate;
+}
+
+void WordList::deleteEntries(std::span<const int> indices) {
+    m_saved = false;
+    const std::vector<int> doomed = validSortedIndices(indices, count());
+    if (doomed.empty()) {
+        return;
+    }
+    // One by one touches a block per entry; for many entries one rebuild is cheaper.
+    if (doomed.size() * 64 < static_cast<std::size_t>(count())) {
+        for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+            m_entries.erase(*it);
+        }
+        return;
+    }
+    std::vector<EntryStore::EntryPtr> all = m_entries.pointers();
+    std::vector<EntryStore::EntryPtr> kept;
+    kept.reserve(all.size() - doomed.size());
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (next < doomed.size() && static_cast<std::size_t>(doomed[next]) == i) {
+            ++next;
+        } else {
+            kept.push_back(std::move(all[i]));
+        }
+    }
+    all.clear();
+    m_entries.assign(std::move(kept));
+}
+
+int WordList::changeEntry(std::u16string_view word1, std::u16string_view word2,
+                          std::u16string_view note, int index, bool checkDuplicate) {
+    int duplicate = -1;
+    if (checkDuplicate) {
+        const WordEntry probe(word1, word2, note);
+        int found = -1;
+        if (findDuplicateOf(probe, &found, index, -1)) {
+            duplicate = found;
+        }
+    }
+    if (!validIndex(index)) {
+        return duplicate;
+    }
+    const WordEntry& stored = entry(index);
+    if (stored.word(0) == word1 && stored.word(1) == word2 && stored.note() == note) {
+        return duplicate;
+    }
+    // The texts may view the entry being changed.
+    const std::u16string texts[3] = {std::u16string(word1), std::u16string(word2),
+                                     std::u16string(note)};
+    WordEntry& target = m_entries.mutableAt(index);
+    target.setWord(0, texts[0]);
+    target.setWord(1, texts[1]);
+    target.setNote(texts[2]);
+    m_saved = false;
+    return duplicate;
+}
+
+int WordList::changeField(std::u16string_view text, int field, int index, bool checkDuplicate) {
+    int duplicate = -1;
+    if (checkDuplicate && (field == 0 || field == 1)) {
+        WordEntry probe;
+        probe.setWord(field, text);
+        int found = -1;
+        if (findDuplicateOf(probe, &found, index, field)) {
+            duplicate = found;
+        }
+    }
+    if (!validIndex(index) || field < 0 || field > 2) {
+        return duplicate;
+    }
+    if (entry(index).text(field) == text) {
+        return duplicate;
+    }
+    const std::u16string copy(text);
+    WordEntry& target = m_entries.mutableAt(index);
+    if (field == 2) {
+        target.setNote(copy);
+    } else {
+        target.setWord(field, copy);
+    }
+    m_saved = false;
+    return duplicate;
+}
+
+void WordList::swapFieldsOfEntries(std::span<const int> indices, bool swapTexts, bool swapFlags,
+                                   int a, int b) {
+    m_saved = false;
+    if (a < 0 || a > 2 || b < 0 || b > 2) {
+        return;
+    }
+    for (const int index : validSortedIndices(indices, count())) {
+        m_entries.mutableAt(index).swapFields(a, b, swapTexts, swapFlags);
+    }
+}
+
+void WordList::setFlags(int lang, std::span<const int> indices, int mode) {
+    if (mode < 0 || mode > 3 || ((mode == 0 || mode == 1 || mode == 3) && lang != 0 && lang != 1)) {
+        return;
+    }
+    for (const int index : validSortedIndices(indices, count())) {
+        if (mode == 0 || mode == 1) {
+            const bool target = mode == 1;
+            if (entry(index).isFlagged(lang) != target) {
+                m_entries.mutableAt(index).setFlag(lang, target);
+                m_saved = false;
+            }
+        } else if (mode == 2) {
+            m_entries.mutableAt(index).cycleFlags();
+            m_saved = false;
+        } else {
+            m_entries.mutableAt(index).toggleFlag(lang);
+            m_saved = false;
+        }
+    }
+}
+
+bool WordList::entryMatches(std::u16string_view pattern, int index, int field, int flag1Filter,
+                            int flag2Filter, bool ignoreCase, bool wildcards, bool wholeWord,
+                            int* outField, int* outPos, int* outEnd) const {
+    if (!validIndex(index)) {
+        return false;
+    }
+    const WordEntry& e = entry(index);
+    if (!flagAgrees(flag1Filter, e.isFlagged(0)) || !flagAgrees(flag2Filter, e.isFlagged(1))) {
+        return false;
+    }
+    const int first = field >= 0 && field <= 2 ? field : 0;
+    const int last = field >= 0 && field <= 2 ? field : 2;
+    for (int f = first; f <= last; ++f) {
+        int pos = 0;
+        int end = 0;
+        if (!pattern.empty()) {
+            pos = textFind(e.text(f), pattern, 0, ignoreCase, wildcards, wholeWord, &end);
+            if (pos < 0) {
+                continue;
+            }
+        }
+        if (outField) {
+            *outField = f;
+        }
+        if (outPos) {
+            *outPos = pos;
+        }
+        if (outEnd) {
+            *outEnd = end;
+        }
+        return true;
+    }
+    return false;
+}
+
+int WordList::findNext(std::u16string_view pattern, int field, int start, bool forward,
+                       bool ignoreCase, bool wildcards, bool wholeWord, int flag1Filter,
+                       int flag2Filter, int* outField, int* outPos, int* outEnd) const {
+    const int n = count();
+    if (n == 0) {
+        return -1;
+    }
+    const auto matches = [&](int index) {
+        return entryMatches(pattern, index, field, flag1Filter, flag2Filter, ignoreCase, wildcards,
+                            wholeWord, outField, outPos, outEnd);
+    };
+    if (!validIndex(start)) {
+        for (int k = 0; k < n; ++k) {
+            const int index = forward ? k : n - 1 - k;
+            if (matches(index)) {
+                return index;
+            }
+        }
+        return -1;
+    }
+    int index = start;
+    for (int k = 1; k < n; ++k) {
+        index = forward ? (index + 1) % n : (index + n - 1) % n;
+        if (matches(index)) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+std::vector<int> WordList::findAll(std::u16string_view pattern, int field, bool ignoreCase,
+                                   bool wildcards, bool wholeWord, int flag1Filter,
+                                   int flag2Filter) const {
+    std::vector<int> found;
+    for (int index = 0; index < count(); ++index) {
+        if (entryMatches(pattern, index, field, flag1Filter, flag2Filter, ignoreCase, wildcards,
+                         wholeWord)) {
+            found.push_back(index);
+        }
+    }
+    return found;
+}
+
+int WordList::findPrefix(std::u16string_view prefix, int start, int field,
+                         std::optional<std::span<const int>> subset) const {
+    const int length = subset ? static_cast<int>(subset->size()) : count();
+    if (length == 0 || field < -1 || field > 2) {
+        return -1;
+    }
+    const int first = start >= 0 && start < length ? start : 0;
+    for (int k = 0; k < length; ++k) {
+        const int p = (first + k) % length;
+        const int index = subset ? (*subset)[static_cast<std::size_t>(p)] : p;
+        if (!validIndex(index)) {
+            continue;
+        }
+        const std::u16string& text = field == -1 ? note(index) : entry(index).text(field);
+        if (text::compareNoCasePrefix(text, prefix, prefix.size()) == 0) {
+            return p;
+        }
+    }
+    return -1;
+}
+
+bool WordList::headerMatches(std::optional<int> minWords, std::optional<int> maxWords,
+                             const std::optional<std::u16string>& author,
+                             const std::optional<std::u16string>& comments,
+                             const std::optional<std::u16string>& language1,
+                             const std::optional<std::u16string>& language2) const {
+    if ((minWords && count() < *minWords) || (maxWords && count() > *maxWords)) {
+        return false;
+    }
+    const auto contains = [](const std::u16string& field, const std::optional<std::u16string>& s) {
+        return !s || textFind(field, *s, 0, true, false, false) >= 0;
+    };
+    return contains(m_header.author, author) && contains(m_header.comments, comments) &&
+           contains(m_header.languageName[0], language1) &&
+           contains(m_header.languageName[1], language2);
+}
+
+bool WordList::findDuplicateOf(const WordEntry& probe, int* outIndex, int skipIndex,
+                               int lang) const {
+    const int firstLang = lang == 1 ? 1 : 0;
+    const int lastLang = lang == 0 ? 0 : 1;
+    int found = -1;
+    forEachEntry([&](int index, const WordEntry& e) {
+        if (found >= 0 || index == skipIndex || !probe.notesEqual(e)) {
+            return;
+        }
+        for (int l = firstLang; l <= lastLang; ++l) {
+            if (probe.sharesWordWith(e, l, false)) {
+                found = index;
+                return;
+            }
+        }
+    });
+    if (found < 0) {
+        return false;
+    }
+    if (outIndex) {
+        *outIndex = found;
+    }
+    return true;
+}
+
+void WordList::mergeEntries(int index, std::span<const int> others) {
+    if (!validIndex(index)) {
+        return;
+    }
+    // The receiving entry is never among those deleted.
+    std::vector<int> merged = validSortedIndices(others, count());
+    merged.erase(std::remove(merged.begin(), merged.end(), index), merged.end());
+    WordEntry combined;
+    combined.mergeAlternativesFrom(entry(index));
+    for (const int other : merged) {
+        combined.mergeAlternativesFrom(entry(other));
+    }
+    WordEntry& target = m_entries.mutableAt(index);
+    target.setWord(0, combined.word(0));
+    target.setWord(1, combined.word(1));
+    deleteEntries(merged);
+}
+
+} // namespace lexicor

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/EntryStore.h"
+#include "model/WordEntry.h"
+
+namespace lexicor {
+
+// The descriptive part of a glossary.
+struct GlossaryHeader {
+    std::u16string languageName[2];
+    std::u16string author;
+    std::u16string comments;
+    bool customQuestionEnabled[2] = {false, false};
+    std::u16string customQuestion[2];
+
+    bool operator==(const GlossaryHeader& other) const;
+};
+
+// One glossary in memory: its header, the ordered entries and whether it equals the
+// file it came from. Entries are identified by their 0-based position only.
+//
+// Conventions of the interface: language 0 or 1, field 0, 1 (words) or 2 (note); -1
+// in a result means none and in a field argument means all. Index sets are ascending.
+// A flag filter is -1 (any), 1 (only entries whose flag is clear) or anything else
+// (only entries whose flag is set). An absent text (std::nullopt) differs from an
+// empty one where the operation says so; elsewhere words are plain views.
+// Copies are cheap and behave as deep copies.
+class WordList {
+public:
+    WordList();
+
+    // State.
+    int count() const { return m_entries.size(); }
+    bool isSaved() const { return m_saved; }
+    void setSaved(bool saved) { m_saved = saved; }
+    // Removes the entries and the comments and custom questions; the language names
+    // and the author stay for the next glossary. The list counts as saved.
+    void clear();
+    void deleteAll();
+    void reserve(int n) { m_entries.reserve(n); }
+
+    // Header; each setter clears saved only when the value changes.
+    const GlossaryHeader& header() const { return m_header; }
+    const std::u16string& languageName(int lang) const { return m_header.languageName[lang]; }
+    void setLanguageName(int lang, std::u16string_view s);
+    const std::u16string& author() const { return m_header.author; }
+    void setAuthor(std::u16string_view s);
+    const std::u16string& comments() const { return m_header.comments; }
+    void setComments(std::u16string_view s);
+    bool customQuestionEnabled(int lang) const { return m_header.customQuestionEnabled[lang]; }
+    void setCustomQuestionEnabled(int lang, bool enabled);
+    const std::u16string& customQuestion(int lang) const { return m_header.customQuestion[lang]; }
+    // An empty question also switches the question off.
+    void setCustomQuestion(int lang, std::u16string_view s);
+    // Absent strings are left unchanged; the flags are set before the questions.
+    void setHeader(const std::optional<std::u16string>& name1,
+                   const std::optional<std::u16string>& name2,
+                   const std::optional<std::u16string>& author,
+                   const std::optional<std::u16string>& comments, bool enabled1, bool enabled2,
+                   const std::optional<std::u16string>& question1,
+                   const std::optional<std::u16string>& question2);
+    // The template with %word, %answer, %note, %from and %to filled in for an entry.
+    std::u16string questionText(std::u16string_view questionTemplate, int fromLang,
+                                int index) const;
+
+    // Reading entries; the index must be valid.
+    const WordEntry& entry(int index) const { return m_entries.at(index); }
+    const std::u16string& word(int index, int lang) const { return entry(index).word(lang); }
+    const std::u16string& note(int index) const { return entry(index).note(); }
+    std::u16string wordWithoutComments(int index, int lang) const;
+    int lastAlternativeIndex(int index, int lang) const;
+    std::u16string alternative(int index, int lang, int k, bool stripComments) const;
+    bool isFlagged(int lang, int index) const { return entry(index).isFlagged(lang); }
+    // which: 0 or 1 counts the entries flagged in that language, 2 the sum of both.
+    int flagCount(int which) const;
+    bool anyNote() const;
+    int indexOfExact(std::u16string_view word1, std::u16string_view word2,
+                     std::u16string_view note) const;
+
+    // Changing entries. The int results are the index of a duplicate found, or -1.
+    int addEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
+                 bool flag1 = false, bool flag2 = false, bool checkDuplicate = false,
+                 int* outIndex = nullptr, int insertAt = -1, bool keepSorted = false,
+                 bool ascending = true, bool groupFlagged = false, bool byLength = false);
+    // Invalid indices are skipped.
+    void deleteEntries(std::span<const int> indices);
+    int changeEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
+                    int index, bool checkDuplicate);
+    int changeField(std::u16string_view text, int field, int index, bool checkDuplicate);
+    void swapFieldsOfEntries(std::span<const int> indices, bool swapTexts, bool swapFlags, int a,
+                             int b);
+    // mode 0 clears, 1 sets, 3 toggles the flag of lang; 2 cycles both flags.
+    void setFlags(int lang, std::span<const int> indices, int mode);
+
+    // Searching.
+    bool entryMatches(std::u16string_view pattern, int index, int field, int flag1Filter,
+                      int flag2Filter, bool ignoreCase, bool wildcards, bool wholeWord,
+                      int* outField = nullptr, int* outPos = nullptr, int* outEnd = nullptr) const;
+    // The next matching entry after start (never start itself), wrapping around.
+    int findNext(std::u16string_view pattern, int field, int start, bool forward, bool ignoreCase,
+                 bool wildcards, bool wholeWord, int flag1Filter, int flag2Filter,
+                 int* outField = nullptr, int* outPos = nullptr, int* outEnd = nullptr) const;
+    std::vector<int> findAll(std::u16string_view pattern, int field, bool ignoreCase,
+                             bool wildcards, bool wholeWord, int flag1Filter,
+                             int flag2Filter) const;
+    // The first position of the walk from start whose text begins with prefix
+    // (case-insensitive); over subset when given, and then a position in subset.
+    // field -1 means the note.
+    int findPrefix(std::u16string_view prefix, int start, int field,
+                   std::optional<std::span<const int>> subset = std::nullopt) const;
+    bool headerMatches(std::optional<int> minWords, std::optional<int> maxWords,
+                       const std::optional<std::u16string>& author,
+                       const std::optional<std::u16string>& comments,
+                       const std::optional<std::u16string>& language1,
+                       const std::optional<std::u16string>& language2) const;
+
+    // Sorting, shuffling and moving. key 0, 1 or 2 sorts by that field (a negative key
+    // shuffles); lists of fewer than two entries are left alone and stay saved.
+    void sort(int key, bool ascending, bool groupFlagged, bool byLength);
+    void shuffle();
+    // Moves the entries (field -1) or one field of them one position up or down.
+    void moveEntries(std::span<const int> indices, bool up, int field);
+
+    // Duplicates: entries with equal notes that share a word in the same language.
+    // lang -1 tests both languages; skipIndex -1 skips nothing.
+    bool findDuplicateOf(const WordEntry& probe, int* outIndex, int skipIndex = -1,
+                         int lang = -1) const;
+    // The next duplicate pair of a cyclic walk over (language, position) that starts
+    // just after (startLang, startIndex); outFirst < outSecond.
+    bool findNextDuplicatePair(int* outLang, int* outFirst, int* outSecond, int startLang,
+                               int startIndex) const;
+    // Merges the words of others into entry index (keeping its note and flags) and
+    // deletes them.
+    void mergeEntries(int index, std::span<const int> others);
+    // Returns the number of merges.
+    int mergeAllDuplicates();
+
+    // Glossary files; defined with the file formats.
+    int load(const std::u16string& path, const std::atomic<bool>* keepRunning = nullptr);
+    bool save(const std::u16string& path, bool forceVersion20, bool forceUnicode);
+    bool needsUnicode() const;
+    bool canUseVersion20() const;
+
+    // All entries in order, without a lookup per index.
+    template <class F>
+    void forEachEntry(F&& f) const {
+        m_entries.forEach(std::forward<F>(f));
+    }
+    // The entry storage itself, for code that must see how snapshots share it.
+    const EntryStore& entries() const { return m_entries; }
+
+    bool operator==(const WordList& other) const {
+        return m_saved == other.m_saved && m_header == other.m_header &&
+               m_entries == other.m_entries;
+    }
+
+private:
+    bool validIndex(int index) const { return index >= 0 && index < count(); }
+    void shuffleEntries();
+
+    GlossaryHeader m_header;
+    EntryStore m_entries;
+    bool m_saved = true;
+};
+
+} // namespace lexicor

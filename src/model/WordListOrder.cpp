@@ -1,0 +1,199 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "model/Random.h"
+#include "model/WordList.h"
+#include "text/Collation.h"
+
+namespace lexicor {
+namespace {
+
+// The fields compared for each sort key, most significant first.
+constexpr int kFieldOrder[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
+
+// One entry's sort position: its collation key bytes (with the flag group and the
+// length in front when those options apply) in a shared buffer, and the first eight
+// bytes as a number so most comparisons never touch the buffer.
+struct SortItem {
+    std::uint64_t head;
+    std::uint32_t offset;
+    std::uint32_t length;
+    std::uint32_t entry;
+};
+
+class KeyBuffer {
+public:
+    void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
+    std::size_t size() const { return m_bytes.size(); }
+    void push(unsigned char c) { m_bytes.push_back(static_cast<char>(c)); }
+    void append(const std::string& s) { m_bytes += s; }
+    void clear() { m_bytes.clear(); }
+
+    SortItem item(std::size_t start, std::uint32_t entry) const {
+        const std::size_t length = m_bytes.size() - start;
+        std::uint64_t head = 0;
+        for (std::size_t k = 0; k < 8; ++k) {
+            const auto byte =
+                k < length ? static_cast<unsigned char>(m_bytes[start + k]) : std::uint8_t{0};
+            head = (head << 8) | byte;
+        }
+        return {head, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length), entry};
+    }
+
+    // Ordinal byte order, which is the collation order of the keys.
+    bool less(const SortItem& a, const SortItem& b) const {
+        if (a.head != b.head) {
+            return a.head < b.head;
+        }
+        if (a.length <= 8 || b.length <= 8) {
+            return a.length < b.length;
+        }
+        const std::size_t common = std::min(a.length, b.length) - 8;
+        const int c =
+            std::memcmp(m_bytes.data() + a.offset + 8, m_bytes.data() + b.offset + 8, common);
+        return c != 0 ? c < 0 : a.length < b.length;
+    }
+
+    bool equal(const SortItem& a, const SortItem& b) const { return !less(a, b) && !less(b, a); }
+
+private:
+    std::string m_bytes;
+};
+
+} // namespace
+
+void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
+    if (key < 0) {
+        shuffleEntries();
+        return;
+    }
+    if (count() < 2 || key > 2) {
+        return;
+    }
+    m_saved = false;
+    std::vector<EntryStore::EntryPtr> entries = m_entries.pointers();
+    const int* fields = kFieldOrder[key];
+    const int first = fields[0];
+
+    // The primary key: an ascending order is built and reversed for a descending
+    // one, which is exactly the mirrored comparison. Collation keys hold no zero
+    // bytes, so the flag byte and the length keep their place in front of them.
+    KeyBuffer keys;
+    keys.reserve(entries.size() * 24);
+    std::vector<SortItem> items;
+    items.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const WordEntry& e = *entries[i];
+        const std::size_t start = keys.size();
+        if (groupFlagged && first < 2) {
+            keys.push(e.isFlagged(first) ? 1 : 2);
+        }
+        const std::u16string& text = e.text(first);
+        if (byLength) {
+            const auto length = static_cast<std::uint32_t>(text.size());
+            for (int shift = 24; shift >= 0; shift -= 8) {
+                keys.push(static_cast<unsigned char>(length >> shift));
+            }
+        }
+        keys.append(text::sortKeyNoCase(text));
+        items.push_back(keys.item(start, static_cast<std::uint32_t>(i)));
+    }
+    const auto byPrimary = [&](const SortItem& a, const SortItem& b) { return keys.less(a, b); };
+    std::sort(items.begin(), items.end(), byPrimary);
+
+    // Ties on the first field are broken by the other two fields, whose keys are
+    // built only for the entries that tie.
+    KeyBuffer tieKeys;
+    std::vector<SortItem> tied;
+    for (std::size_t begin = 0; begin < items.size();) {
+        std::size_t end = begin + 1;
+        while (end < items.size() && keys.equal(items[begin], items[end])) {
+            ++end;
+        }
+        if (end - begin > 1) {
+            tieKeys.clear();
+            tied.clear();
+            for (std::size_t k = begin; k < end; ++k) {
+                const WordEntry& e = *entries[items[k].entry];
+                const std::size_t start = tieKeys.size();
+                tieKeys.append(text::sortKeyNoCase(e.text(fields[1])));
+                tieKeys.push(0);
+                tieKeys.append(text::sortKeyNoCase(e.text(fields[2])));
+                tied.push_back(tieKeys.item(start, items[k].entry));
+            }
+            std::sort(tied.begin(), tied.end(),
+                      [&](const SortItem& a, const SortItem& b) { return tieKeys.less(a, b); });
+            for (std::size_t k = begin; k < end; ++k) {
+                items[k].entry = tied[k - begin].entry;
+            }
+        }
+        begin = end;
+    }
+    if (!ascending) {
+        std::reverse(items.begin(), items.end());
+    }
+    std::vector<EntryStore::EntryPtr> sorted;
+    sorted.reserve(entries.size());
+    for (const SortItem& item : items) {
+        sorted.push_back(std::move(entries[item.entry]));
+    }
+    entries.clear();
+    m_entries.assign(std::move(sorted));
+}
+
+void WordList::shuffle() {
+    shuffleEntries();
+}
+
+void WordList::shuffleEntries() {
+    const int n = count();
+    if (n < 2) {
+        return;
+    }
+    m_saved = false;
+    std::vector<EntryStore::EntryPtr> entries = m_entries.pointers();
+    // Up to 32768 entries every step takes one 15-bit draw modulo its range, draw for
+    // draw as the classic algorithm does; beyond that the draws are widened so every
+    // position can be reached.
+    Random& random = Random::instance();
+    const auto pick = [&random](int range) {
+        const auto r = static_cast<std::uint32_t>(range);
+        return r <= static_cast<std::uint32_t>(Random::kMax) + 1
+                   ? static_cast<std::uint32_t>(random.draw() & 0x7FFF) % r
+                   : random.below(r);
+    };
+    std::swap(entries[0], entries[pick(n)]);
+    for (int i = 1; i < n; ++i) {
+        std::swap(entries[static_cast<std::size_t>(i)], entries[pick(i)]);
+    }
+    m_entries.assign(std::move(entries));
+}
+
+void WordList::moveEntries(std::span<const int> indices, bool up, int field) {
+    m_saved = false;
+    if (field < -1 || field > 2) {
+        return;
+    }
+    const auto exchange = [&](int a, int b) {
+        if (a < 0 || b < 0 || a >= count() || b >= count()) {
+            return;
+        }
+        if (field == -1) {
+            m_entries.swapEntries(a, b);
+        } else {
+            m_entries.mutableAt(a).swapFieldWith(m_entries.mutableAt(b), field);
+        }
+    };
+    if (up) {
+        for (const int index : indices) {
+            exchange(index, index - 1);
+        }
+    } else {
+        for (auto it = indices.rbegin(); it != indices.rend(); ++it) {
+            exchange(*it, *it + 1);
+        }
+    }
+}
+
+} // namespace lexicor

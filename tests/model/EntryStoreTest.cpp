@@ -1,0 +1,102 @@
+#include "model/EntryStore.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/Random.h"
+
+using namespace lexicor;
+
+namespace {
+
+WordEntry numbered(int i) {
+    return WordEntry(u"w" + std::u16string(1, static_cast<char16_t>(0x100 + i % 0x7000)), u"", u"");
+}
+
+// Random inserts, erases, swaps and changes, checked step by step against a plain
+// vector; enough operations to split blocks and empty them again.
+TEST(EntryStore, BehavesAsAnOrderedSequence) {
+    EntryStore store;
+    std::vector<WordEntry> reference;
+    Random random(11);
+    for (int step = 0; step < 6000; ++step) {
+        const int n = static_cast<int>(reference.size());
+        const auto at = [&](int bound) { return static_cast<int>(random.below(bound)); };
+        switch (step < 2500 ? at(3) : at(5)) {
+        case 0:
+        case 1: {
+            const int pos = at(n + 1);
+            store.insert(pos, numbered(step));
+            reference.insert(reference.begin() + pos, numbered(step));
+            break;
+        }
+        case 2:
+            store.append(numbered(step));
+            reference.push_back(numbered(step));
+            break;
+        case 3:
+            if (n > 0) {
+                const int pos = at(n);
+                store.erase(pos);
+                reference.erase(reference.begin() + pos);
+            }
+            break;
+        default:
+            if (n > 1) {
+                const int a = at(n);
+                const int b = at(n);
+                store.swapEntries(a, b);
+                std::swap(reference[a], reference[b]);
+                store.mutableAt(a).setNote(u"n");
+                reference[a].setNote(u"n");
+            }
+            break;
+        }
+        ASSERT_EQ(store.size(), static_cast<int>(reference.size()));
+    }
+    ASSERT_GT(store.blockCount(), 2);
+    for (int i = 0; i < store.size(); ++i) {
+        ASSERT_EQ(store.at(i), reference[i]) << i;
+    }
+    int visited = 0;
+    store.forEach([&](int index, const WordEntry& e) {
+        EXPECT_EQ(e, reference[index]);
+        ++visited;
+    });
+    EXPECT_EQ(visited, store.size());
+    EXPECT_EQ(store.at(-1), WordEntry()) << "a stray index reads an empty entry";
+    EXPECT_EQ(store.at(store.size()), WordEntry());
+}
+
+TEST(EntryStore, ACopySharesAllButTheChangedBlockAndEntry) {
+    EntryStore original;
+    for (int i = 0; i < 5000; ++i) {
+        original.append(numbered(i));
+    }
+    const EntryStore snapshot = original;
+    original.mutableAt(2500).setNote(u"changed");
+
+    EXPECT_EQ(snapshot.at(2500).note(), u"");
+    EXPECT_EQ(original.at(2500).note(), u"changed");
+    EXPECT_FALSE(original.sharesEntryWith(snapshot, 2500));
+    EXPECT_FALSE(original.sharesBlockWith(snapshot, 2500));
+    EXPECT_TRUE(original.sharesEntryWith(snapshot, 2501)) << "neighbours keep their entries";
+    int unsharedEntries = 0;
+    for (int i = 0; i < original.size(); ++i) {
+        unsharedEntries += original.sharesBlockWith(snapshot, i) ? 0 : 1;
+    }
+    EXPECT_GT(unsharedEntries, 0);
+    EXPECT_LE(unsharedEntries, 512) << "only the changed block was copied";
+
+    EntryStore other = snapshot;
+    other.insert(0, numbered(-1));
+    other.erase(4000);
+    EXPECT_EQ(snapshot.size(), 5000);
+    EXPECT_EQ(snapshot.at(0), numbered(0));
+    EXPECT_EQ(snapshot.at(4000), numbered(4000));
+    EXPECT_EQ(&other.at(4001), &snapshot.at(4001)) << "erasing shifts, it copies no entry";
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/WordList.h"
+
+namespace lexicor::testing_support {
+
+struct Row {
+    std::u16string word1 = {};
+    std::u16string word2 = {};
+    std::u16string note = {};
+    bool flag1 = false;
+    bool flag2 = false;
+};
+
+// A saved list holding the rows in order.
+inline WordList makeList(const std::vector<Row>& rows) {
+    WordList list;
+    for (const Row& r : rows) {
+        list.addEntry(r.word1, r.word2, r.note, r.flag1, r.flag2);
+    }
+    list.setSaved(true);
+    return list;
+}
+
+// One field of every entry, in order.
+inline std::vector<std::u16string> column(const WordList& list, int field) {
+    std::vector<std::u16string> out;
+    list.forEachEntry([&](int, const WordEntry& e) { out.push_back(e.text(field)); });
+    return out;
+}
+
+} // namespace lexicor::testing_support

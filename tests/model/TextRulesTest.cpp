@@ -1,0 +1,161 @@
+#include "model/TextRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace lexicor;
+
+namespace {
+
+struct Conversion {
+    const char* name;
+    std::u16string input;
+    std::u16string expected;
+};
+
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NormalizeWord : public testing::TestWithParam<Conversion> {};
+
+TEST_P(NormalizeWord, StoresTheCleanedAlternatives) {
+    EXPECT_EQ(normalizeWordText(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, NormalizeWord,
+    testing::Values(Conversion{"JoinsBySpacedStar", u"kort*kortspel", u"kort * kortspel"},
+                    Conversion{"TrimsAroundComment", u"  hus  [substantiv] ", u"hus [substantiv]"},
+                    Conversion{"DropsEmptyAlternative", u"a * * b", u"a * b"},
+                    Conversion{"EmptyCommentOnly", u"[ ]", u""}, Conversion{"StarOnly", u"*", u""},
+                    Conversion{"MixedSpacesAndEmptyComment", u"  glas *  * fönster [ ]  ",
+                               u"glas * fönster"},
+                    Conversion{"EmptyCommentWithoutSpaces", u"a[]b", u"ab"},
+                    Conversion{"EmptyCommentBetweenWords", u"a [ ] b", u"a b"},
+                    Conversion{"RealCommentStays", u"a [x] b", u"a [x] b"},
+                    Conversion{"NestedEmptyComments", u"x [ [ ] ]", u"x"},
+                    Conversion{"ControlsBecomeSpaces", u"a\tb\n\r c", u"a b c"},
+                    Conversion{"UnclosedBracketStays", u"bil [car", u"bil [car"},
+                    Conversion{"NonAsciiSpaceIsKept", u"\u00a0hus", u"\u00a0hus"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class StripComments : public testing::TestWithParam<Conversion> {};
+
+TEST_P(StripComments, RemovesClosedGroupsFromTheInsideOut) {
+    EXPECT_EQ(stripComments(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, StripComments,
+    testing::Values(Conversion{"Nested", u"a [b [c] d] e", u"a e"},
+                    Conversion{"PerAlternative", u"ord [x] * annat [y]", u"ord * annat"},
+                    Conversion{"OnlyComment", u"[bara kommentar]", u""},
+                    Conversion{"CommentedAlternativeDisappears", u"bil [car] * vagn",
+                               u"bil * vagn"},
+                    Conversion{"UnclosedStopsTheStripping", u"a [x] b [c", u"a [x] b [c"},
+                    Conversion{"GroupsAfterUnclosedGo", u"a [c b [x]", u"a [c b"},
+                    Conversion{"StrayClosingBracket", u"a ] b", u"a ] b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NormalizeText, CollapsesSpacesAndTrimsOneAtEachEnd) {
+    std::u16string s = u"\t  två   ord \x7f";
+    normalizeText(s);
+    EXPECT_EQ(s, u"två ord");
+    std::u16string empty;
+    normalizeText(empty);
+    EXPECT_EQ(empty, u"");
+    EXPECT_EQ(normalizedText(u"\u2003x "), u"\u2003x") << "only U+0020 is trimmed";
+}
+
+TEST(SplitFirst, TakesTokensUntilTheLast) {
+    std::u16string s = u"a*b**c";
+    std::u16string token;
+    EXPECT_TRUE(splitFirst(s, u"*", token));
+    EXPECT_EQ(token, u"a");
+    EXPECT_EQ(s, u"b**c");
+    EXPECT_TRUE(splitFirst(s, u"*", token));
+    EXPECT_TRUE(splitFirst(s, u"*", token));
+    EXPECT_EQ(token, u"");
+    EXPECT_FALSE(splitFirst(s, u"*", token));
+    EXPECT_EQ(token, u"c");
+    EXPECT_EQ(s, u"");
+}
+
+struct FindCase {
+    const char* name;
+    std::u16string text;
+    std::u16string pattern;
+    int start;
+    bool ignoreCase;
+    bool wildcards;
+    bool wholeWord;
+    int position;
+    int end;
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextFind : public testing::TestWithParam<FindCase> {};
+
+TEST_P(TextFind, FindsThePositionAndTheLastMatchedCharacter) {
+    const FindCase& c = GetParam();
+    int end = -2;
+    EXPECT_EQ(textFind(c.text, c.pattern, c.start, c.ignoreCase, c.wildcards, c.wholeWord, &end),
+              c.position);
+    if (c.position >= 0) {
+        EXPECT_EQ(end, c.end);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, TextFind,
+    testing::Values(
+        FindCase{"TrailingStarDropped", u"en katt", u"kat*", 0, false, true, false, 3, 5},
+        FindCase{"TrailingStarDroppedWholeWordFails", u"en katt", u"kat*", 0, false, true, true, -1,
+                 0},
+        FindCase{"RestEndsTheWord", u"en katt", u"k*t", 0, false, true, true, 3, 6},
+        FindCase{"RestWithoutWholeWord", u"en katt", u"k*t", 0, false, true, false, 3, 5},
+        FindCase{"QuestionMarkWildcard", u"abc", u"a?c", 0, false, true, false, 0, 2},
+        FindCase{"QuestionMarkIsLiteralWithout", u"abc", u"a?c", 0, false, false, false, -1, 0},
+        FindCase{"LiteralQuestionMark", u"va? ja", u"a?", 0, false, false, false, 1, 2},
+        FindCase{"IgnoreCase", u"En KATT", u"katt", 0, true, false, false, 3, 6},
+        FindCase{"CaseMatters", u"En KATT", u"katt", 0, false, false, false, -1, 0},
+        FindCase{"WholeWordSkipsInsideWords", u"katten katt", u"katt", 0, false, false, true, 7,
+                 10},
+        FindCase{"WholeWordSkipsWordStart", u"skatt katt", u"katt", 0, false, false, true, 6, 9},
+        FindCase{"SwedishLettersAreLetters", u"åkatt katt", u"katt", 0, false, false, true, 6, 9},
+        FindCase{"FromStart", u"abab", u"ab", 1, false, false, false, 2, 3},
+        FindCase{"StartBeyondText", u"abab", u"ab", 9, false, false, false, -1, 0},
+        FindCase{"TextShorterThanPattern", u"ab", u"abc", 0, false, true, false, -1, 0},
+        FindCase{"RestNotFoundFailsWhole", u"ab cd", u"a*x", 0, false, true, false, -1, 0},
+        FindCase{"SeveralStars", u"abcdef", u"a*c*f", 0, false, true, false, 0, 5},
+        FindCase{"IgnoreCaseWithWildcards", u"Ör?", u"ö?", 0, true, true, false, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReplaceAll, NeverSearchesInsertedText) {
+    std::u16string s = u"%to%to";
+    EXPECT_EQ(replaceAll(s, u"%to", u"svenska", false), 2);
+    EXPECT_EQ(s, u"svenskasvenska");
+
+    std::u16string grow = u"aa";
+    EXPECT_EQ(replaceAll(grow, u"a", u"aa", false), 2);
+    EXPECT_EQ(grow, u"aaaa");
+}
+
+TEST(ReplaceAll, IgnoreCaseKeepsTheRestOfTheText) {
+    std::u16string s = u"Hund och HUND";
+    EXPECT_EQ(replaceAll(s, u"hund", u"Katt", true), 2);
+    EXPECT_EQ(s, u"Katt och Katt");
+    std::u16string unchanged = u"Hund";
+    EXPECT_EQ(replaceAll(unchanged, u"hund", u"x", false), 0);
+    EXPECT_EQ(replaceAll(unchanged, u"", u"x", false), 0) << "an empty find never loops";
+    EXPECT_EQ(unchanged, u"Hund");
+}
+
+TEST(ToLowerText, MapsEveryCharacter) {
+    EXPECT_EQ(toLowerText(u"ÅÄÖ Abc"), u"åäö abc");
+}
+
+} // namespace

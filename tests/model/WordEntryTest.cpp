@@ -1,0 +1,138 @@
+#include "model/WordEntry.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace lexicor;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+TEST(WordEntry, ConstructionNormalisesWordsAndTrimsTheNote) {
+    const WordEntry e(u"  glas *  * fönster [ ]  ", u"glass*window", u"  en  not\t", true, false);
+    EXPECT_EQ(e.word(0), u"glas * fönster");
+    EXPECT_THAT(e.alternatives(0), ElementsAre(u"glas", u"fönster"));
+    EXPECT_EQ(e.word(1), u"glass * window");
+    EXPECT_EQ(e.note(), u"en not");
+    EXPECT_TRUE(e.hasNote());
+    EXPECT_TRUE(e.isFlagged(0));
+    EXPECT_FALSE(e.isFlagged(1));
+}
+
+TEST(WordEntry, SetWordReparsesOnlyThatLanguage) {
+    WordEntry e(u"hus", u"house");
+    e.setWord(1, u"home*  house [building]");
+    EXPECT_THAT(e.alternatives(1), ElementsAre(u"home", u"house [building]"));
+    EXPECT_EQ(e.word(0), u"hus");
+    e.setWord(0, u"[ ]");
+    EXPECT_EQ(e.word(0), u"");
+    EXPECT_THAT(e.alternatives(0), IsEmpty());
+    e.setNote(u" \n ");
+    EXPECT_FALSE(e.hasNote());
+}
+
+TEST(WordEntry, AlternativesOfEmptyAndSingleWords) {
+    const WordEntry e(u"", u"bil [car] * vagn");
+    EXPECT_EQ(e.lastAlternativeIndex(0), 0);
+    EXPECT_EQ(e.alternative(0, 0, false), u"");
+    EXPECT_EQ(e.lastAlternativeIndex(1), 1);
+    EXPECT_EQ(e.alternative(1, 0, false), u"bil [car]");
+    EXPECT_EQ(e.alternative(1, 0, true), u"bil");
+    EXPECT_EQ(e.alternative(1, 2, false), u"");
+    EXPECT_EQ(e.alternative(1, -1, false), u"");
+    EXPECT_EQ(e.wordWithoutComments(1), u"bil * vagn");
+    EXPECT_EQ(WordEntry(u"hus", u"").lastAlternativeIndex(0), 0);
+    EXPECT_EQ(WordEntry(u"bil [car", u"").wordWithoutComments(0), u"bil [car");
+}
+
+TEST(WordEntry, CycleFlagsStepsThroughAllFourStates) {
+    WordEntry e;
+    const std::pair<bool, bool> expected[] = {
+        {true, false}, {false, true}, {true, true}, {false, false}};
+    for (const auto& [flag1, flag2] : expected) {
+        e.cycleFlags();
+        EXPECT_EQ(e.isFlagged(0), flag1);
+        EXPECT_EQ(e.isFlagged(1), flag2);
+    }
+    WordEntry onlySecond(u"", u"", u"", false, true);
+    onlySecond.cycleFlags();
+    EXPECT_TRUE(onlySecond.isFlagged(0) && onlySecond.isFlagged(1));
+    onlySecond.toggleFlag(0);
+    EXPECT_FALSE(onlySecond.isFlagged(0));
+}
+
+TEST(WordEntry, SwapFieldsExchangesLanguagesAndMovesTextsToTheNote) {
+    WordEntry e(u"hund * jycke", u"dog", u"djur", true, false);
+    e.swapFields(0, 1, true, true);
+    EXPECT_EQ(e.word(0), u"dog");
+    EXPECT_THAT(e.alternatives(1), ElementsAre(u"hund", u"jycke"));
+    EXPECT_FALSE(e.isFlagged(0));
+    EXPECT_TRUE(e.isFlagged(1));
+
+    e.swapFields(1, 2, true, true);
+    EXPECT_EQ(e.note(), u"hund * jycke");
+    EXPECT_THAT(e.alternatives(1), ElementsAre(u"djur"));
+    EXPECT_TRUE(e.isFlagged(1)) << "a note has no flag to swap";
+
+    WordEntry textsOnly(u"a", u"b", u"", true, false);
+    textsOnly.swapFields(0, 1, true, false);
+    EXPECT_EQ(textsOnly.word(0), u"b");
+    EXPECT_TRUE(textsOnly.isFlagged(0));
+}
+
+TEST(WordEntry, SwapFieldWithKeepsBothEntriesConsistent) {
+    WordEntry a(u"hus", u"house * home", u"x", false, true);
+    WordEntry b(u"bil", u"car", u"y", false, false);
+    a.swapFieldWith(b, 1);
+    EXPECT_EQ(a.word(1), u"car");
+    EXPECT_THAT(a.alternatives(1), ElementsAre(u"car"));
+    EXPECT_FALSE(a.isFlagged(1));
+    EXPECT_THAT(b.alternatives(1), ElementsAre(u"house", u"home"));
+    EXPECT_TRUE(b.isFlagged(1));
+    EXPECT_EQ(a.word(0), u"hus");
+    a.swapFieldWith(b, 2);
+    EXPECT_EQ(a.note(), u"y");
+    EXPECT_EQ(b.note(), u"x");
+}
+
+TEST(WordEntry, ContainsWordComparesWholeAlternatives) {
+    const WordEntry e(u"hus * bostad", u"house [building]");
+    EXPECT_FALSE(e.containsWord(u"Hus", 0, false));
+    EXPECT_TRUE(e.containsWord(u"Hus", 0, true));
+    EXPECT_TRUE(e.containsWord(u"bostad", 0, false));
+    EXPECT_FALSE(e.containsWord(u"hus * bostad", 0, false)) << "the whole text counts only for "
+                                                               "single words";
+    EXPECT_FALSE(e.containsWord(u"house", 1, false)) << "comments are not stripped";
+    EXPECT_TRUE(e.containsWord(u"house [building]", 1, false));
+    EXPECT_FALSE(e.containsWord(u"", 0, false));
+    EXPECT_FALSE(WordEntry().containsWord(u"", 0, true));
+}
+
+TEST(WordEntry, SharesWordWith) {
+    const WordEntry a(u"hund * jycke", u"dog");
+    const WordEntry b(u"jycke", u"hound");
+    EXPECT_TRUE(a.sharesWordWith(b, 0, false));
+    EXPECT_TRUE(b.sharesWordWith(a, 0, false));
+    EXPECT_FALSE(a.sharesWordWith(b, 1, false));
+    EXPECT_FALSE(WordEntry(u"katt", u"").sharesWordWith(WordEntry(u"hund", u""), 1, false))
+        << "empty words share nothing";
+    EXPECT_TRUE(WordEntry(u"Hus", u"").sharesWordWith(WordEntry(u"hus", u""), 0, true));
+    EXPECT_FALSE(WordEntry(u"Hus", u"").sharesWordWith(WordEntry(u"hus", u""), 0, false));
+}
+
+TEST(WordEntry, MergeAlternativesAppendsOnlyMissingWords) {
+    WordEntry into(u"hus * hem", u"", u"not", true, false);
+    into.mergeAlternativesFrom(WordEntry(u"hus * bostad", u"house", u"annan", false, true));
+    EXPECT_EQ(into.word(0), u"hus * hem * bostad");
+    EXPECT_THAT(into.alternatives(0), ElementsAre(u"hus", u"hem", u"bostad"));
+    EXPECT_EQ(into.word(1), u"house");
+    EXPECT_EQ(into.note(), u"not");
+    EXPECT_TRUE(into.isFlagged(0));
+    EXPECT_FALSE(into.isFlagged(1));
+
+    into.mergeAlternativesFrom(into);
+    EXPECT_EQ(into.word(0), u"hus * hem * bostad") << "merging an entry into itself adds nothing";
+}
+
+} // namespace
