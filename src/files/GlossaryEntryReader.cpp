@@ -1,0 +1,79 @@
+#include "files/GlossaryReaders.h"
+#include "model/TextRules.h"
+#include "model/WordList.h"
+
+namespace lexicor {
+namespace {
+
+int linesPerEntry(EntryLayout layout) {
+    switch (layout) {
+    case EntryLayout::Version23:
+        return 4;
+    case EntryLayout::Version20:
+    case EntryLayout::Version23Mini:
+        return 3;
+    case EntryLayout::PlainText:
+    case EntryLayout::Version1:
+    case EntryLayout::Version23Micro:
+        return 2;
+    }
+    return 2;
+}
+
+bool flagToken(const std::u16string& token) {
+    return !token.empty() && token[0] != u'0';
+}
+
+} // namespace
+
+bool readGlossaryEntry(TextStream& in, EntryLayout layout, ReadEntry& entry) {
+    entry = ReadEntry{};
+    const bool hasFlagLine = layout == EntryLayout::Version20 || layout == EntryLayout::Version23;
+    const int lines = linesPerEntry(layout);
+    std::u16string line;
+    for (int k = 0; k < lines; ++k) {
+        if (in.atEnd() || !in.readLine(line)) {
+            return false;
+        }
+        if (hasFlagLine && k == 0) {
+            std::u16string token;
+            splitFirst(line, u" ", token);
+            entry.flag[0] = flagToken(token);
+            token.clear();
+            splitFirst(line, u" ", token);
+            entry.flag[1] = flagToken(token);
+            continue;
+        }
+        if (layout == EntryLayout::Version1 && !line.empty() && line[0] == u'!') {
+            entry.flag[0] = true;
+            line[0] = u' ';
+        }
+        const int field = hasFlagLine ? k - 1 : k;
+        if (field < 2) {
+            entry.word[field] = std::move(line);
+        } else {
+            entry.note = std::move(line);
+        }
+        line.clear();
+    }
+    return true;
+}
+
+void appendReadEntry(WordList& list, const ReadEntry& entry) {
+    if (entry.word[0].empty() && entry.word[1].empty()) {
+        return;
+    }
+    // Readers never ask for the duplicate check: its only effect is to keep an added
+    // entry out of sorting, and readers do not sort, while on a big file it would cost
+    // a search of the whole list per entry.
+    int index = -1;
+    list.addEntry(entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1], false,
+                  &index);
+    // A word of nothing but spaces, separators or empty comments is empty once stored;
+    // an entry left with two empty words would be dropped on the next load.
+    if (index >= 0 && list.word(index, 0).empty() && list.word(index, 1).empty()) {
+        list.deleteEntries(std::span<const int>(&index, 1));
+    }
+}
+
+} // namespace lexicor

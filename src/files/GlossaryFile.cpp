@@ -1,0 +1,83 @@
+#include "files/GlossaryFile.h"
+
+#include "files/GlossaryReaders.h"
+#include "model/WordList.h"
+
+namespace lexicor {
+namespace {
+
+bool nativeLayout(std::u16string_view versionLine, EntryLayout& layout) {
+    struct Version {
+        std::u16string_view line;
+        EntryLayout layout;
+    };
+    static constexpr Version kVersions[] = {
+        {kVersion12, EntryLayout::Version1},
+        {kVersion1, EntryLayout::Version1},
+        {kVersion20, EntryLayout::Version20},
+        {kVersion23, EntryLayout::Version23},
+        {kVersion23Micro, EntryLayout::Version23Micro},
+        {kVersion23Mini, EntryLayout::Version23Mini},
+    };
+    for (const Version& v : kVersions) {
+        if (versionLine == v.line) {
+            layout = v.layout;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int loadGlossary(WordList& list, const std::filesystem::path& path,
+                 const std::atomic<bool>* keepRunning, GlossaryFileInfo* info) {
+    GlossaryFileInfo found;
+    list.clear();
+    if (path.empty()) {
+        return kLoadFailed;
+    }
+    TextStream in;
+    if (!in.openForReading(path)) {
+        return kLoadFailed;
+    }
+    found.encoding = in.encoding();
+    std::u16string first;
+    in.readLine(first);
+    found.format = first;
+
+    int result = kLoadFailed;
+    EntryLayout layout = EntryLayout::Version23;
+    if (nativeLayout(first, layout)) {
+        readNativeGlossary(in, layout, list, keepRunning);
+        result = in.lossyConversion() ? kLoadNativeLossy : kLoadNative;
+    } else if (first.substr(0, 7) == u"Lexicor") {
+        readNativeGlossary(in, EntryLayout::Version23, list, keepRunning);
+        result = kLoadUnknownVersion;
+    } else if (first == kWordQuizMagic) {
+        result = readWordQuizGlossary(in, list, keepRunning);
+    } else {
+        in.close();
+        found.format = u"text";
+        result = readPlainTextGlossary(path, list, keepRunning, &found.encoding) ? kLoadPlainText
+                                                                                 : kLoadFailed;
+    }
+    if (info) {
+        *info = std::move(found);
+    }
+    return result;
+}
+
+int WordList::load(const std::u16string& path, const std::atomic<bool>* keepRunning) {
+    if (path.empty()) {
+        clear();
+        return kLoadFailed;
+    }
+    return loadGlossary(*this, toFsPath(path), keepRunning);
+}
+
+bool WordList::save(const std::u16string& path, bool forceVersion20, bool forceUnicode) {
+    return !path.empty() && saveGlossary(*this, toFsPath(path), forceVersion20, forceUnicode);
+}
+
+} // namespace lexicor

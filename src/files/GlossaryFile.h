@@ -1,0 +1,53 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "files/TextStream.h"
+
+namespace lexicor {
+
+class WordList;
+
+// Results of loading a glossary file (WordList::load).
+enum GlossaryLoadResult : int {
+    kLoadFailed = 0,
+    kLoadNative = 1,
+    // Native, but a number or flag line lost characters on its way to ANSI.
+    kLoadNativeLossy = 2,
+    // The version line names an unknown "Lexicor" version; read with the 2.3 layout.
+    kLoadUnknownVersion = 3,
+    // Not a glossary file; read as plain text, one word per line.
+    kLoadPlainText = 4,
+};
+
+// The version lines.
+inline constexpr std::u16string_view kVersion1 = u"Lexicor 1";
+inline constexpr std::u16string_view kVersion12 = u"Lexicor 1.2";
+inline constexpr std::u16string_view kVersion20 = u"Lexicor 2.0";
+inline constexpr std::u16string_view kVersion23 = u"Lexicor 2.3";
+inline constexpr std::u16string_view kVersion23Micro = u"Lexicor 2.3-micro";
+inline constexpr std::u16string_view kVersion23Mini = u"Lexicor 2.3-mini";
+inline constexpr std::u16string_view kWordQuizMagic = u"WordQuiz";
+
+// What a load found or a save wrote.
+struct GlossaryFileInfo {
+    // The version line as read (or written), "WordQuiz", or "text" for plain text.
+    std::u16string format;
+    TextEncoding encoding = TextEncoding::Ansi;
+    // errno of a failed save, 0 otherwise.
+    int error = 0;
+};
+
+// WordList::load and WordList::save with the details the command-line tool reports.
+int loadGlossary(WordList& list, const std::filesystem::path& path,
+                 const std::atomic<bool>* keepRunning = nullptr, GlossaryFileInfo* info = nullptr);
+bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceVersion20,
+                  bool forceUnicode, GlossaryFileInfo* info = nullptr);
+
+// The smallest version that holds the list.
+std::u16string_view glossaryVersionFor(const WordList& list, bool forceVersion20);
+
+} // namespace lexicor

@@ -1,0 +1,51 @@
+#pragma once
+
+// The readers behind WordList::load, one per kind of file; only GlossaryFile.cpp and
+// the readers themselves include this.
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "files/TextStream.h"
+
+namespace lexicor {
+
+class WordList;
+
+// Layouts of one entry. Plain text uses the two-line layout without "!" flags.
+enum class EntryLayout : int {
+    PlainText = 0,
+    Version1 = 1,  // word 1, word 2; a leading "!" flags language 1
+    Version20 = 2, // flag line, word 1, word 2
+    Version23 = 3, // flag line "f1 f2", word 1, word 2, note
+    Version23Micro = 4,
+    Version23Mini = 5, // word 1, word 2, note
+};
+
+struct ReadEntry {
+    std::u16string word[2];
+    std::u16string note;
+    bool flag[2] = {false, false};
+};
+
+inline bool keepGoing(const std::atomic<bool>* keepRunning) {
+    return keepRunning == nullptr || keepRunning->load(std::memory_order_relaxed);
+}
+
+// Reads one entry; false when the file ended before it was complete.
+bool readGlossaryEntry(TextStream& in, EntryLayout layout, ReadEntry& entry);
+// Appends an entry as the readers do. One whose words both normalise to nothing is
+// not kept, so what a save writes always reads back the same.
+void appendReadEntry(WordList& list, const ReadEntry& entry);
+
+// After the version line. Returns nothing: the caller derives the result.
+void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
+                        const std::atomic<bool>* keepRunning);
+// After the "WordQuiz" line; returns the load result (native or failed).
+int readWordQuizGlossary(TextStream& in, WordList& list, const std::atomic<bool>* keepRunning);
+// Reads the file again from the start; false when it cannot be opened again.
+bool readPlainTextGlossary(const std::filesystem::path& path, WordList& list,
+                           const std::atomic<bool>* keepRunning, TextEncoding* encoding);
+
+} // namespace lexicor

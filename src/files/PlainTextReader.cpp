@@ -1,0 +1,32 @@
+#include "files/GlossaryReaders.h"
+#include "model/WordList.h"
+
+namespace lexicor {
+
+bool readPlainTextGlossary(const std::filesystem::path& path, WordList& list,
+                           const std::atomic<bool>* keepRunning, TextEncoding* encoding) {
+    TextStream in;
+    if (!in.openForReading(path)) {
+        return false;
+    }
+    if (encoding) {
+        *encoding = in.encoding();
+    }
+    ReadEntry entry;
+    while (!in.atEnd() && keepGoing(keepRunning)) {
+        if (readGlossaryEntry(in, EntryLayout::PlainText, entry)) {
+            entry.note.clear();
+            entry.flag[0] = entry.flag[1] = false;
+            appendReadEntry(list, entry);
+        }
+    }
+    list.setLanguageName(0, u"");
+    list.setLanguageName(1, u"");
+    list.setAuthor(u"");
+    list.setComments(u"");
+    // Not the native format: the user is to be asked to save it as a glossary.
+    list.setSaved(false);
+    return true;
+}
+
+} // namespace lexicor

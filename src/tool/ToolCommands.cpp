@@ -1,0 +1,22 @@
+#include "tool/ToolCommand.h"
+
+namespace lexicor::tool {
+
+// Each command is defined in its own file; a new command adds one line here.
+extern const ToolCommand kInfoCommand;
+extern const ToolCommand kDumpCommand;
+extern const ToolCommand kConvertCommand;
+extern const ToolCommand kSortCommand;
+extern const ToolCommand kShuffleCommand;
+extern const ToolCommand kDuplicatesCommand;
+extern const ToolCommand kMergeDuplicatesCommand;
+
+std::span<const ToolCommand> toolCommands() {
+    static const ToolCommand kCommands[] = {
+        kInfoCommand,    kDumpCommand,       kConvertCommand,         kSortCommand,
+        kShuffleCommand, kDuplicatesCommand, kMergeDuplicatesCommand,
+    };
+    return kCommands;
+}
+
+} // namespace lexicor::tool

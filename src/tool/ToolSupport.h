@@ -1,0 +1,34 @@
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/GlossaryFile.h"
+#include "tool/ToolCommand.h"
+
+namespace lexicor {
+class WordList;
+}
+
+namespace lexicor::tool {
+
+// Loads `path` as WordList::load does; on failure writes the reason to io.err.
+bool loadForTool(const std::string& path, WordList& list, ToolIo& io, int* result = nullptr,
+                 GlossaryFileInfo* info = nullptr);
+// Saves as WordList::save does; on failure writes the reason to io.err.
+bool saveForTool(WordList& list, const std::string& path, bool forceUnicode, ToolIo& io,
+                 GlossaryFileInfo* info = nullptr);
+
+// The info lines of a loaded list.
+void printInfo(const WordList& list, int result, const GlossaryFileInfo& info, std::ostream& out);
+
+// UTF-8 for the terminal; with escape, backslash, TAB, CR and LF become \\, \t, \r, \n.
+std::string terminalText(std::u16string_view s, bool escape);
+std::string_view encodingName(TextEncoding encoding);
+
+// A decimal integer that fits an int, or nothing.
+std::optional<long long> parseInteger(const std::string& s);
+
+} // namespace lexicor::tool

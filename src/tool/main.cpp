@@ -1,0 +1,95 @@
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <span>
+#include <string>
+
+#include "text/CodePage.h"
+#include "tool/ToolCommand.h"
+
+using namespace lexicor::tool;
+
+namespace {
+
+void printOverview(std::ostream& out) {
+    out << "Usage: lexicor-tool COMMAND [ARGUMENTS]\n"
+           "       lexicor-tool COMMAND --help\n\n"
+           "Reads and writes Lexicor glossary files (.gls) without the window. Every command\n"
+           "reads any file the program opens: glossaries of every version in ANSI or UTF-16,\n"
+           "WordQuiz files and plain text (one word per line). Output is UTF-8; errors go to\n"
+           "standard error. Exit status: 0 success, 1 failure, 2 bad usage. A file that is\n"
+           "written is replaced only once it is complete.\n\nCommands:\n";
+    std::size_t width = 0;
+    for (const ToolCommand& c : toolCommands()) {
+        width = std::max(width, c.name.size());
+    }
+    for (const ToolCommand& c : toolCommands()) {
+        out << "  " << c.name << std::string(width + 2 - c.name.size(), ' ') << c.summary << '\n';
+    }
+    out << "\nANSI files are read and written in the ANSI code page of the locale\n"
+           "(windows-1252 for Western European languages); LEXICOR_ANSI_CODE_PAGE=N picks\n"
+           "another one.\n";
+}
+
+void printCommandHelp(const ToolCommand& c, std::ostream& out) {
+    out << "Usage: lexicor-tool " << c.synopsis << "\n\n" << c.help;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const char* cp = std::getenv("LEXICOR_ANSI_CODE_PAGE"); cp && *cp) {
+        lexicor::text::setActiveAnsiCodePage(static_cast<unsigned>(std::strtoul(cp, nullptr, 10)));
+    }
+    const std::span<char* const> all(argv, static_cast<std::size_t>(argc));
+    if (all.size() < 2) {
+        printOverview(std::cerr);
+        return kExitUsage;
+    }
+    const std::string name = all[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        if (name == "help" && all.size() > 2) {
+            for (const ToolCommand& c : toolCommands()) {
+                if (c.name == all[2]) {
+                    printCommandHelp(c, std::cout);
+                    return kExitOk;
+                }
+            }
+        }
+        printOverview(std::cout);
+        return kExitOk;
+    }
+    const auto commands = toolCommands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const ToolCommand& c) { return c.name == name; });
+    if (command == commands.end()) {
+        std::cerr << "lexicor-tool: unknown command " << name
+                  << " (lexicor-tool --help lists them)\n";
+        return kExitUsage;
+    }
+
+    ToolArgs args;
+    std::string error;
+    if (!args.parse(all.subspan(2), command->options, error)) {
+        std::cerr << "lexicor-tool " << command->name << ": " << error << "\nUsage: lexicor-tool "
+                  << command->synopsis << '\n';
+        return kExitUsage;
+    }
+    if (args.wantsHelp()) {
+        printCommandHelp(*command, std::cout);
+        return kExitOk;
+    }
+    if (static_cast<int>(args.positional().size()) != command->positionalCount) {
+        std::cerr << "lexicor-tool " << command->name << ": wrong number of arguments\nUsage: "
+                  << "lexicor-tool " << command->synopsis << '\n';
+        return kExitUsage;
+    }
+    ToolIo io{std::cout, std::cerr};
+    const int status = command->run(args, io);
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "lexicor-tool: cannot write the output\n";
+        return kExitFailure;
+    }
+    return status;
+}

@@ -1,0 +1,392 @@
+#include "files/GlossaryFile.h"
+
+#include <cerrno>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "model/WordList.h"
+#include "text/CodePage.h"
+#include "text/Utf.h"
+
+using namespace lexicor;
+using lexicor::testing::readBytes;
+using lexicor::testing::TempDir;
+using lexicor::testing::writeBytes;
+using std::string_literals::operator""s;
+
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(LEXICOR_TEST_DATA) / "glossaries";
+
+std::u16string u16(const std::filesystem::path& p) {
+    return text::fromUtf8(p.string());
+}
+
+// The whole content of a list as one text: the header line, then one line per entry.
+std::string describe(const WordList& list) {
+    auto t = [](const std::u16string& s) { return text::toUtf8(s); };
+    std::string d = t(list.author()) + "|" + t(list.comments()) + "|" + t(list.languageName(0)) +
+                    "|" + t(list.languageName(1));
+    for (int lang = 0; lang < 2; ++lang) {
+        d += "|" + std::string(list.customQuestionEnabled(lang) ? "1 " : "0 ") +
+             t(list.customQuestion(lang));
+    }
+    d += "\n";
+    for (int i = 0; i < list.count(); ++i) {
+        d += (list.isFlagged(0, i) ? "1 " : "0 ") + t(list.word(i, 0)) + "|" +
+             (list.isFlagged(1, i) ? "1 " : "0 ") + t(list.word(i, 1)) + "|" + t(list.note(i)) +
+             "\n";
+    }
+    return d;
+}
+
+class GlossaryFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { text::setActiveAnsiCodePage(1252); }
+    void TearDown() override { text::setActiveAnsiCodePage(0); }
+    TempDir m_dir;
+};
+
+const std::string kHeader = "Anna Ek|Djur och mat|Svenska|Engelska";
+const std::string kNoQuestions = "|0 |0 \n";
+const std::string kQuestion = "|1 Vad heter %word på %to?|0 \n";
+const std::string kV23Entries = "1 hund * jycke|0 dog|djur\n"
+                                "0 katt [djur]|1 cat|\n"
+                                "1 smörgås|1 sandwich|mat\n";
+
+struct FixtureCase {
+    const char* file;
+    int result;
+    TextEncoding encoding;
+    const char* format;
+    std::string content;
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
+class GlossaryFixtureTest : public GlossaryFileTest,
+                            public ::testing::WithParamInterface<FixtureCase> {};
+
+const FixtureCase kFixtures[] = {
+    {"v1.gls", 1, TextEncoding::Ansi, "Lexicor 1",
+     kHeader + kNoQuestions + "0 hund|0 dog|\n0 katt|0 cat|\n"},
+    // "!" flags language 1 on either line of a 1.x entry.
+    {"v12.gls", 1, TextEncoding::Ansi, "Lexicor 1.2",
+     kHeader + kNoQuestions + "1 hund|0 dog|\n1 katt|0 cat|\n"},
+    {"v20.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+     kHeader + kNoQuestions + "1 hund|0 dog|\n0 katt|0 cat|\n"},
+    {"v23-ansi.gls", 1, TextEncoding::Ansi, "Lexicor 2.3", kHeader + kQuestion + kV23Entries},
+    {"v23-utf16le.gls", 1, TextEncoding::Utf16LE, "Lexicor 2.3",
+     kHeader + kQuestion +
+         "1 hund * jycke|0 dog|djur\n0 katt [djur]|1 кошка|\n"
+         "1 smörgås|1 sandwich|mat\n"},
+    {"v23-utf16be.gls", 1, TextEncoding::Utf16BE, "Lexicor 2.3", kHeader + kQuestion + kV23Entries},
+    {"v23-utf8.gls", 1, TextEncoding::Utf8, "Lexicor 2.3", kHeader + kQuestion + kV23Entries},
+    {"v23-mini.gls", 1, TextEncoding::Ansi, "Lexicor 2.3-mini",
+     kHeader + kQuestion + "0 hund|0 dog|djur\n0 katt|0 cat|\n"},
+    {"v23-micro.gls", 1, TextEncoding::Ansi, "Lexicor 2.3-micro",
+     kHeader + kQuestion + "0 hund|0 dog|\n0 katt|0 cat|\n"},
+    {"v24.gls", 3, TextEncoding::Ansi, "Lexicor 2.4", kHeader + kQuestion + kV23Entries},
+    {"v23-trailing-space.gls", 3, TextEncoding::Ansi, "Lexicor 2.3 ",
+     kHeader + kQuestion + kV23Entries},
+    {"v23-truncated.gls", 1, TextEncoding::Ansi, "Lexicor 2.3",
+     kHeader + kQuestion + "1 hund|0 dog|djur\n0 katt|1 cat|\n"},
+    {"count-too-high.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+     kHeader + kNoQuestions + "0 a|0 x|\n0 b|0 y|\n0 c|0 z|\n"},
+    {"count-too-low.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+     kHeader + kNoQuestions + "0 a|0 x|\n0 b|0 y|\n0 c|0 z|\n"},
+    {"count-garbage.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+     kHeader + kNoQuestions + "0 a|0 x|\n"},
+    {"count-huge.gls", 1, TextEncoding::Ansi, "Lexicor 2.0", kHeader + kNoQuestions + "0 a|0 x|\n"},
+    {"empty-words.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+     kHeader + kNoQuestions + "0 |0 ensam|\n0 a|0 x|\n"},
+    {"lossy-count.gls", 2, TextEncoding::Utf16LE, "Lexicor 2.3",
+     kHeader + kQuestion + "1 hund|0 dog|\n"},
+    // A NUL no longer cuts the line; the word rules make it a space.
+    {"nul-in-word.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+     kHeader + kNoQuestions + "0 hu nd|0 do g|\n"},
+    {"utf16-no-mark.gls", 4, TextEncoding::Ansi, "text",
+     "|||" + kNoQuestions + "0 L e x i c o r 2 . 0|0 |\n0 x|0 |\n"},
+    {"wordquiz.wq", 1, TextEncoding::Ansi, "WordQuiz",
+     "||Svenska|Engelska" + kNoQuestions +
+         "0 hund|0 dog|\n0 hund|0 dog|\n0 katt|0 cat|\n0 ensam|0 |\n"},
+    {"plain.txt", 4, TextEncoding::Ansi, "text",
+     "|||" + kNoQuestions + "0 hund|0 dog|\n0 katt|0 cat|\n"},
+    {"plain-gaps.txt", 4, TextEncoding::Ansi, "text",
+     "|||" + kNoQuestions + "0 hund|0 |\n0 |0 cat|\n"},
+    {"empty.txt", 4, TextEncoding::Ansi, "text", "|||" + kNoQuestions},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, GlossaryFixtureTest, ::testing::ValuesIn(kFixtures),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
+
+// A list of one kind for the round trips; every kind holds texts that are easy to
+// damage: separators, comments, spaces at the ends of header texts, a backslash.
+WordList makeList(const std::string& kind, bool unicode) {
+    WordList list;
+    list.setHeader(u" Svenska", u"Engelska ", u"A\\B\tC", u"  två  mellanslag ", false, false,
+                   std::nullopt, std::nullopt);
+    const std::u16string extra = unicode ? u" кошка \U0001F600" : u" €";
+    list.addEntry(u"hund * jycke", u"dog" + extra, u"");
+    list.addEntry(u"katt [djur]", u"cat", u"");
+    list.addEntry(u"smörgås", u"sandwich", u"");
+    if (kind == "2.0" || kind == "2.3") {
+        list.setFlags(0, std::vector<int>{0, 2}, 1);
+    }
+    if (kind == "2.3") {
+        list.setFlags(1, std::vector<int>{1, 2}, 1);
+    }
+    if (kind == "2.3" || kind == "2.3-mini") {
+        list.changeField(u"en anteckning" + extra, 2, 0, false);
+    }
+    if (kind != "2.0") {
+        list.setCustomQuestion(0, u"Vad heter %word på %to?" + extra);
+        list.setCustomQuestionEnabled(0, true);
+        list.setCustomQuestion(1, u"%word?");
+    }
+    return list;
+}
+
+class GlossaryRoundTripTest
+    : public GlossaryFileTest,
+      public ::testing::WithParamInterface<std::tuple<std::string, bool, bool>> {};
+
+INSTANTIATE_TEST_SUITE_P(VersionsAndEncodings, GlossaryRoundTripTest,
+                         ::testing::Combine(::testing::Values("2.0", "2.3", "2.3-mini",
+                                                              "2.3-micro"),
+                                            ::testing::Bool(), ::testing::Bool()),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param);
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name +
+                                    (std::get<1>(info.param) ? "_UnicodeText" : "_AnsiText") +
+                                    (std::get<2>(info.param) ? "_ForcedUnicode" : "");
+                         });
+
+} // namespace
+
+TEST_P(GlossaryFixtureTest, LoadsFixture) {
+    const FixtureCase& c = GetParam();
+    WordList list;
+    GlossaryFileInfo info;
+    EXPECT_EQ(loadGlossary(list, kData / c.file, nullptr, &info), c.result);
+    EXPECT_EQ(info.encoding, c.encoding);
+    EXPECT_EQ(text::toUtf8(info.format), c.format);
+    EXPECT_EQ(describe(list), c.content);
+    EXPECT_EQ(list.isSaved(), c.result != 4) << "plain text counts as not yet saved";
+
+    WordList viaMember;
+    EXPECT_EQ(viaMember.load(u16(kData / c.file)), c.result);
+    EXPECT_EQ(describe(viaMember), c.content);
+}
+
+TEST_P(GlossaryRoundTripTest, SaveAndLoadReproduceTheList) {
+    const auto& [kind, unicodeText, forceUnicode] = GetParam();
+    WordList list = makeList(kind, unicodeText);
+    ASSERT_FALSE(list.isSaved());
+    const std::u16string path = u16(m_dir / "list.gls");
+    GlossaryFileInfo written;
+    ASSERT_TRUE(saveGlossary(list, toFsPath(path), false, forceUnicode, &written));
+    EXPECT_TRUE(list.isSaved());
+    EXPECT_EQ(text::toUtf8(written.format), "Lexicor " + kind);
+    const bool utf16 = unicodeText || forceUnicode;
+    EXPECT_EQ(written.encoding, utf16 ? TextEncoding::Utf16LE : TextEncoding::Ansi);
+    EXPECT_EQ(readBytes(m_dir / "list.gls").substr(0, 2) == "\xFF\xFE", utf16);
+
+    WordList loaded;
+    GlossaryFileInfo read;
+    ASSERT_EQ(loadGlossary(loaded, toFsPath(path), nullptr, &read), 1);
+    EXPECT_EQ(read.format, written.format);
+    EXPECT_EQ(describe(loaded), describe(list));
+    EXPECT_TRUE(loaded == list);
+}
+
+struct VersionCase {
+    const char* name;
+    std::function<void(WordList&)> build;
+    bool forceVersion20;
+    const char* version;
+};
+
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GlossaryVersionTest : public GlossaryFileTest,
+                            public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(GlossaryVersionTest, SavesTheSmallestVersionThatHoldsTheList) {
+    const VersionCase& c = GetParam();
+    WordList list;
+    list.addEntry(u"hund", u"dog", u"");
+    list.addEntry(u"katt", u"cat", u"");
+    c.build(list);
+    EXPECT_EQ(text::toUtf8(glossaryVersionFor(list, c.forceVersion20)), c.version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, GlossaryVersionTest,
+    ::testing::Values(VersionCase{"Plain", [](WordList&) {}, false, "Lexicor 2.0"},
+                      VersionCase{"Language1FlagFitsIn20",
+                                  [](WordList& l) { l.setFlags(0, std::vector<int>{1}, 1); }, false,
+                                  "Lexicor 2.0"},
+                      VersionCase{"EnabledQuestionFlagAloneDoesNotCount",
+                                  [](WordList& l) { l.setCustomQuestionEnabled(0, true); }, false,
+                                  "Lexicor 2.0"},
+                      VersionCase{"QuestionText", [](WordList& l) { l.setCustomQuestion(1, u"?"); },
+                                  false, "Lexicor 2.3-micro"},
+                      VersionCase{"NoteAndQuestion",
+                                  [](WordList& l) {
+                                      l.setCustomQuestion(0, u"?");
+                                      l.changeField(u"n", 2, 1, false);
+                                  },
+                                  false, "Lexicor 2.3-mini"},
+                      VersionCase{"NoteOnly", [](WordList& l) { l.changeField(u"n", 2, 0, false); },
+                                  false, "Lexicor 2.3-mini"},
+                      VersionCase{"Language2Flag",
+                                  [](WordList& l) { l.setFlags(1, std::vector<int>{0}, 1); }, false,
+                                  "Lexicor 2.3"},
+                      VersionCase{"QuestionAndLanguage1Flag",
+                                  [](WordList& l) {
+                                      l.setCustomQuestion(0, u"?");
+                                      l.setFlags(0, std::vector<int>{0}, 1);
+                                  },
+                                  false, "Lexicor 2.3"},
+                      VersionCase{"ForcedVersion20",
+                                  [](WordList& l) {
+                                      l.changeField(u"n", 2, 0, false);
+                                      l.setFlags(1, std::vector<int>{0}, 1);
+                                  },
+                                  true, "Lexicor 2.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GlossaryFileTest, WritesTheExactLinesOfVersion20AndOfVersion23Micro) {
+    WordList list;
+    list.setHeader(u"Svenska", u"Engelska", u"Anna", u"", false, false, std::nullopt, std::nullopt);
+    list.addEntry(u"hund", u"dog", u"", true, false);
+    ASSERT_TRUE(list.save(u16(m_dir / "v20.gls"), false, false));
+    EXPECT_EQ(readBytes(m_dir / "v20.gls"),
+              "Lexicor 2.0\r\nAnna\r\n\r\nSvenska\r\nEngelska\r\n1\r\n\r\n1\r\nhund\r\ndog\r\n");
+
+    list.setFlags(0, std::vector<int>{0}, 0);
+    list.setCustomQuestion(0, u"Fråga");
+    list.setCustomQuestionEnabled(0, true);
+    list.addEntry(u"ko", u"кошка", u"");
+    ASSERT_TRUE(list.save(u16(m_dir / "micro.gls"), false, false));
+    const std::u16string expected =
+        u"\uFEFFLexicor 2.3-micro\r\nAnna\r\n\r\nSvenska\r\nEngelska\r\n"
+        u"2\r\n1\r\nFråga\r\n0\r\n\r\n\r\nhund\r\ndog\r\nko\r\nкошка\r\n";
+    std::string le;
+    for (char16_t c : expected) {
+        le += static_cast<char>(c & 0xFF);
+        le += static_cast<char>(c >> 8);
+    }
+    EXPECT_EQ(readBytes(m_dir / "micro.gls"), le);
+}
+
+TEST_F(GlossaryFileTest, AnsiTextSavesAsAnsiUnlessUnicodeIsForcedOrNeeded) {
+    WordList list;
+    list.addEntry(u"smörgås", u"€", u"");
+    EXPECT_FALSE(list.needsUnicode());
+    for (const auto& [field, text] : std::vector<std::pair<int, std::u16string>>{
+             {0, u"ā"}, {1, u"кошка"}, {2, u"\U0001F600"}}) {
+        WordList copy = list;
+        copy.changeField(text, field, 0, false);
+        EXPECT_TRUE(copy.needsUnicode()) << field;
+    }
+    WordList author = list;
+    author.setAuthor(u"Ωmega");
+    EXPECT_TRUE(author.needsUnicode());
+    WordList question = list;
+    question.setCustomQuestion(1, u"Ωmega");
+    EXPECT_TRUE(question.needsUnicode());
+}
+
+TEST_F(GlossaryFileTest, FailedSaveKeepsTheOldFileAndTheListUnsaved) {
+    writeBytes(m_dir / "list.gls", "old file");
+    WordList list;
+    for (int i = 0; i < 5000; ++i) {
+        list.addEntry(u"ord", u"word", u"");
+    }
+    for (AtomicFile::Step failing : {AtomicFile::Step::Create, AtomicFile::Step::Write,
+                                     AtomicFile::Step::Sync, AtomicFile::Step::Rename}) {
+        ScopedAtomicFileFault fault(
+            [failing](AtomicFile::Step step, int) { return step == failing ? ENOSPC : 0; });
+        GlossaryFileInfo info;
+        EXPECT_FALSE(saveGlossary(list, m_dir / "list.gls", false, false, &info));
+        EXPECT_EQ(info.error, ENOSPC);
+        EXPECT_FALSE(list.isSaved());
+        EXPECT_EQ(readBytes(m_dir / "list.gls"), "old file");
+        EXPECT_EQ(m_dir.names(), std::vector<std::string>{"list.gls"});
+    }
+    EXPECT_FALSE(list.save(u16(m_dir / "missing" / "list.gls"), false, false));
+    EXPECT_FALSE(list.save(u"", false, false));
+    EXPECT_FALSE(list.isSaved());
+}
+
+TEST_F(GlossaryFileTest, FailedLoadKeepsNamesAndAuthorAndClearsTheRest) {
+    for (const std::filesystem::path& path :
+         {m_dir / "missing.gls", m_dir.path(), kData / "wordquiz-no-vocabulary.wq"}) {
+        WordList list;
+        list.setHeader(u"Svenska", u"Engelska", u"Anna", u"komm", true, false, u"?", std::nullopt);
+        list.addEntry(u"hund", u"dog", u"");
+        EXPECT_EQ(list.load(u16(path)), 0) << path;
+        EXPECT_EQ(describe(list), "Anna||Svenska|Engelska|0 |0 \n") << path;
+    }
+    WordList list;
+    EXPECT_EQ(list.load(u""), 0);
+}
+
+TEST_F(GlossaryFileTest, KeepRunningStopsBetweenEntriesAndKeepsWhatWasRead) {
+    const std::atomic<bool> stop{false};
+    WordList list;
+    EXPECT_EQ(list.load(u16(kData / "v23-ansi.gls"), &stop), 1);
+    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(list.author(), u"Anna Ek");
+    EXPECT_EQ(list.load(u16(kData / "plain.txt"), &stop), 4);
+    EXPECT_EQ(list.count(), 0);
+    const std::atomic<bool> go{true};
+    EXPECT_EQ(list.load(u16(kData / "v23-ansi.gls"), &go), 1);
+    EXPECT_EQ(list.count(), 3);
+}
+
+TEST_F(GlossaryFileTest, HeaderLineBreaksCannotBreakTheFileLayout) {
+    WordList list;
+    list.setComments(u"rad ett\r\nrad två");
+    list.addEntry(u"hund", u"dog", u"");
+    ASSERT_TRUE(list.save(u16(m_dir / "list.gls"), false, false));
+    WordList loaded;
+    ASSERT_EQ(loaded.load(u16(m_dir / "list.gls")), 1);
+    EXPECT_EQ(loaded.comments(), u"rad ett  rad två");
+    EXPECT_EQ(describe(loaded).substr(describe(loaded).find('\n')), "\n0 hund|0 dog|\n");
+}
+
+TEST_F(GlossaryFileTest, SeveralMegabytesRoundTripInBothEncodings) {
+    WordList list;
+    list.setHeader(u"Svenska", u"Engelska", std::nullopt, std::nullopt, false, false, u"?",
+                   std::nullopt);
+    for (int i = 0; i < 60000; ++i) {
+        const std::u16string n = text::fromUtf8(std::to_string(i));
+        list.addEntry(u"ordet nummer " + n + u" * synonym", u"the word number " + n,
+                      i % 3 == 0 ? u"anteckning " + n : u"", i % 2 == 0, i % 5 == 0);
+    }
+    for (bool unicode : {false, true}) {
+        ASSERT_TRUE(list.save(u16(m_dir / "big.gls"), false, unicode));
+        EXPECT_GT(std::filesystem::file_size(m_dir / "big.gls"), (unicode ? 6u : 3u) << 20);
+        WordList loaded;
+        ASSERT_EQ(loaded.load(u16(m_dir / "big.gls")), 1);
+        EXPECT_TRUE(loaded == list);
+    }
+}

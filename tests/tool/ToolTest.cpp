@@ -1,0 +1,174 @@
+#include <cstdlib>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "../files/TempDir.h"
+
+using lexicor::testing::readBytes;
+using lexicor::testing::TempDir;
+
+namespace {
+
+const std::string kData = std::string(LEXICOR_TEST_DATA) + "/glossaries/";
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) {
+        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return q + "'";
+}
+
+class ToolTest : public ::testing::Test {
+protected:
+    ToolRun run(const std::vector<std::string>& args) {
+        std::string command = "LEXICOR_ANSI_CODE_PAGE=1252 " + quoted(LEXICOR_TOOL);
+        for (const std::string& a : args) {
+            command += " " + quoted(a);
+        }
+        const auto out = m_dir / "stdout";
+        const auto err = m_dir / "stderr";
+        command += " >" + quoted(out.string()) + " 2>" + quoted(err.string());
+        const int raw = std::system(command.c_str());
+        ToolRun r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readBytes(out), readBytes(err)};
+        std::filesystem::remove(out);
+        std::filesystem::remove(err);
+        return r;
+    }
+    std::string path(const std::string& name) const { return (m_dir / name).string(); }
+
+    TempDir m_dir;
+};
+
+const std::string kV23Info = "result: 1\n"
+                             "format: Lexicor 2.3\n"
+                             "encoding: ansi\n"
+                             "author: Anna Ek\n"
+                             "comments: Djur och mat\n"
+                             "language1: Svenska\n"
+                             "language2: Engelska\n"
+                             "question1: 1 Vad heter %word på %to?\n"
+                             "question2: 0 \n"
+                             "entries: 3\n"
+                             "flagged1: 2\n"
+                             "flagged2: 2\n"
+                             "notes: 2\n";
+
+} // namespace
+
+TEST_F(ToolTest, InfoAndDumpPrintHeaderCountsAndEntries) {
+    const ToolRun info = run({"info", kData + "v23-ansi.gls"});
+    EXPECT_EQ(info.status, 0);
+    EXPECT_EQ(info.out, kV23Info);
+    EXPECT_EQ(info.err, "");
+
+    const ToolRun dump = run({"dump", kData + "v23-utf16le.gls"});
+    EXPECT_EQ(dump.status, 0);
+    std::string expected = kV23Info;
+    expected.replace(expected.find("ansi"), 4, "utf-16le");
+    expected += "--\n"
+                "1\thund * jycke\t0\tdog\tdjur\n"
+                "0\tkatt [djur]\t1\tкошка\t\n"
+                "1\tsmörgås\t1\tsandwich\tmat\n";
+    EXPECT_EQ(dump.out, expected);
+
+    const ToolRun escaped = run({"dump", kData + "backslash.gls"});
+    EXPECT_NE(escaped.out.find("author: C:\\Anna\n"), std::string::npos) << escaped.out;
+    EXPECT_NE(escaped.out.find("--\n0\ta\\\\b\t0\tx\ttab here\n"), std::string::npos)
+        << escaped.out;
+
+    const ToolRun plain = run({"info", kData + "plain.txt"});
+    EXPECT_EQ(plain.status, 0);
+    EXPECT_NE(plain.out.find("result: 4\nformat: text\n"), std::string::npos);
+}
+
+TEST_F(ToolTest, ConvertWritesTheChosenVersionAndEncodingAndReadsBackEqual) {
+    const ToolRun toAnsi = run({"convert", kData + "v1.gls", path("a.gls")});
+    EXPECT_EQ(toAnsi.status, 0);
+    EXPECT_EQ(toAnsi.out, "Lexicor 2.0\nansi\n");
+    const ToolRun forced = run({"convert", kData + "v23-ansi.gls", path("u.gls"), "--unicode"});
+    EXPECT_EQ(forced.out, "Lexicor 2.3\nutf-16le\n");
+    EXPECT_EQ(readBytes(path("u.gls")).substr(0, 2), "\xFF\xFE");
+
+    std::string expected = run({"dump", kData + "v23-ansi.gls"}).out;
+    expected.replace(expected.find("ansi"), 4, "utf-16le");
+    EXPECT_EQ(run({"dump", path("u.gls")}).out, expected);
+}
+
+TEST_F(ToolTest, SortShuffleAndDuplicateCommands) {
+    EXPECT_EQ(
+        run({"sort", kData + "v23-ansi.gls", path("s.gls"), "--field", "1", "--descending"}).status,
+        0);
+    const std::string sorted = run({"dump", path("s.gls")}).out;
+    const std::string entries = sorted.substr(sorted.find("--\n"));
+    EXPECT_EQ(entries, "--\n1\tsmörgås\t1\tsandwich\tmat\n"
+                       "1\thund * jycke\t0\tdog\tdjur\n"
+                       "0\tkatt [djur]\t1\tcat\t\n");
+
+    ASSERT_EQ(run({"shuffle", kData + "duplicates.gls", path("x1.gls"), "--seed", "7"}).status, 0);
+    ASSERT_EQ(run({"shuffle", kData + "duplicates.gls", path("x2.gls"), "--seed", "7"}).status, 0);
+    EXPECT_EQ(readBytes(path("x1.gls")), readBytes(path("x2.gls")));
+
+    const ToolRun pairs = run({"duplicates", kData + "duplicates.gls"});
+    EXPECT_EQ(pairs.status, 0);
+    EXPECT_EQ(pairs.out, "1 1 4\n0 0 2\n");
+    EXPECT_EQ(run({"duplicates", kData + "v23-ansi.gls"}).out, "");
+
+    const ToolRun merged = run({"merge-duplicates", kData + "duplicates.gls", path("m.gls")});
+    EXPECT_EQ(merged.status, 0);
+    EXPECT_EQ(merged.out, "2\n");
+    const std::string dump = run({"dump", path("m.gls")}).out;
+    EXPECT_EQ(dump.substr(dump.find("--\n")), "--\n0\thund * jycke\t0\tdog * hound\t\n"
+                                              "0\tkatt * kisse\t0\tcat\t\n"
+                                              "0\thund\t0\tdog\tannan\n");
+}
+
+TEST_F(ToolTest, FailuresExitWithOneAndUsageErrorsWithTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const Case cases[] = {
+        {{}, 2},
+        {{"frobnicate"}, 2},
+        {{"info"}, 2},
+        {{"info", "a", "b"}, 2},
+        {{"convert", kData + "v1.gls", path("o.gls"), "--bogus"}, 2},
+        {{"sort", kData + "v1.gls", path("o.gls")}, 2},
+        {{"sort", kData + "v1.gls", path("o.gls"), "--field", "3"}, 2},
+        {{"shuffle", kData + "v1.gls", path("o.gls"), "--seed", "x"}, 2},
+        {{"shuffle", kData + "v1.gls", path("o.gls"), "--seed"}, 2},
+        {{"info", path("missing.gls")}, 1},
+        {{"dump", kData + "wordquiz-no-vocabulary.wq"}, 1},
+        {{"convert", kData + "v1.gls", path("no/such/folder.gls")}, 1},
+        {{"merge-duplicates", kData + "v1.gls", m_dir.path().string()}, 1},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = run(c.args);
+        const std::string what = c.args.empty() ? "(none)" : c.args[0];
+        EXPECT_EQ(r.status, c.status) << what << " " << r.err;
+        EXPECT_EQ(r.out, "") << what;
+        EXPECT_NE(r.err, "") << what;
+    }
+    EXPECT_EQ(m_dir.names(), std::vector<std::string>{}) << "nothing written on failure";
+}
+
+TEST_F(ToolTest, HelpForTheToolAndEveryCommand) {
+    const ToolRun overview = run({"--help"});
+    EXPECT_EQ(overview.status, 0);
+    for (const char* command :
+         {"info", "dump", "convert", "sort", "shuffle", "duplicates", "merge-duplicates"}) {
+        EXPECT_NE(overview.out.find(std::string("  ") + command + " "), std::string::npos)
+            << command;
+        const ToolRun help = run({command, "--help"});
+        EXPECT_EQ(help.status, 0) << command;
+        EXPECT_EQ(help.out.rfind(std::string("Usage: lexicor-tool ") + command, 0), 0u) << command;
+    }
+}
