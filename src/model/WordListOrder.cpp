@@ -13,49 +13,68 @@ namespace {
 constexpr int kFieldOrder[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
 
 // One entry's sort position: its collation key bytes (with the flag group and the
-// length in front when those options apply) in a shared buffer, and the first eight
-// bytes as a number so most comparisons never touch the buffer.
+// length in front when those options apply) in a shared buffer, and the first 16
+// bytes as two numbers so most comparisons never touch the buffer. Words that share
+// a stem share long key prefixes, hence the wide head.
 struct SortItem {
-    std::uint64_t head;
+    std::uint64_t head[2];
     std::uint32_t offset;
     std::uint32_t length;
     std::uint32_t entry;
 };
+
+constexpr std::uint32_t kHeadBytes = 16;
 
 class KeyBuffer {
 public:
     void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
     std::size_t size() const { return m_bytes.size(); }
     void push(unsigned char c) { m_bytes.push_back(static_cast<char>(c)); }
-    void append(const std::string& s) { m_bytes += s; }
+    // Empty texts are common (notes); their key is computed once.
+    void appendKey(std::u16string_view s, const std::string& emptyKey) {
+        if (s.empty()) {
+            m_bytes += emptyKey;
+        } else {
+            text::appendSortKeyNoCase(s, m_bytes);
+        }
+    }
     void clear() { m_bytes.clear(); }
 
     SortItem item(std::size_t start, std::uint32_t entry) const {
         const std::size_t length = m_bytes.size() - start;
-        std::uint64_t head = 0;
-        for (std::size_t k = 0; k < 8; ++k) {
+        SortItem item{
+            {0, 0}, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length), entry};
+        for (std::size_t k = 0; k < kHeadBytes; ++k) {
             const auto byte =
                 k < length ? static_cast<unsigned char>(m_bytes[start + k]) : std::uint8_t{0};
-            head = (head << 8) | byte;
+            item.head[k / 8] = (item.head[k / 8] << 8) | byte;
         }
-        return {head, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(length), entry};
+        return item;
     }
 
     // Ordinal byte order, which is the collation order of the keys.
     bool less(const SortItem& a, const SortItem& b) const {
-        if (a.head != b.head) {
-            return a.head < b.head;
+        if (a.head[0] != b.head[0]) {
+            return a.head[0] < b.head[0];
         }
-        if (a.length <= 8 || b.length <= 8) {
+        if (a.head[1] != b.head[1]) {
+            return a.head[1] < b.head[1];
+        }
+        if (a.length <= kHeadBytes || b.length <= kHeadBytes) {
             return a.length < b.length;
         }
-        const std::size_t common = std::min(a.length, b.length) - 8;
-        const int c =
-            std::memcmp(m_bytes.data() + a.offset + 8, m_bytes.data() + b.offset + 8, common);
+        const std::size_t common = std::min(a.length, b.length) - kHeadBytes;
+        const int c = std::memcmp(m_bytes.data() + a.offset + kHeadBytes,
+                                  m_bytes.data() + b.offset + kHeadBytes, common);
         return c != 0 ? c < 0 : a.length < b.length;
     }
 
-    bool equal(const SortItem& a, const SortItem& b) const { return !less(a, b) && !less(b, a); }
+    bool equal(const SortItem& a, const SortItem& b) const {
+        return a.head[0] == b.head[0] && a.head[1] == b.head[1] && a.length == b.length &&
+               (a.length <= kHeadBytes ||
+                std::memcmp(m_bytes.data() + a.offset + kHeadBytes,
+                            m_bytes.data() + b.offset + kHeadBytes, a.length - kHeadBytes) == 0);
+    }
 
 private:
     std::string m_bytes;
@@ -79,6 +98,7 @@ void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
     // The primary key: an ascending order is built and reversed for a descending
     // one, which is exactly the mirrored comparison. Collation keys hold no zero
     // bytes, so the flag byte and the length keep their place in front of them.
+    const std::string emptyKey = text::sortKeyNoCase(u"");
     KeyBuffer keys;
     keys.reserve(entries.size() * 24);
     std::vector<SortItem> items;
@@ -96,7 +116,7 @@ void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
                 keys.push(static_cast<unsigned char>(length >> shift));
             }
         }
-        keys.append(text::sortKeyNoCase(text));
+        keys.appendKey(text, emptyKey);
         items.push_back(keys.item(start, static_cast<std::uint32_t>(i)));
     }
     const auto byPrimary = [&](const SortItem& a, const SortItem& b) { return keys.less(a, b); };
@@ -117,9 +137,9 @@ void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
             for (std::size_t k = begin; k < end; ++k) {
                 const WordEntry& e = *entries[items[k].entry];
                 const std::size_t start = tieKeys.size();
-                tieKeys.append(text::sortKeyNoCase(e.text(fields[1])));
+                tieKeys.appendKey(e.text(fields[1]), emptyKey);
                 tieKeys.push(0);
-                tieKeys.append(text::sortKeyNoCase(e.text(fields[2])));
+                tieKeys.appendKey(e.text(fields[2]), emptyKey);
                 tied.push_back(tieKeys.item(start, items[k].entry));
             }
             std::sort(tied.begin(), tied.end(),

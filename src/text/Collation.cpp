@@ -40,18 +40,27 @@ int compareNoCase(std::u16string_view a, std::u16string_view b) {
 }
 
 std::string sortKeyNoCase(std::u16string_view s) {
+    std::string key;
+    appendSortKeyNoCase(s, key);
+    return key;
+}
+
+void appendSortKeyNoCase(std::u16string_view s, std::string& out) {
     const icu::Collator& c = swedishCollator();
     const auto length = static_cast<int32_t>(s.size());
-    std::string key(s.size() * 2 + 8, '\0');
-    int32_t needed = c.getSortKey(units(s), length, reinterpret_cast<uint8_t*>(key.data()),
-                                  static_cast<int32_t>(key.size()));
-    if (needed > static_cast<int32_t>(key.size())) {
-        key.resize(static_cast<std::size_t>(needed));
-        needed = c.getSortKey(units(s), length, reinterpret_cast<uint8_t*>(key.data()), needed);
+    const std::size_t start = out.size();
+    std::size_t room = s.size() * 2 + 8;
+    out.resize(start + room);
+    int32_t needed = c.getSortKey(units(s), length, reinterpret_cast<uint8_t*>(&out[start]),
+                                  static_cast<int32_t>(room));
+    if (needed > static_cast<int32_t>(room)) {
+        room = static_cast<std::size_t>(needed);
+        out.resize(start + room);
+        needed = c.getSortKey(units(s), length, reinterpret_cast<uint8_t*>(&out[start]),
+                              static_cast<int32_t>(room));
     }
     // The key ends in a NUL byte that adds nothing to the order.
-    key.resize(needed > 0 ? static_cast<std::size_t>(needed - 1) : 0);
-    return key;
+    out.resize(needed > 0 ? start + static_cast<std::size_t>(needed - 1) : start);
 }
 
 int compareNoCasePrefix(std::u16string_view a, std::u16string_view b, std::size_t n) {

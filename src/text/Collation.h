@@ -13,6 +13,8 @@ int compareNoCase(std::u16string_view a, std::u16string_view b);
 // A byte string whose ordinal order equals the order of compareNoCase; compare
 // keys with std::string's operator< (or memcmp) to sort many texts quickly.
 std::string sortKeyNoCase(std::u16string_view s);
+// The same key appended to out, for building many keys in one buffer.
+void appendSortKeyNoCase(std::u16string_view s, std::string& out);
 
 // Compares at most n characters case-insensitively, character by character after
 // lower-casing; a shorter string compares as if it ended in a NUL character.
