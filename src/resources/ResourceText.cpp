@@ -1,5 +1,7 @@
 #include "resources/ResourceText.h"
 
+#include "resources/StrictUtf8.h"
+
 #include <array>
 #include <charconv>
 #include <set>
@@ -30,50 +32,6 @@ std::string_view trim(std::string_view s) {
         s.remove_suffix(1);
     }
     return s;
-}
-
-// Decodes one UTF-8 sequence strictly (no overlong forms, no surrogates, nothing above
-// U+10FFFF). Returns the number of bytes taken, 0 for an ill-formed sequence.
-std::size_t decodeUtf8(std::string_view s, std::size_t at, char32_t& out) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length;
-    char32_t min;
-    if (lead < 0x80) {
-        out = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, min = 0x80, out = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, min = 0x800, out = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, min = 0x10000, out = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + length > s.size()) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return 0;
-        }
-        out = (out << 6) | (byte(at + i) & 0x3F);
-    }
-    if (out < min || out > 0x10FFFF || (out >= 0xD800 && out <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
-}
-
-void appendUtf16(std::u16string& out, char32_t c) {
-    if (c < 0x10000) {
-        out.push_back(static_cast<char16_t>(c));
-    } else {
-        c -= 0x10000;
-        out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-        out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
-    }
 }
 
 bool parseId(std::string_view s, int& id) {
@@ -324,7 +282,7 @@ private:
                 continue;
             }
             char32_t code = 0;
-            const std::size_t taken = decodeUtf8(body, i, code);
+            const std::size_t taken = decodeUtf8Strict(body, i, code);
             if (taken == 0) {
                 return fault("the text is not valid UTF-8");
             }

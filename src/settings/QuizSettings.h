@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace lexicor {
+
+// The nine kinds of quiz, numbered as the quiz menu commands are, from 32855 on.
+// The number also indexes the saved window sizes.
+enum class QuizKind : int {
+    standard = 0,
+    table = 1,
+    selfTest = 2,
+    alternatives = 3,
+    hangman = 4,
+    pairUp = 5,
+    wordBattle = 6,
+    fallingWords = 7,
+    memory = 8,
+};
+
+inline constexpr int kQuizKindCount = 9;
+inline constexpr int kFirstQuizCommand = 32855;
+// The direction commands "%1 &till %2" and "%2 t&ill %1"; showLanguage is the
+// command minus the first of them.
+inline constexpr int kFirstDirectionCommand = 32879;
+
+constexpr bool isQuizCommand(int command) {
+    return command >= kFirstQuizCommand && command < kFirstQuizCommand + kQuizKindCount;
+}
+constexpr QuizKind quizKindOfCommand(int command) {
+    return static_cast<QuizKind>(command - kFirstQuizCommand);
+}
+constexpr int quizCommandOf(QuizKind kind) {
+    return kFirstQuizCommand + static_cast<int>(kind);
+}
+
+// How quizzes choose, ask and judge words, and how a finished quiz flags them.
+// Every field is named after its stored value. A fresh record holds the defaults,
+// except the texts, which are empty until setDefaults() (as a fresh AppSettings is).
+struct QuizSettings {
+    std::int32_t showLanguage = 0;   // 0..1: 0 asks language 1 and expects language 2
+    std::int32_t characterCheck = 0; // 0..2: all characters, letters, letters and spaces
+    bool showAnswer = true;
+    bool showAnswerIfOneCorrect = false;
+    bool ignoreCase = false;
+    std::int32_t requiz = 2; // 0..2: none, after each pass, at once
+    bool requizMax = true;
+    std::int32_t requizNumber = 3; // 1..100
+    std::int32_t order = 2;        // 0..2: standard, backwards, random
+    bool learning = false;
+    bool allowChanges = true;
+    std::int32_t quizNumber = 3;                 // 1..100 base passes
+    std::int32_t includeFlaggedWords = 2;        // 0..2: never, always, sometimes
+    std::int32_t includeFlaggedProbability = 20; // 1..99 percent
+    bool showResult = true;
+    std::int32_t wordsToQuiz = 0;    // 0..3: all, a number, a share, the selected
+    std::int32_t numberOfWords = 20; // any value on load
+    std::int32_t partOfWords = 50;   // any value on load
+    // Last size of each kind's quiz window; 0 or less keeps the designed size.
+    std::array<std::int32_t, kQuizKindCount> windowHeight{};
+    std::array<std::int32_t, kQuizKindCount> windowWidth{};
+    std::int32_t time = 30; // 3..999 seconds per word in the word battle
+    std::u16string players; // word battle players, joined by U+000A
+    std::int32_t speed = 60; // 10..250 ms per tick of falling words
+    bool playRight = true;
+    bool playWrong = true;
+    std::u16string rightSoundFile; // default "right.wav"
+    std::u16string wrongSoundFile; // default "wrong.wav"
+    bool selectedTestedWordsAfterQuiz = true;
+    bool flagWord = true;
+    std::int32_t flagWordLimit = 100; // 0..100 percent
+    bool unFlagWord = true;
+    std::int32_t unFlagWordLimit = 0; // 0..100 percent
+    bool changeUnasked = false;
+    std::int32_t changeUnaskedTo = 0; // 0 unflagged, 1 flagged
+
+    std::int32_t& windowHeightOf(QuizKind kind) { return windowHeight[std::size_t(kind)]; }
+    std::int32_t& windowWidthOf(QuizKind kind) { return windowWidth[std::size_t(kind)]; }
+
+    // Every default, the texts included.
+    void setDefaults();
+    static QuizSettings defaults();
+
+    bool operator==(const QuizSettings&) const = default;
+};
+
+} // namespace lexicor

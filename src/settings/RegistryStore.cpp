@@ -1,0 +1,696 @@
+#include "settings/RegistryStore.h"
+
+#include "files/AtomicFile.h"
+#include "resources/StrictUtf8.h"
+#include "text/Utf.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <pwd.h>
+#include <set>
+#include <unistd.h>
+
+namespace lexicor {
+
+namespace {
+
+constexpr std::string_view kHeader = "lexicor-settings 1";
+constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+constexpr std::size_t kMaxKeyNameLength = 255;
+constexpr std::size_t kMaxValueNameLength = 16383;
+
+std::u16string fold(std::u16string_view s) {
+    std::u16string out(s);
+    for (char16_t& c : out) {
+        if (c >= u'A' && c <= u'Z') {
+            c = static_cast<char16_t>(c - u'A' + u'a');
+        }
+    }
+    return out;
+}
+
+bool isControl(char32_t c) {
+    return c < 0x20 || c == 0x7F;
+}
+
+// A key path: names separated by single backslashes, none empty, no control
+// characters. The empty path is the root.
+bool validKeyPath(std::u16string_view path) {
+    if (path.empty()) {
+        return true;
+    }
+    std::size_t nameLength = 0;
+    for (char16_t c : path) {
+        if (c == u'\\') {
+            if (nameLength == 0) {
+                return false;
+            }
+            nameLength = 0;
+        } else if (isControl(c) || ++nameLength > kMaxKeyNameLength) {
+            return false;
+        }
+    }
+    return nameLength > 0;
+}
+
+std::u16string parentPath(std::u16string_view path) {
+    const auto slash = path.rfind(u'\\');
+    return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash));
+}
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && isBlank(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+void appendHex(std::string& out, const std::vector<std::uint8_t>& data) {
+    static const char digits[] = "0123456789abcdef";
+    for (std::uint8_t b : data) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 15]);
+    }
+}
+
+std::string quotedText(std::u16string_view text) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        switch (c) {
+        case u'\n': out += "\\n"; continue;
+        case u'\r': out += "\\r"; continue;
+        case u'\t': out += "\\t"; continue;
+        case u'"': out += "\\\""; continue;
+        case u'\\': out += "\\\\"; continue;
+        default: break;
+        }
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            appendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            ++i;
+        } else if (isControl(c) || (c >= 0xD800 && c <= 0xDFFF)) {
+            // Lone surrogates and control characters keep their exact unit.
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(c));
+            out += buffer;
+        } else {
+            appendUtf8(out, c);
+        }
+    }
+    out += '"';
+    return out;
+}
+
+bool bareName(std::u16string_view name) {
+    if (name.empty() || name.front() == u' ' || name.back() == u' ') {
+        return false;
+    }
+    for (char16_t c : name) {
+        const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                        (c >= u'0' && c <= u'9') || c == u'_' || c == u'-' || c == u'.' ||
+                        c == u' ' || c == u'%' || c == u'(' || c == u')';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string valueText(const RegistryValue& value) {
+    const auto& d = value.data;
+    std::string out;
+    const bool textType = value.type == RegType::string || value.type == RegType::expandString;
+    if (textType && d.size() >= 2 && d.size() % 2 == 0 && d[d.size() - 1] == 0 &&
+        d[d.size() - 2] == 0) {
+        std::u16string text;
+        for (std::size_t i = 0; i + 2 < d.size(); i += 2) {
+            text.push_back(static_cast<char16_t>(d[i] | (d[i + 1] << 8)));
+        }
+        return (value.type == RegType::string ? "sz:" : "expand_sz:") + quotedText(text);
+    }
+    if (d.size() == 4 && (value.type == RegType::binary || value.type == RegType::dword)) {
+        const std::uint32_t v = d[0] | (d[1] << 8) | (d[2] << 16) | (std::uint32_t(d[3]) << 24);
+        char buffer[32];
+        if (value.type == RegType::binary) {
+            std::snprintf(buffer, sizeof buffer, "binary32:%d", static_cast<std::int32_t>(v));
+        } else {
+            std::snprintf(buffer, sizeof buffer, "dword:0x%08x", v);
+        }
+        return buffer;
+    }
+    if (value.type == RegType::binary) {
+        out = "binary:";
+    } else {
+        out = "hex(" + std::to_string(value.type) + "):";
+    }
+    appendHex(out, d);
+    return out;
+}
+
+// Reads the file's text strictly; any fault refuses the whole file.
+class TextReader {
+public:
+    std::optional<std::map<std::u16string, RegistryKeyData>> read(std::string_view text,
+                                                                  std::string* error) {
+        std::size_t pos = 0;
+        while (pos <= text.size()) {
+            const auto nl = text.find('\n', pos);
+            std::string_view line =
+                text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+            ++m_line;
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            if (!readLine(line)) {
+                if (error) {
+                    *error = "line " + std::to_string(m_line) + ": " + m_error;
+                }
+                return std::nullopt;
+            }
+            if (nl == std::string_view::npos) {
+                break;
+            }
+            pos = nl + 1;
+        }
+        if (!m_sawHeader) {
+            if (error) {
+                *error = "the header line \"lexicor-settings 1\" is missing";
+            }
+            return std::nullopt;
+        }
+        return std::move(m_keys);
+    }
+
+private:
+    bool fail(std::string message) {
+        m_error = std::move(message);
+        return false;
+    }
+
+    // Decodes UTF-8 text, strictly, into UTF-16.
+    bool decode(std::string_view s, std::u16string& out) {
+        for (std::size_t i = 0; i < s.size();) {
+            char32_t c = 0;
+            const std::size_t taken = decodeUtf8Strict(s, i, c);
+            if (taken == 0) {
+                return fail("not valid UTF-8");
+            }
+            appendUtf16(out, c);
+            i += taken;
+        }
+        return true;
+    }
+
+    // A quoted text at the start of s; `rest` receives what follows the closing quote.
+    bool unquote(std::string_view s, std::u16string& out, std::string_view& rest) {
+        if (s.empty() || s.front() != '"') {
+            return fail("expected a text in double quotes");
+        }
+        std::size_t i = 1;
+        std::size_t runStart = i;
+        const auto flushRun = [&](std::size_t end) {
+            return decode(s.substr(runStart, end - runStart), out);
+        };
+        while (i < s.size()) {
+            const char c = s[i];
+            if (c == '"') {
+                if (!flushRun(i)) {
+                    return false;
+                }
+                rest = s.substr(i + 1);
+                return true;
+            }
+            if (c != '\\') {
+                ++i;
+                continue;
+            }
+            if (!flushRun(i) || i + 1 >= s.size()) {
+                return fail("a text must not end in a backslash");
+            }
+            const char e = s[i + 1];
+            i += 2;
+            switch (e) {
+            case 'n': out.push_back(u'\n'); break;
+            case 'r': out.push_back(u'\r'); break;
+            case 't': out.push_back(u'\t'); break;
+            case '"': out.push_back(u'"'); break;
+            case '\\': out.push_back(u'\\'); break;
+            case 'u': {
+                unsigned unit = 0;
+                if (i + 4 > s.size()) {
+                    return fail("\\u takes four hexadecimal digits");
+                }
+                auto [end, ec] = std::from_chars(s.data() + i, s.data() + i + 4, unit, 16);
+                if (ec != std::errc() || end != s.data() + i + 4) {
+                    return fail("\\u takes four hexadecimal digits");
+                }
+                out.push_back(static_cast<char16_t>(unit));
+                i += 4;
+                break;
+            }
+            default: return fail("unknown escape");
+            }
+            runStart = i;
+        }
+        return fail("the closing double quote is missing");
+    }
+
+    bool readLine(std::string_view raw) {
+        for (char c : raw) {
+            if (isControl(static_cast<unsigned char>(c)) && c != '\t') {
+                return fail("a raw control character");
+            }
+        }
+        const std::string_view line = trim(raw);
+        if (line.empty() || line.front() == '#') {
+            return true;
+        }
+        if (!m_sawHeader) {
+            if (line != kHeader) {
+                return fail("the file must begin with \"lexicor-settings 1\"");
+            }
+            m_sawHeader = true;
+            return true;
+        }
+        if (line.front() == '[') {
+            return readKey(line);
+        }
+        if (!m_key) {
+            return fail("a value before the first key");
+        }
+        return readValue(line);
+    }
+
+    bool readKey(std::string_view line) {
+        if (line.back() != ']') {
+            return fail("a key line ends with ']'");
+        }
+        std::u16string path;
+        if (!decode(line.substr(1, line.size() - 2), path)) {
+            return false;
+        }
+        if (!validKeyPath(path)) {
+            return fail("not a valid key path");
+        }
+        auto [it, inserted] = m_keys.try_emplace(fold(path));
+        if (!inserted && !m_implied.erase(it->first)) {
+            return fail("the key appears twice");
+        }
+        it->second.path = path;
+        m_key = &it->second;
+        // The keys above exist too, as in the registry.
+        for (std::u16string p = parentPath(path); !p.empty(); p = parentPath(p)) {
+            auto [parent, added] = m_keys.try_emplace(fold(p));
+            if (added) {
+                parent->second.path = p;
+                m_implied.insert(parent->first);
+            }
+        }
+        return true;
+    }
+
+    bool readValue(std::string_view line) {
+        std::u16string name;
+        std::string_view rest;
+        if (line.front() == '"') {
+            if (!unquote(line, name, rest)) {
+                return false;
+            }
+            rest = trim(rest);
+            if (rest.empty() || rest.front() != '=') {
+                return fail("expected '=' after the name");
+            }
+            rest = trim(rest.substr(1));
+        } else {
+            const auto eq = line.find('=');
+            if (eq == std::string_view::npos) {
+                return fail("expected \"name = type:value\"");
+            }
+            const std::string_view bare = trim(line.substr(0, eq));
+            if (bare.empty() || bare.find('"') != std::string_view::npos) {
+                return fail("a name with such characters must be quoted");
+            }
+            if (!decode(bare, name)) {
+                return false;
+            }
+            rest = trim(line.substr(eq + 1));
+        }
+        if (name.size() > kMaxValueNameLength) {
+            return fail("the name is too long");
+        }
+        RegistryValue value;
+        if (!readTyped(rest, value)) {
+            return false;
+        }
+        const auto [it, inserted] =
+            m_key->values.try_emplace(fold(name), std::make_pair(name, std::move(value)));
+        return inserted || fail("the value appears twice in its key");
+    }
+
+    bool readHexBytes(std::string_view s, std::vector<std::uint8_t>& out) {
+        if (s.size() % 2 != 0) {
+            return fail("hexadecimal data takes two digits a byte");
+        }
+        for (std::size_t i = 0; i < s.size(); i += 2) {
+            unsigned b = 0;
+            auto [end, ec] = std::from_chars(s.data() + i, s.data() + i + 2, b, 16);
+            if (ec != std::errc() || end != s.data() + i + 2) {
+                return fail("not hexadecimal data");
+            }
+            out.push_back(static_cast<std::uint8_t>(b));
+        }
+        return true;
+    }
+
+    bool readTyped(std::string_view s, RegistryValue& value) {
+        const auto colon = s.find(':');
+        if (colon == std::string_view::npos) {
+            return fail("expected type:value");
+        }
+        const std::string_view type = s.substr(0, colon);
+        const std::string_view body = s.substr(colon + 1);
+        if (type == "sz" || type == "expand_sz") {
+            std::u16string text;
+            std::string_view rest;
+            if (!unquote(body, text, rest)) {
+                return false;
+            }
+            if (!trim(rest).empty()) {
+                return fail("text after the closing quote");
+            }
+            value = RegistryValue::text(text, type == "sz" ? RegType::string
+                                                           : RegType::expandString);
+            return true;
+        }
+        if (type == "binary32") {
+            std::int32_t v = 0;
+            auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
+            if (body.empty() || ec != std::errc() || end != body.data() + body.size()) {
+                return fail("binary32 takes a 32-bit signed decimal number");
+            }
+            value = RegistryValue::binary32(v);
+            return true;
+        }
+        if (type == "dword") {
+            std::uint32_t v = 0;
+            const bool prefixed = body.size() > 2 && body.size() <= 10 && body[0] == '0' &&
+                                  (body[1] == 'x' || body[1] == 'X');
+            auto [end, ec] = prefixed ? std::from_chars(body.data() + 2, body.data() + body.size(), v, 16)
+                                      : std::from_chars_result{body.data(), std::errc::invalid_argument};
+            if (!prefixed || ec != std::errc() || end != body.data() + body.size()) {
+                return fail("dword takes 0x and up to eight hexadecimal digits");
+            }
+            value = RegistryValue::dword(v);
+            return true;
+        }
+        if (type == "binary") {
+            value.type = RegType::binary;
+            return readHexBytes(body, value.data);
+        }
+        if (type.size() > 5 && type.substr(0, 4) == "hex(" && type.back() == ')') {
+            const std::string_view number = type.substr(4, type.size() - 5);
+            auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value.type);
+            if (ec != std::errc() || end != number.data() + number.size()) {
+                return fail("hex(type) takes a decimal type number");
+            }
+            return readHexBytes(body, value.data);
+        }
+        return fail("unknown value type");
+    }
+
+    int m_line = 0;
+    bool m_sawHeader = false;
+    std::string m_error;
+    std::map<std::u16string, RegistryKeyData> m_keys;
+    std::set<std::u16string> m_implied; // parents created by a key line below them
+    RegistryKeyData* m_key = nullptr;
+};
+
+std::optional<std::string> readWholeFile(const std::string& path, bool& exists,
+                                         std::string& error) {
+    std::error_code ec;
+    exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+    if (!exists) {
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return std::nullopt;
+    }
+    std::string data;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        data.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (data.size() > kMaxFileSize) {
+            error = "larger than a settings file can be";
+            return std::nullopt;
+        }
+    }
+    if (in.bad()) {
+        error = "cannot be read";
+        return std::nullopt;
+    }
+    return data;
+}
+
+// Moves `from` to a new name beside it without ever replacing an existing file.
+bool renameAside(const std::string& from, std::string& to) {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        to = from + ".bad-" + stamp + (attempt ? "-" + std::to_string(attempt) : "");
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            return false;
+        }
+        // A file system without the no-replace rename: a hard link cannot replace either.
+        if (link(from.c_str(), to.c_str()) == 0) {
+            return unlink(from.c_str()) == 0;
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+RegistryValue RegistryValue::text(std::u16string_view text, std::uint32_t type) {
+    RegistryValue value;
+    value.type = type;
+    value.data.reserve((text.size() + 1) * 2);
+    for (char16_t c : text) {
+        value.data.push_back(static_cast<std::uint8_t>(c & 0xFF));
+        value.data.push_back(static_cast<std::uint8_t>(c >> 8));
+    }
+    value.data.push_back(0);
+    value.data.push_back(0);
+    return value;
+}
+
+RegistryValue RegistryValue::binary32(std::int32_t v) {
+    RegistryValue value = dword(static_cast<std::uint32_t>(v));
+    value.type = RegType::binary;
+    return value;
+}
+
+RegistryValue RegistryValue::dword(std::uint32_t v) {
+    RegistryValue value;
+    value.type = RegType::dword;
+    value.data = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                  static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+    return value;
+}
+
+RegistryStore::RegistryStore(std::u16string filePath, Mode mode)
+    : m_filePath(std::move(filePath)), m_mode(mode) {}
+
+std::u16string RegistryStore::userFilePath() {
+    std::string base;
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/') {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* entry = getpwuid(getuid());
+            home = entry ? entry->pw_dir : "/tmp";
+        }
+        base = std::string(home) + "/.config";
+    }
+    return text::fromUtf8(base + "/Alder Fen Studios/Lexicor/settings.conf");
+}
+
+RegistryStore& RegistryStore::user() {
+    static RegistryStore store(userFilePath());
+    return store;
+}
+
+void RegistryStore::ensureRead() {
+    if (m_state != FileState::notRead) {
+        return;
+    }
+    bool exists = false;
+    const std::string path = text::toUtf8(m_filePath);
+    auto data = readWholeFile(path, exists, m_fileError);
+    if (!exists) {
+        m_state = FileState::absent;
+        return;
+    }
+    if (data) {
+        if (auto keys = parseText(*data, &m_fileError)) {
+            m_keys = std::move(*keys);
+            m_state = FileState::read;
+            return;
+        }
+    }
+    setBadFileAside();
+}
+
+void RegistryStore::setBadFileAside() {
+    m_keys.clear();
+    std::string aside;
+    if (m_mode == Mode::readWrite && renameAside(text::toUtf8(m_filePath), aside)) {
+        m_state = FileState::setAside;
+        m_setAsidePath = text::fromUtf8(aside);
+        // The next flush writes a good file even if nothing is changed before it.
+        m_dirty = true;
+    } else {
+        m_state = FileState::badKept;
+    }
+}
+
+RegistryKeyData* RegistryStore::findKey(std::u16string_view path) {
+    ensureRead();
+    auto it = m_keys.find(fold(path));
+    return it == m_keys.end() ? nullptr : &it->second;
+}
+
+bool RegistryStore::keyExists(std::u16string_view path) {
+    return path.empty() || findKey(path) != nullptr;
+}
+
+bool RegistryStore::createKey(std::u16string_view path) {
+    if (!validKeyPath(path)) {
+        return false;
+    }
+    ensureRead();
+    for (std::u16string p(path); !p.empty(); p = parentPath(p)) {
+        auto [it, added] = m_keys.try_emplace(fold(p));
+        if (!added) {
+            break;
+        }
+        it->second.path = p;
+        m_dirty = true;
+    }
+    return true;
+}
+
+const RegistryValue* RegistryStore::findValue(std::u16string_view path, std::u16string_view name) {
+    RegistryKeyData* key = findKey(path);
+    if (!key) {
+        return nullptr;
+    }
+    auto it = key->values.find(fold(name));
+    return it == key->values.end() ? nullptr : &it->second.second;
+}
+
+bool RegistryStore::setValue(std::u16string_view path, std::u16string_view name,
+                             RegistryValue value) {
+    if (name.size() > kMaxValueNameLength) {
+        return false;
+    }
+    ensureRead();
+    RegistryKeyData* key = findKey(path);
+    if (!key && path.empty()) {
+        key = &m_keys[std::u16string()];
+    }
+    if (!key) {
+        return false;
+    }
+    auto& slot = key->values[fold(name)];
+    if (slot.first == name && slot.second == value) {
+        return true;
+    }
+    slot = {std::u16string(name), std::move(value)};
+    m_dirty = true;
+    return true;
+}
+
+bool RegistryStore::flush() {
+    ensureRead();
+    if (m_mode == Mode::readOnly || m_state == FileState::badKept) {
+        return false;
+    }
+    if (!m_dirty) {
+        return true;
+    }
+    const std::filesystem::path target = toFsPath(m_filePath);
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    if (!writeFileAtomically(target, toText())) {
+        return false;
+    }
+    m_dirty = false;
+    return true;
+}
+
+std::string RegistryStore::toText() {
+    ensureRead();
+    std::string out = "# Lexicor settings. Every value keeps its type: binary32 (4-byte binary),\n"
+                      "# dword (0x00BBGGRR colours), sz (text), binary or hex(type) (raw bytes).\n";
+    out += kHeader;
+    out += '\n';
+    for (const auto& [folded, key] : m_keys) {
+        out += "\n[";
+        out += text::toUtf8(key.path);
+        out += "]\n";
+        for (const auto& [foldedName, entry] : key.values) {
+            out += bareName(entry.first) ? text::toUtf8(entry.first) : quotedText(entry.first);
+            out += " = ";
+            out += valueText(entry.second);
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+std::optional<std::map<std::u16string, RegistryKeyData>>
+RegistryStore::parseText(std::string_view text, std::string* error) {
+    return TextReader().read(text, error);
+}
+
+const std::map<std::u16string, RegistryKeyData>& RegistryStore::keys() {
+    ensureRead();
+    return m_keys;
+}
+
+} // namespace lexicor
