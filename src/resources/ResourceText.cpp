@@ -1,11 +1,11 @@
 #include "resources/ResourceText.h"
 
-#include "resources/StrictUtf8.h"
-
 #include <array>
 #include <charconv>
 #include <set>
 #include <vector>
+
+#include "resources/StrictUtf8.h"
 
 namespace lexicor {
 

@@ -58,8 +58,7 @@ public:
         info.defaultStringId = stringId;
         m_visitor.visitString(info, field);
     }
-    void list(std::u16string_view group, std::u16string name,
-              std::vector<std::u16string>& field) {
+    void list(std::u16string_view group, std::u16string name, std::vector<std::u16string>& field) {
         m_visitor.visitStringList(row(group, std::move(name), SettingKind::stringList), field);
     }
 

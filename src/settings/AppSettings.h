@@ -1,12 +1,12 @@
 #pragma once
 
-#include "settings/QuizSettings.h"
-#include "settings/SettingsStore.h"
-#include "settings/SettingsVisitor.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "settings/QuizSettings.h"
+#include "settings/SettingsStore.h"
+#include "settings/SettingsVisitor.h"
 
 namespace lexicor {
 

@@ -61,8 +61,8 @@ struct QuizSettings {
     // Last size of each kind's quiz window; 0 or less keeps the designed size.
     std::array<std::int32_t, kQuizKindCount> windowHeight{};
     std::array<std::int32_t, kQuizKindCount> windowWidth{};
-    std::int32_t time = 30; // 3..999 seconds per word in the word battle
-    std::u16string players; // word battle players, joined by U+000A
+    std::int32_t time = 30;  // 3..999 seconds per word in the word battle
+    std::u16string players;  // word battle players, joined by U+000A
     std::int32_t speed = 60; // 10..250 ms per tick of falling words
     bool playRight = true;
     bool playWrong = true;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "settings/RegistryStore.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "settings/RegistryStore.h"
 
 namespace lexicor {
 

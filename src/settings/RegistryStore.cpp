@@ -1,9 +1,5 @@
 #include "settings/RegistryStore.h"
 
-#include "files/AtomicFile.h"
-#include "resources/StrictUtf8.h"
-#include "text/Utf.h"
-
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -15,6 +11,10 @@
 #include <pwd.h>
 #include <set>
 #include <unistd.h>
+
+#include "files/AtomicFile.h"
+#include "resources/StrictUtf8.h"
+#include "text/Utf.h"
 
 namespace lexicor {
 
@@ -61,7 +61,8 @@ bool validKeyPath(std::u16string_view path) {
 
 std::u16string parentPath(std::u16string_view path) {
     const auto slash = path.rfind(u'\\');
-    return slash == std::u16string_view::npos ? std::u16string() : std::u16string(path.substr(0, slash));
+    return slash == std::u16string_view::npos ? std::u16string()
+                                              : std::u16string(path.substr(0, slash));
 }
 
 bool isBlank(char c) {
@@ -91,12 +92,23 @@ std::string quotedText(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
         switch (c) {
-        case u'\n': out += "\\n"; continue;
-        case u'\r': out += "\\r"; continue;
-        case u'\t': out += "\\t"; continue;
-        case u'"': out += "\\\""; continue;
-        case u'\\': out += "\\\\"; continue;
-        default: break;
+        case u'\n':
+            out += "\\n";
+            continue;
+        case u'\r':
+            out += "\\r";
+            continue;
+        case u'\t':
+            out += "\\t";
+            continue;
+        case u'"':
+            out += "\\\"";
+            continue;
+        case u'\\':
+            out += "\\\\";
+            continue;
+        default:
+            break;
         }
         const bool high = c >= 0xD800 && c <= 0xDBFF;
         if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
@@ -244,11 +256,21 @@ private:
             const char e = s[i + 1];
             i += 2;
             switch (e) {
-            case 'n': out.push_back(u'\n'); break;
-            case 'r': out.push_back(u'\r'); break;
-            case 't': out.push_back(u'\t'); break;
-            case '"': out.push_back(u'"'); break;
-            case '\\': out.push_back(u'\\'); break;
+            case 'n':
+                out.push_back(u'\n');
+                break;
+            case 'r':
+                out.push_back(u'\r');
+                break;
+            case 't':
+                out.push_back(u'\t');
+                break;
+            case '"':
+                out.push_back(u'"');
+                break;
+            case '\\':
+                out.push_back(u'\\');
+                break;
             case 'u': {
                 unsigned unit = 0;
                 if (i + 4 > s.size()) {
@@ -262,7 +284,8 @@ private:
                 i += 4;
                 break;
             }
-            default: return fail("unknown escape");
+            default:
+                return fail("unknown escape");
             }
             runStart = i;
         }
@@ -392,8 +415,8 @@ private:
             if (!trim(rest).empty()) {
                 return fail("text after the closing quote");
             }
-            value = RegistryValue::text(text, type == "sz" ? RegType::string
-                                                           : RegType::expandString);
+            value =
+                RegistryValue::text(text, type == "sz" ? RegType::string : RegType::expandString);
             return true;
         }
         if (type == "binary32") {
@@ -409,8 +432,9 @@ private:
             std::uint32_t v = 0;
             const bool prefixed = body.size() > 2 && body.size() <= 10 && body[0] == '0' &&
                                   (body[1] == 'x' || body[1] == 'X');
-            auto [end, ec] = prefixed ? std::from_chars(body.data() + 2, body.data() + body.size(), v, 16)
-                                      : std::from_chars_result{body.data(), std::errc::invalid_argument};
+            auto [end, ec] =
+                prefixed ? std::from_chars(body.data() + 2, body.data() + body.size(), v, 16)
+                         : std::from_chars_result{body.data(), std::errc::invalid_argument};
             if (!prefixed || ec != std::errc() || end != body.data() + body.size()) {
                 return fail("dword takes 0x and up to eight hexadecimal digits");
             }
@@ -423,7 +447,8 @@ private:
         }
         if (type.size() > 5 && type.substr(0, 4) == "hex(" && type.back() == ')') {
             const std::string_view number = type.substr(4, type.size() - 5);
-            auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value.type);
+            auto [end, ec] =
+                std::from_chars(number.data(), number.data() + number.size(), value.type);
             if (ec != std::errc() || end != number.data() + number.size()) {
                 return fail("hex(type) takes a decimal type number");
             }
@@ -602,7 +627,9 @@ bool RegistryStore::createKey(std::u16string_view path) {
     if (!validKeyPath(path)) {
         return false;
     }
-    ensureRead();
+    if (findKey(path)) {
+        return true;
+    }
     for (std::u16string p(path); !p.empty(); p = parentPath(p)) {
         auto [it, added] = m_keys.try_emplace(fold(p));
         if (!added) {

@@ -46,12 +46,12 @@ class RegistryStore {
 public:
     enum class Mode { readWrite, readOnly };
     enum class FileState {
-        notRead,   // nothing asked of the store yet
-        absent,    // no file yet: a fresh profile
-        read,      // the file was read
-        setAside,  // the file was bad and now lies at setAsidePath()
-        badKept,   // the file was bad and could not be moved, or the store is read-only;
-                   // it is never overwritten
+        notRead,  // nothing asked of the store yet
+        absent,   // no file yet: a fresh profile
+        read,     // the file was read
+        setAside, // the file was bad and now lies at setAsidePath()
+        badKept,  // the file was bad and could not be moved, or the store is read-only;
+                  // it is never overwritten
     };
 
     // readOnly never renames or writes anything (for inspecting a profile).

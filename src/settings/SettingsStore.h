@@ -1,11 +1,11 @@
 #pragma once
 
-#include "settings/RegistryKey.h"
-#include "settings/SettingsVisitor.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "settings/RegistryKey.h"
+#include "settings/SettingsVisitor.h"
 
 namespace lexicor {
 

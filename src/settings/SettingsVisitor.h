@@ -18,8 +18,8 @@ struct SettingInfo {
     std::u16string_view group; // the subkey below the root, e.g. u"quiz\\quizchallenge"
     std::u16string name;       // the value name
     SettingKind kind = SettingKind::boolean;
-    std::int32_t defaultNumber = 0; // bools, integers and colours
-    int defaultStringId = 0;        // > 0: the default text is this string
+    std::int32_t defaultNumber = 0;  // bools, integers and colours
+    int defaultStringId = 0;         // > 0: the default text is this string
     std::u16string_view defaultText; // otherwise this literal
     std::int32_t min = NO_BOUND;
     std::int32_t max = NO_BOUND;

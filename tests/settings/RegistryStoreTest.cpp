@@ -1,0 +1,211 @@
+#include "settings/RegistryStore.h"
+
+#include <cerrno>
+
+#include <gtest/gtest.h>
+
+#include "TempProfile.h"
+#include "files/AtomicFile.h"
+#include "settings/AppSettings.h"
+
+using namespace lexicor;
+using namespace lexicor::testing_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> filesIn(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        files.push_back(entry.path().filename());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+} // namespace
+
+TEST(RegistryStore, UserFileLivesUnderTheConfigHome) {
+    EXPECT_EQ(text::toUtf8(RegistryStore::userFilePath()),
+              (isolatedConfigHome() / "Alder Fen Studios/Lexicor/settings.conf").string());
+    EXPECT_EQ(&RegistryStore::user(), &RegistryStore::user());
+    EXPECT_EQ(RegistryStore::user().filePath(), RegistryStore::userFilePath());
+}
+
+// Everything a value can hold comes back from the file exactly, whatever its type.
+TEST(RegistryStore, FileKeepsEveryValueExactly) {
+    TempFolder folder;
+    const std::u16string path = folder.file("sub/settings.conf");
+    const std::u16string oddName = u" name = \"quoted\"\t";
+    const std::vector<std::pair<std::u16string, RegistryValue>> values = {
+        {u"text", RegistryValue::text(u"Åsa \"Ö\" \\ \r\n\t%s 😀")},
+        {u"controls", RegistryValue::text(std::u16string(u"a\x01\x7f\0b", 5))},
+        {u"loneSurrogate", RegistryValue::text(std::u16string(1, char16_t(0xD800)))},
+        {u"expand", RegistryValue::text(u"%HOME%", RegType::expandString)},
+        {u"empty", RegistryValue::text(u"")},
+        {u"unterminated", {RegType::string, {'a', 0}}},
+        {u"oddLength", {RegType::string, {'a', 0, 0}}},
+        {u"bin", RegistryValue::binary32(INT32_MIN)},
+        {u"dw", RegistryValue::dword(0xFFFFFFFF)},
+        {u"long", {RegType::binary, {0, 1, 2, 0xfe, 0xff, 9, 8, 7}}},
+        {u"none", {RegType::binary, {}}},
+        {u"shortDword", {RegType::dword, {1, 2}}},
+        {u"multi", {7, {'a', 0, 0, 0, 0, 0}}},
+        {u"", RegistryValue::text(u"the default value")},
+        {oddName, RegistryValue::binary32(3)},
+        {u"Windows(7) 100%", RegistryValue::binary32(4)},
+    };
+    {
+        RegistryStore store(path);
+        ASSERT_TRUE(store.createKey(u"Software\\Ä B\\[x]"));
+        ASSERT_TRUE(store.createKey(u"Software\\empty"));
+        for (const auto& [name, value] : values) {
+            ASSERT_TRUE(store.setValue(u"Software\\Ä B\\[x]", name, value));
+        }
+        ASSERT_TRUE(store.setValue(u"", u"atRoot", RegistryValue::binary32(1)));
+        ASSERT_TRUE(store.flush());
+    }
+    RegistryStore again(path);
+    EXPECT_TRUE(again.keyExists(u"software\\Ä b\\[X]")) << "ASCII case is ignored";
+    EXPECT_TRUE(again.keyExists(u"Software\\empty"));
+    EXPECT_EQ(again.fileState(), RegistryStore::FileState::read);
+    for (const auto& [name, value] : values) {
+        SCOPED_TRACE(text::toUtf8(name));
+        const RegistryValue* read = again.findValue(u"Software\\Ä B\\[x]", name);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(*read, value);
+    }
+    ASSERT_NE(again.findValue(u"", u"atRoot"), nullptr);
+    const std::string text = readFile(folder.path() / "sub/settings.conf");
+    EXPECT_NE(text.find("bin = binary32:-2147483648\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("dw = dword:0xffffffff\n"), std::string::npos);
+    EXPECT_NE(text.find("text = sz:\"Åsa \\\"Ö\\\" \\\\ \\r\\n\\t%s 😀\"\n"), std::string::npos);
+}
+
+TEST(RegistryStore, BadFileIsSetAsideAndReplacedByTheNextSave) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "settings.conf";
+    const std::string bad = "lexicor-settings 1\n[Software\\Alder Fen Studios\\Lexicor\\misc]\n"
+                            "fontSize = binary32:\x80\x81\n";
+    writeFile(file, bad);
+
+    RegistryStore store(folder.file("settings.conf"));
+    AppSettings settings(store);
+    settings.Load();
+    EXPECT_EQ(settings.misc.fontSize, 11) << "the defaults are used";
+    EXPECT_TRUE(settings.firstRun);
+    EXPECT_EQ(store.fileState(), RegistryStore::FileState::setAside);
+    EXPECT_FALSE(store.fileError().empty());
+    const auto files = filesIn(folder.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].string().rfind("settings.conf.bad-", 0), 0u) << files[0];
+    EXPECT_EQ(text::toUtf8(store.setAsidePath()), (folder.path() / files[0]).string());
+    EXPECT_EQ(readFile(folder.path() / files[0]), bad) << "kept as it was";
+
+    settings.misc.fontSize = 14;
+    ASSERT_TRUE(settings.Save());
+    RegistryStore again(folder.file("settings.conf"));
+    AppSettings reloaded(again);
+    reloaded.Load();
+    EXPECT_EQ(again.fileState(), RegistryStore::FileState::read);
+    EXPECT_EQ(reloaded.misc.fontSize, 14);
+    EXPECT_EQ(filesIn(folder.path()).size(), 2u);
+}
+
+TEST(RegistryStore, EachBadFileGetsItsOwnPlaceAside) {
+    TempFolder folder;
+    for (int round = 0; round < 3; ++round) {
+        writeFile(folder.path() / "settings.conf", "garbage " + std::to_string(round));
+        RegistryStore store(folder.file("settings.conf"));
+        EXPECT_FALSE(store.keyExists(u"x"));
+        EXPECT_EQ(store.fileState(), RegistryStore::FileState::setAside);
+    }
+    EXPECT_EQ(filesIn(folder.path()).size(), 3u) << "no set-aside file replaced another";
+}
+
+TEST(RegistryStore, UnreadablePathIsSetAsideToo) {
+    TempFolder folder;
+    fs::create_directories(folder.path() / "settings.conf" / "inner");
+    RegistryStore store(folder.file("settings.conf"));
+    EXPECT_FALSE(store.keyExists(u"x"));
+    EXPECT_EQ(store.fileState(), RegistryStore::FileState::setAside);
+    EXPECT_TRUE(store.createKey(u"x"));
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(fs::is_regular_file(folder.path() / "settings.conf"));
+}
+
+TEST(RegistryStore, ReadOnlyStoreNeverTouchesTheFile) {
+    TempFolder folder;
+    const fs::path file = folder.path() / "settings.conf";
+    writeFile(file, "not settings");
+    RegistryStore store(folder.file("settings.conf"), RegistryStore::Mode::readOnly);
+    EXPECT_FALSE(store.keyExists(u"x"));
+    EXPECT_EQ(store.fileState(), RegistryStore::FileState::badKept);
+    EXPECT_TRUE(store.createKey(u"x"));
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(filesIn(folder.path()), std::vector<fs::path>{"settings.conf"});
+    EXPECT_EQ(readFile(file), "not settings");
+}
+
+TEST(RegistryStore, FailedWriteLeavesTheOldFile) {
+    TempFolder folder;
+    RegistryStore store(folder.file("settings.conf"));
+    ASSERT_TRUE(store.createKey(u"k"));
+    ASSERT_TRUE(store.setValue(u"k", u"v", RegistryValue::binary32(1)));
+    ASSERT_TRUE(store.flush());
+    const std::string before = readFile(folder.path() / "settings.conf");
+
+    ASSERT_TRUE(store.setValue(u"k", u"v", RegistryValue::binary32(2)));
+    {
+        ScopedAtomicFileFault full([](AtomicFile::Step step, int) {
+            return step == AtomicFile::Step::Write ? ENOSPC : 0;
+        });
+        EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(readFile(folder.path() / "settings.conf"), before);
+    EXPECT_TRUE(store.flush()) << "the change is still waiting to be written";
+    EXPECT_NE(readFile(folder.path() / "settings.conf").find("v = binary32:2"), std::string::npos);
+}
+
+struct BadText {
+    const char* name;
+    std::string text;
+};
+
+class RegistryStoreBadText : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(RegistryStoreBadText, IsRefusedWhole) {
+    std::string error;
+    EXPECT_FALSE(RegistryStore::parseText(GetParam().text, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+const std::string H = "lexicor-settings 1\n";
+const std::string K = H + "[A]\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryStoreBadText,
+    ::testing::Values(
+        BadText{"empty", ""}, BadText{"noHeader", "[A]\n"},
+        BadText{"otherVersion", "lexicor-settings 2\n"},
+        BadText{"valueBeforeKey", H + "v = binary32:1\n"}, BadText{"keyUnclosed", H + "[A\n"},
+        BadText{"emptyKeyName", H + "[A\\\\B]\n"}, BadText{"keyTwice", H + "[A]\n[a]\n"},
+        BadText{"valueTwice", K + "v = binary32:1\nV = binary32:2\n"},
+        BadText{"noType", K + "v = 1\n"}, BadText{"unknownType", K + "v = int:1\n"},
+        BadText{"binary32TooLarge", K + "v = binary32:2147483648\n"},
+        BadText{"binary32Empty", K + "v = binary32:\n"},
+        BadText{"binary32Junk", K + "v = binary32:12a\n"},
+        BadText{"dwordDecimal", K + "v = dword:12\n"},
+        BadText{"dwordTooLong", K + "v = dword:0x123456789\n"},
+        BadText{"oddHex", K + "v = binary:abc\n"}, BadText{"notHex", K + "v = binary:zz\n"},
+        BadText{"hexTypeNotNumber", K + "v = hex(x):00\n"},
+        BadText{"unquotedText", K + "v = sz:abc\n"},
+        BadText{"unterminatedText", K + "v = sz:\"abc\n"},
+        BadText{"textAfterQuote", K + "v = sz:\"abc\" x\n"},
+        BadText{"unknownEscape", K + "v = sz:\"\\q\"\n"},
+        BadText{"shortUnicodeEscape", K + "v = sz:\"\\u12\"\n"},
+        BadText{"quoteInBareName", K + "a\"b = binary32:1\n"},
+        BadText{"quotedNameWithoutEquals", K + "\"v\" binary32:1\n"},
+        BadText{"invalidUtf8", K + "v = sz:\"\xC3\x28\"\n"},
+        BadText{"rawControl", K + "v = sz:\"a\x02\"\n"}, BadText{"noEquals", K + "just words\n"}),
+    [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
