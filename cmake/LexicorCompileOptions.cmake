@@ -13,3 +13,10 @@ if(LEXICOR_SANITIZE)
         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+# Fuzz builds instrument all of our code, so the fuzzer sees coverage inside the
+# libraries it drives and not only in the fuzz targets themselves.
+if(LEXICOR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()

@@ -141,6 +141,9 @@ std::vector<std::u16string> splitAlternatives(std::u16string_view s) {
     bool more = !remaining.empty();
     while (more) {
         more = splitFirst(remaining, u"*", token);
+        // Controls become spaces first, so "[<TAB>]" is an empty comment now and not
+        // only when the stored word is parsed again.
+        normalizeText(token);
         removeEmptyComments(token);
         normalizeText(token);
         if (!token.empty()) {

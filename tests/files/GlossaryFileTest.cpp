@@ -7,6 +7,7 @@
 
 #include "TempDir.h"
 #include "model/WordList.h"
+#include "model/WordListHistory.h"
 #include "text/CodePage.h"
 #include "text/Utf.h"
 
@@ -103,7 +104,7 @@ const FixtureCase kFixtures[] = {
      kHeader + kNoQuestions + "0 a|0 x|\n"},
     {"count-huge.gls", 1, TextEncoding::Ansi, "Lexicor 2.0", kHeader + kNoQuestions + "0 a|0 x|\n"},
     {"empty-words.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
-     kHeader + kNoQuestions + "0 |0 ensam|\n0 a|0 x|\n"},
+     kHeader + kNoQuestions + "0 |0 ensam|\n0 a|0 x|\n0 kon|0 cow|\n"},
     {"lossy-count.gls", 2, TextEncoding::Utf16LE, "Lexicor 2.3",
      kHeader + kQuestion + "1 hund|0 dog|\n"},
     // A NUL no longer cuts the line; the word rules make it a space.
@@ -389,4 +390,42 @@ TEST_F(GlossaryFileTest, SeveralMegabytesRoundTripInBothEncodings) {
         ASSERT_EQ(loaded.load(u16(m_dir / "big.gls")), 1);
         EXPECT_TRUE(loaded == list);
     }
+}
+
+TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsaved) {
+    WordListHistory history;
+    history.setUndoSize(10);
+    history.addEntry(u"x", u"y", u"");
+    history.addEntry(u"z", u"w", u"");
+    history.undo();
+    ASSERT_EQ(history.undoCount(), 1);
+    ASSERT_EQ(history.redoCount(), 1);
+
+    history.setFileName(u16(kData / "v23-ansi.gls"));
+    EXPECT_EQ(history.load(), 1);
+    EXPECT_EQ(history.undoCount(), 0);
+    EXPECT_EQ(history.redoCount(), 0);
+    EXPECT_EQ(history.count(), 3);
+    EXPECT_TRUE(history.isSaved());
+
+    // Load, change, save, undo: the restored state is not what the file holds.
+    history.setFileName(u16(m_dir / "list.gls"));
+    history.changeEntry(u"hund", u"dog", u"", 0, false);
+    EXPECT_FALSE(history.isSaved());
+    ASSERT_TRUE(history.save(false, false));
+    EXPECT_TRUE(history.isSaved());
+    history.undo();
+    EXPECT_FALSE(history.isSaved());
+    history.redo();
+    EXPECT_TRUE(history.isSaved());
+
+    WordList saved;
+    ASSERT_EQ(saved.load(u16(m_dir / "list.gls")), 1);
+    EXPECT_TRUE(saved == history.current());
+
+    history.setFileName();
+    EXPECT_FALSE(history.save(false, false));
+    history.setFileName(u16(m_dir / "missing" / "list.gls"));
+    EXPECT_FALSE(history.save(false, false));
+    EXPECT_EQ(history.load(), 0);
 }

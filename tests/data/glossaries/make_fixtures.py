@@ -65,8 +65,10 @@ FILES = {
     "count-garbage.gls": ansi(lines("Lexicor 2.0", *HEADER, "many", "", "0", "a", "x")),
     "count-huge.gls": ansi(lines("Lexicor 2.0", *HEADER, "99999999999999", "", "0", "a", "x")),
     # Two empty words, and words that become empty once normalised, are dropped.
+    # A control inside brackets makes the comment empty, and it goes too.
     "empty-words.gls": ansi(lines("Lexicor 2.0", *HEADER, "4", "", "0", "", "", "0", " * ",
-                                  "[ ]", "0", "", "ensam", "0", "a", "x")),
+                                  "[ ]", "0", "", "ensam", "0", "a", "x", "0", "\t[\x01]", "",
+                                  "0", "kon [\t]", "cow")),
     # A number line that loses characters on its way to ANSI.
     "lossy-count.gls": utf16le(lines("Lexicor 2.3", *HEADER, "1ж", *QUESTIONS, "",
                                      "1 0", "hund", "dog", "")),

@@ -1,0 +1,62 @@
+// Loads arbitrary bytes as a glossary file; whatever loads must save and load again
+// to the same list.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "files/GlossaryFile.h"
+#include "model/WordList.h"
+#include "text/CodePage.h"
+
+namespace {
+
+const std::filesystem::path& workFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lexicor-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace lexicor;
+    text::setActiveAnsiCodePage(1252);
+    const auto input = workFolder() / "input.gls";
+    const auto output = workFolder() / "output.gls";
+    {
+        std::ofstream out(input, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+
+    WordList first;
+    const int result = loadGlossary(first, input);
+    if (result == kLoadFailed) {
+        return 0;
+    }
+    if (result < kLoadFailed || result > kLoadPlainText) {
+        std::abort();
+    }
+    GlossaryFileInfo written;
+    if (!saveGlossary(first, output, false, false, &written)) {
+        std::abort();
+    }
+    WordList second;
+    GlossaryFileInfo read;
+    if (loadGlossary(second, output, nullptr, &read) != kLoadNative || !(second == first) ||
+        read.format != written.format || read.encoding != written.encoding) {
+        std::fprintf(stderr, "round trip changed the list: %d entries before, %d after\n",
+                     first.count(), second.count());
+        std::abort();
+    }
+    return 0;
+}
