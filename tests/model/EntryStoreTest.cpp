@@ -16,12 +16,17 @@ WordEntry numbered(int i) {
 }
 
 // Random inserts, erases, swaps and changes, checked step by step against a plain
-// vector; enough operations to split blocks and empty them again.
-TEST(EntryStore, BehavesAsAnOrderedSequence) {
+// vector; enough operations to split blocks and empty them again. Copies taken on
+// the way must keep the content they had, whatever the original does afterwards.
+TEST(EntryStore, BehavesAsAnOrderedSequenceAndCopiesStayIndependent) {
     EntryStore store;
     std::vector<WordEntry> reference;
+    std::vector<std::pair<EntryStore, std::vector<WordEntry>>> snapshots;
     Random random(11);
     for (int step = 0; step < 6000; ++step) {
+        if (step % 250 == 0) {
+            snapshots.emplace_back(store, reference);
+        }
         const int n = static_cast<int>(reference.size());
         const auto at = [&](int bound) { return static_cast<int>(random.below(bound)); };
         switch (step < 2500 ? at(3) : at(5)) {
@@ -66,6 +71,12 @@ TEST(EntryStore, BehavesAsAnOrderedSequence) {
         ++visited;
     });
     EXPECT_EQ(visited, store.size());
+    for (const auto& [copy, expected] : snapshots) {
+        ASSERT_EQ(copy.size(), static_cast<int>(expected.size()));
+        for (int i = 0; i < copy.size(); ++i) {
+            ASSERT_EQ(copy.at(i), expected[i]) << i;
+        }
+    }
     EXPECT_EQ(store.at(-1), WordEntry()) << "a stray index reads an empty entry";
     EXPECT_EQ(store.at(store.size()), WordEntry());
 }

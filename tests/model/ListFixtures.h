@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,26 @@ inline std::vector<std::u16string> column(const WordList& list, int field) {
     std::vector<std::u16string> out;
     list.forEachEntry([&](int, const WordEntry& e) { out.push_back(e.text(field)); });
     return out;
+}
+
+// A list's content copied entry by entry, sharing nothing with the list, so a
+// comparison also sees a change that leaked into shared storage.
+struct ListImage {
+    GlossaryHeader header;
+    std::vector<WordEntry> entries;
+    bool saved = true;
+
+    bool operator==(const ListImage& other) const = default;
+};
+
+inline ListImage image(const WordList& list) {
+    ListImage out{list.header(), {}, list.isSaved()};
+    list.forEachEntry([&](int, const WordEntry& e) { out.entries.push_back(e); });
+    return out;
+}
+
+inline void PrintTo(const ListImage& image, std::ostream* os) {
+    *os << image.entries.size() << " entries, saved " << image.saved;
 }
 
 } // namespace lexicor::testing_support

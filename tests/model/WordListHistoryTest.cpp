@@ -39,28 +39,28 @@ TEST(WordListHistory, StartsWithOneEmptyListAndNoUndo) {
 
 TEST(WordListHistory, UndoAndRedoRestoreHeaderEntriesAndSavedExactly) {
     WordListHistory history = makeHistory();
-    const WordList before = history.current();
+    const ListImage before = image(history.current());
     history.changeEntry(u"båt", u"boat", u"", 1, false);
     history.setComments(u"ny");
     const int all[] = {0, 1, 2};
     history.setFlags(0, all, 2);
     history.sort(0, true, false, false);
-    const WordList after = history.current();
+    const ListImage after = image(history.current());
     ASSERT_EQ(history.undoCount(), 4);
 
     for (int i = 0; i < 4; ++i) {
         history.undo();
     }
-    EXPECT_EQ(history.current(), before);
+    EXPECT_EQ(image(history.current()), before);
     EXPECT_TRUE(history.isSaved());
     EXPECT_EQ(history.redoCount(), 4);
     for (int i = 0; i < 4; ++i) {
         history.redo();
     }
-    EXPECT_EQ(history.current(), after);
+    EXPECT_EQ(image(history.current()), after);
     EXPECT_FALSE(history.isSaved());
     history.redo();
-    EXPECT_EQ(history.current(), after);
+    EXPECT_EQ(image(history.current()), after);
 }
 
 TEST(WordListHistory, TheOldestStateGoesWhenTheHistoryIsFull) {
@@ -144,14 +144,14 @@ class Checkpoint : public testing::TestWithParam<CheckpointCase> {};
 
 TEST_P(Checkpoint, IsTakenExactlyWhenTheTableSays) {
     WordListHistory history = makeHistory();
-    const WordList before = history.current();
+    const ListImage before = image(history.current());
     GetParam().operation(history);
     EXPECT_EQ(history.undoCount(), GetParam().takesCheckpoint ? 1 : 0);
     if (GetParam().takesCheckpoint) {
         history.undo();
-        EXPECT_EQ(history.current(), before) << "the undo state is the list before";
+        EXPECT_EQ(image(history.current()), before) << "the undo state is the list before";
     } else {
-        EXPECT_EQ(history.current(), before) << "no checkpoint, no change";
+        EXPECT_EQ(image(history.current()), before) << "no checkpoint, no change";
     }
 }
 

@@ -399,6 +399,7 @@ TEST_F(Search, HeaderMatches) {
 
 TEST(WordList, CopiesAreIndependent) {
     WordList original = makeList({{u"hus", u"house"}, {u"bil", u"car"}});
+    const ListImage before = image(original);
     WordList copy = original;
     EXPECT_EQ(copy, original);
     copy.changeEntry(u"båt", u"boat", u"", 0, false);
@@ -409,6 +410,7 @@ TEST(WordList, CopiesAreIndependent) {
     EXPECT_FALSE(original.isFlagged(0, 1));
     EXPECT_EQ(original.author(), u"");
     EXPECT_TRUE(original.isSaved());
+    EXPECT_EQ(image(original), before);
     EXPECT_NE(copy, original);
     original = copy;
     EXPECT_EQ(original, copy);
