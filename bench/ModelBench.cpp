@@ -225,7 +225,7 @@ void UndoChangeEntry(benchmark::State& state) {
     state.counters["step_median_us"] = median(stepUs);
     state.counters["deep_copy_median_us"] = median(deepCopyUs);
     state.counters["deep_MB_per_step"] = deepMbPerStep;
-    state.counters["deep_MB_1000_steps"] = deepMbPerStep * kSteps;
+    state.counters["deep_GB_1000_steps"] = deepMbPerStep * kSteps / 1024.0;
 }
 BENCHMARK(UndoChangeEntry)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
