@@ -87,7 +87,7 @@ void appendHex(std::string& out, const std::vector<std::uint8_t>& data) {
     }
 }
 
-std::string quotedText(std::u16string_view text) {
+std::string quoteText(std::u16string_view text) {
     std::string out = "\"";
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
@@ -152,7 +152,7 @@ std::string valueText(const RegistryValue& value) {
         for (std::size_t i = 0; i + 2 < d.size(); i += 2) {
             text.push_back(static_cast<char16_t>(d[i] | (d[i + 1] << 8)));
         }
-        return (value.type == RegType::string ? "sz:" : "expand_sz:") + quotedText(text);
+        return (value.type == RegType::string ? "sz:" : "expand_sz:") + quoteText(text);
     }
     if (d.size() == 4 && (value.type == RegType::binary || value.type == RegType::dword)) {
         const std::uint32_t v = d[0] | (d[1] << 8) | (d[2] << 16) | (std::uint32_t(d[3]) << 24);
@@ -528,6 +528,10 @@ bool renameAside(const std::string& from, std::string& to) {
 
 } // namespace
 
+std::string RegistryStore::quoteText(std::u16string_view text) {
+    return lexicor::quoteText(text);
+}
+
 RegistryValue RegistryValue::text(std::u16string_view text, std::uint32_t type) {
     RegistryValue value;
     value.type = type;
@@ -701,7 +705,7 @@ std::string RegistryStore::toText() {
         out += text::toUtf8(key.path);
         out += "]\n";
         for (const auto& [foldedName, entry] : key.values) {
-            out += bareName(entry.first) ? text::toUtf8(entry.first) : quotedText(entry.first);
+            out += bareName(entry.first) ? text::toUtf8(entry.first) : quoteText(entry.first);
             out += " = ";
             out += valueText(entry.second);
             out += '\n';

@@ -10,11 +10,12 @@ extern const ToolCommand kSortCommand;
 extern const ToolCommand kShuffleCommand;
 extern const ToolCommand kDuplicatesCommand;
 extern const ToolCommand kMergeDuplicatesCommand;
+extern const ToolCommand kSettingsCommand;
 
 std::span<const ToolCommand> toolCommands() {
     static const ToolCommand kCommands[] = {
         kInfoCommand,    kDumpCommand,       kConvertCommand,         kSortCommand,
-        kShuffleCommand, kDuplicatesCommand, kMergeDuplicatesCommand,
+        kShuffleCommand, kDuplicatesCommand, kMergeDuplicatesCommand, kSettingsCommand,
     };
     return kCommands;
 }
