@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/Random.h"
+
 using namespace lexicor;
 
 namespace {
@@ -36,8 +38,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Conversion{"NestedEmptyComments", u"x [ [ ] ]", u"x"},
                     Conversion{"ControlsBecomeSpaces", u"a\tb\n\r c", u"a b c"},
                     Conversion{"UnclosedBracketStays", u"bil [car", u"bil [car"},
-                    Conversion{"NonAsciiSpaceIsKept", u"\u00a0hus", u"\u00a0hus"}),
+                    Conversion{"NonAsciiSpaceIsKept", u"\u00a0hus", u"\u00a0hus"},
+                    Conversion{"ControlInsideBracketsIsEmpty", u"hus [\t]", u"hus"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stored word is stored again unchanged, so saving and loading never alters it.
+TEST(NormalizeWordText, IsIdempotent) {
+    const char16_t alphabet[] = {u' ', u'\t', u'[', u']', u'*', u'a', u'b'};
+    Random random(9);
+    for (int i = 0; i < 20000; ++i) {
+        std::u16string s;
+        const std::uint32_t length = random.below(12);
+        for (std::uint32_t k = 0; k < length; ++k) {
+            s += alphabet[random.below(7)];
+        }
+        const std::u16string once = normalizeWordText(s);
+        ASSERT_EQ(normalizeWordText(once), once)
+            << "input of length " << length << ": " << std::string(once.begin(), once.end());
+    }
+}
 
 class StripComments : public testing::TestWithParam<Conversion> {};
 
