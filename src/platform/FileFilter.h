@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace lexicor {
+
+struct FileFilter {
+    QString name;
+    QStringList patterns;
+
+    bool operator==(const FileFilter&) const = default;
+};
+
+// Reads a filter in the string table's form, "Glosfil|*.gls|Alla filer (*.*)|*.*||":
+// name and pattern alternate, ";" separates several patterns, and an empty name
+// ends the list (whatever follows it, such as a final line feed, is ignored).
+// "*.*" becomes "*", since on this platform a name without a dot is a file too.
+QList<FileFilter> parseFileFilter(const QString& filter);
+
+// One Qt name filter per entry, "Glosfil (*.gls)". A name that already ends in
+// its own pattern list in parentheses keeps it, with the patterns as converted.
+QStringList qtNameFilters(const QList<FileFilter>& filters);
+
+} // namespace lexicor

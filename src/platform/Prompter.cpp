@@ -1,0 +1,247 @@
+#include "platform/Prompter.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include "platform/FileFilter.h"
+#include "platform/StandardInstance.h"
+
+namespace lexicor {
+
+QList<MessageAnswer> answersOf(MessageButtons buttons) {
+    using A = MessageAnswer;
+    switch (buttons) {
+    case MessageButtons::Ok:
+        return {A::Ok};
+    case MessageButtons::OkCancel:
+        return {A::Ok, A::Cancel};
+    case MessageButtons::YesNo:
+        return {A::Yes, A::No};
+    case MessageButtons::YesNoCancel:
+        return {A::Yes, A::No, A::Cancel};
+    case MessageButtons::RetryCancel:
+        return {A::Retry, A::Cancel};
+    case MessageButtons::AbortRetryIgnore:
+        return {A::Abort, A::Retry, A::Ignore};
+    }
+    return {A::Ok};
+}
+
+namespace {
+
+QMessageBox::StandardButton standardButton(MessageAnswer answer) {
+    switch (answer) {
+    case MessageAnswer::Ok:
+        return QMessageBox::Ok;
+    case MessageAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case MessageAnswer::Yes:
+        return QMessageBox::Yes;
+    case MessageAnswer::No:
+        return QMessageBox::No;
+    case MessageAnswer::Retry:
+        return QMessageBox::Retry;
+    case MessageAnswer::Abort:
+        return QMessageBox::Abort;
+    case MessageAnswer::Ignore:
+        return QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QStyle::StandardPixmap stylePixmap(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::None:
+    case MessageIcon::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case MessageIcon::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case MessageIcon::Error:
+        return QStyle::SP_MessageBoxCritical;
+    case MessageIcon::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// What closing the box without a button means: Cancel where there is one, else
+// the last button (No of Yes/No, the only button of OK).
+MessageAnswer escapeAnswer(const QList<MessageAnswer>& answers) {
+    return answers.contains(MessageAnswer::Cancel) ? MessageAnswer::Cancel : answers.last();
+}
+
+class QtPrompter final : public Prompter {
+public:
+    MessageAnswer message(const MessageRequest& request) override {
+        QMessageBox box(request.owner);
+        box.setWindowTitle(request.caption.isEmpty() ? QGuiApplication::applicationDisplayName()
+                                                     : request.caption);
+        box.setTextFormat(Qt::PlainText);
+        // The string table ends lines with CR LF; a label wants LF alone.
+        QString text = request.text;
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        box.setText(text);
+        if (request.silent && request.icon != MessageIcon::None) {
+            const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+            box.setIconPixmap(box.style()
+                                  ->standardIcon(stylePixmap(request.icon), nullptr, &box)
+                                  .pixmap(size, size));
+        } else {
+            box.setIcon(boxIcon(request.icon));
+        }
+        const QList<MessageAnswer> answers = answersOf(request.buttons);
+        QMessageBox::StandardButtons buttons;
+        for (MessageAnswer answer : answers)
+            buttons |= standardButton(answer);
+        box.setStandardButtons(buttons);
+        const MessageAnswer preferred =
+            request.defaultButton && answers.contains(*request.defaultButton)
+                ? *request.defaultButton
+                : answers.first();
+        box.setDefaultButton(standardButton(preferred));
+        box.setEscapeButton(standardButton(escapeAnswer(answers)));
+        box.exec();
+        const QAbstractButton* clicked = box.clickedButton();
+        for (MessageAnswer answer : answers) {
+            if (clicked && clicked == box.button(standardButton(answer)))
+                return answer;
+        }
+        return escapeAnswer(answers);
+    }
+
+    FileAnswer chooseFiles(const FileRequest& request) override {
+        QFileDialog dialog(request.owner, request.title);
+        const QStringList names = qtNameFilters(parseFileFilter(request.filter));
+        if (!names.isEmpty()) {
+            dialog.setNameFilters(names);
+            dialog.selectNameFilter(
+                names.value(std::clamp<qsizetype>(request.filterIndex, 0, names.size() - 1)));
+        }
+        switch (request.mode) {
+        case FileMode::Open:
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            break;
+        case FileMode::OpenMany:
+            dialog.setFileMode(QFileDialog::ExistingFiles);
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            break;
+        case FileMode::Save:
+            dialog.setFileMode(QFileDialog::AnyFile);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+            break;
+        }
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        if (!request.startFolder.isEmpty())
+            dialog.setDirectory(request.startFolder);
+        if (!request.fileName.isEmpty())
+            dialog.selectFile(request.fileName);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        FileAnswer answer;
+        answer.accepted = true;
+        answer.files = dialog.selectedFiles();
+        answer.filterIndex = std::max<qsizetype>(0, names.indexOf(dialog.selectedNameFilter()));
+        return answer;
+    }
+
+    std::optional<QString> chooseFolder(const FolderRequest& request) override {
+        const QString folder = QFileDialog::getExistingDirectory(
+            request.owner, request.title, request.startFolder, QFileDialog::ShowDirsOnly);
+        if (folder.isEmpty())
+            return std::nullopt;
+        return folder;
+    }
+
+    std::optional<QFont> chooseFont(const FontRequest& request) override {
+        QFontDialog dialog(request.initial, request.owner);
+        if (!request.title.isEmpty())
+            dialog.setWindowTitle(request.title);
+        hideEffectsAndScript(dialog);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        QFont font = dialog.selectedFont();
+        font.setUnderline(false);
+        font.setStrikeOut(false);
+        return font;
+    }
+
+    std::optional<QColor> chooseColor(const ColorRequest& request) override {
+        const QColor color = QColorDialog::getColor(request.initial, request.owner, request.title);
+        if (!color.isValid())
+            return std::nullopt;
+        return color;
+    }
+
+private:
+    // The dialog font is a face and a size only; Qt's font dialog has no switch
+    // for its effects box and writing-system list, so they are hidden by kind.
+    static void hideEffectsAndScript(QFontDialog& dialog) {
+        for (QGroupBox* group : dialog.findChildren<QGroupBox*>()) {
+            if (!group->findChildren<QCheckBox*>().isEmpty())
+                group->hide();
+        }
+        for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+            combo->hide();
+            for (QLabel* label : dialog.findChildren<QLabel*>()) {
+                if (label->buddy() == combo)
+                    label->hide();
+            }
+        }
+    }
+};
+
+} // namespace
+
+Prompter& Prompter::standard() {
+    return detail::standardInstance<QtPrompter>();
+}
+
+MessageAnswer showMessage(QWidget* owner, const QString& text, MessageIcon icon) {
+    MessageRequest request;
+    request.text = text;
+    request.icon = icon;
+    request.owner = owner;
+    return Prompter::current().message(request);
+}
+
+MessageAnswer ask(QWidget* owner, const QString& text, MessageButtons buttons, MessageIcon icon,
+                  std::optional<MessageAnswer> defaultButton) {
+    MessageRequest request;
+    request.text = text;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.defaultButton = defaultButton;
+    request.owner = owner;
+    return Prompter::current().message(request);
+}
+
+} // namespace lexicor

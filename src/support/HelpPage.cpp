@@ -1,0 +1,30 @@
+#include "support/HelpPage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/Prompter.h"
+#include "platform/Shell.h"
+
+namespace lexicor {
+
+QString helpPagePath(const QString& helpFile, const QString& applicationFolder) {
+    const QDir folder(applicationFolder);
+    const QString beside = QDir::cleanPath(folder.filePath(helpFile));
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed =
+        QDir::cleanPath(folder.filePath(QStringLiteral("../share/lexicor/") + helpFile));
+    return QFileInfo::exists(installed) ? installed : beside;
+}
+
+bool openHelpPage(QWidget* owner, const QString& helpFile, const QString& failureText) {
+    const QString path = helpPagePath(helpFile, QCoreApplication::applicationDirPath());
+    if (Shell::current().openFile(path))
+        return true;
+    showMessage(owner, failureText, MessageIcon::Warning);
+    return false;
+}
+
+} // namespace lexicor

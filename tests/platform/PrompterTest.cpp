@@ -1,0 +1,257 @@
+#include "platform/Prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "platform/QtTranslations.h"
+#include "platform/ScriptedPrompter.h"
+#include "qt/ModalDialogs.h"
+#include "qt/QtPrinting.h"
+
+namespace lexicor {
+namespace {
+
+using test::whenModal;
+
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool hasIconPixmap = false;
+    QStringList buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+SeenBox look(QMessageBox* box) {
+    SeenBox seen;
+    seen.title = box->windowTitle();
+    seen.text = box->text();
+    seen.icon = box->icon();
+    seen.hasIconPixmap = !box->iconPixmap().isNull();
+    for (QAbstractButton* button : box->buttons())
+        seen.buttons.append(button->text());
+    seen.buttons.sort();
+    seen.defaultButton = box->standardButton(box->defaultButton());
+    return seen;
+}
+
+// Shows `request` with the real prompter, lets `answer` act on the box.
+MessageAnswer showAndAnswer(const MessageRequest& request, SeenBox& seen,
+                            std::function<void(QMessageBox*)> answer) {
+    whenModal<QMessageBox>([&seen, answer](QMessageBox* box) {
+        seen = look(box);
+        answer(box);
+    });
+    return Prompter::standard().message(request);
+}
+
+TEST(QtPrompter, MessageBoxShowsTextIconButtonsAndDefault) {
+    MessageRequest request;
+    request.text = QStringLiteral("Vill du verkligen avsluta förhöret?\r\n\r\nSlut");
+    request.buttons = MessageButtons::YesNoCancel;
+    request.icon = MessageIcon::Question;
+    request.defaultButton = MessageAnswer::Cancel;
+    SeenBox seen;
+    const MessageAnswer answer = showAndAnswer(
+        request, seen, [](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+
+    EXPECT_EQ(answer, MessageAnswer::No);
+    EXPECT_EQ(seen.title, QStringLiteral("Lexicor"));
+    EXPECT_EQ(seen.text, QStringLiteral("Vill du verkligen avsluta förhöret?\n\nSlut"));
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons.size(), 3);
+    EXPECT_EQ(seen.defaultButton, QMessageBox::Cancel);
+}
+
+TEST(QtPrompter, EnterTakesTheDefaultButtonAndEscapeCancels) {
+    struct Case {
+        MessageButtons buttons;
+        std::optional<MessageAnswer> defaultButton;
+        int key;
+        MessageAnswer expected;
+    };
+    const Case cases[] = {
+        {MessageButtons::YesNoCancel, MessageAnswer::Cancel, Qt::Key_Return, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, std::nullopt, Qt::Key_Return, MessageAnswer::Yes},
+        {MessageButtons::YesNo, MessageAnswer::No, Qt::Key_Return, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, std::nullopt, Qt::Key_Escape, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, std::nullopt, Qt::Key_Escape, MessageAnswer::No},
+        {MessageButtons::Ok, std::nullopt, Qt::Key_Escape, MessageAnswer::Ok},
+        {MessageButtons::AbortRetryIgnore, MessageAnswer::Retry, Qt::Key_Return,
+         MessageAnswer::Retry},
+    };
+    for (const Case& c : cases) {
+        MessageRequest request;
+        request.text = QStringLiteral("?");
+        request.buttons = c.buttons;
+        request.defaultButton = c.defaultButton;
+        SeenBox seen;
+        const int key = c.key;
+        const MessageAnswer answer = showAndAnswer(request, seen, [key](QMessageBox* box) {
+            QTest::keyClick(box, static_cast<Qt::Key>(key));
+        });
+        EXPECT_EQ(answer, c.expected) << "buttons " << int(c.buttons) << " key " << key;
+    }
+}
+
+TEST(QtPrompter, SilentBoxShowsItsIconAsAnImage) {
+    MessageRequest request;
+    request.text = QStringLiteral("Rätt!");
+    request.icon = MessageIcon::Information;
+    request.silent = true;
+    SeenBox seen;
+    showAndAnswer(request, seen, [](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_TRUE(seen.hasIconPixmap);
+}
+
+TEST(QtTranslations, StandardButtonsSpeakSwedishAndEnglishComesBack) {
+    ASSERT_TRUE(installQtTranslations(QLocale(QLocale::Swedish)));
+    MessageRequest request;
+    request.text = QStringLiteral("Spara?");
+    request.buttons = MessageButtons::YesNoCancel;
+    SeenBox seen;
+    showAndAnswer(request, seen,
+                  [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+    QStringList plain;
+    for (QString text : seen.buttons)
+        plain.append(text.remove(QLatin1Char('&')));
+    plain.sort();
+    EXPECT_EQ(plain,
+              (QStringList{QStringLiteral("Avbryt"), QStringLiteral("Ja"), QStringLiteral("Nej")}));
+
+    // A language without a catalogue removes the earlier one.
+    EXPECT_FALSE(installQtTranslations(QLocale(QLocale::Swedish), QStringLiteral("/nonexistent")));
+    showAndAnswer(request, seen,
+                  [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+    EXPECT_TRUE(seen.buttons.contains(QStringLiteral("Cancel")));
+}
+
+class QtFileDialogs : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    FileRequest saveRequest() const {
+        FileRequest request;
+        request.mode = FileMode::Save;
+        request.filter = QStringLiteral("Textdokument|*.txt|Textdokument (Unicode)|*.txt||\n");
+        request.filterIndex = 1;
+        request.defaultSuffix = QStringLiteral("txt");
+        request.startFolder = dir.path();
+        return request;
+    }
+};
+
+TEST_F(QtFileDialogs, SaveAddsTheSuffixAndReportsTheChosenFilter) {
+    QStringList shownFilters;
+    QString shownSelected;
+    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        shownFilters = dialog->nameFilters();
+        shownSelected = dialog->selectedNameFilter();
+        dialog->selectFile(QStringLiteral("resultat"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const FileAnswer answer = Prompter::standard().chooseFiles(saveRequest());
+
+    EXPECT_EQ(shownFilters.size(), 2);
+    EXPECT_EQ(shownSelected, QStringLiteral("Textdokument (Unicode) (*.txt)"));
+    ASSERT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.file(), path(QStringLiteral("resultat.txt")));
+    EXPECT_EQ(answer.filterIndex, 1);
+}
+
+TEST_F(QtFileDialogs, SaveOverAnExistingFileAsksFirst) {
+    QFile existing(path(QStringLiteral("gammal.txt")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+
+    for (const bool replace : {false, true}) {
+        bool asked = false;
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                asked = true;
+                box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            dialog->selectFile(QStringLiteral("gammal.txt"));
+            static_cast<QDialog*>(dialog)->accept();
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        const FileAnswer answer = Prompter::standard().chooseFiles(saveRequest());
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(answer.accepted, replace);
+    }
+}
+
+TEST_F(QtFileDialogs, CancelledDialogAnswersNothing) {
+    whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    FileRequest request;
+    request.filter = QStringLiteral("Glosfil|*.gls||");
+    request.startFolder = dir.path();
+    const FileAnswer answer = Prompter::standard().chooseFiles(request);
+    EXPECT_FALSE(answer.accepted);
+    EXPECT_TRUE(answer.files.isEmpty());
+}
+
+TEST(ScriptedPrompter, AnswersInOrderAndRecordsEveryQuestion) {
+    ScriptedPrompter prompter;
+    prompter.answer(MessageAnswer::No)
+        .answerFiles({QStringLiteral("/tmp/a.gls")}, 1)
+        .answerColor(QColor(Qt::red));
+    ScopedOverride<Prompter> installed(prompter);
+
+    EXPECT_EQ(ask(nullptr, QStringLiteral("Spara?"), MessageButtons::YesNoCancel),
+              MessageAnswer::No);
+    FileRequest open;
+    open.title = QStringLiteral("Öppna");
+    const FileAnswer file = Prompter::current().chooseFiles(open);
+    EXPECT_EQ(Prompter::current().chooseColor({}), QColor(Qt::red));
+
+    EXPECT_TRUE(file.accepted);
+    EXPECT_EQ(file.file(), QStringLiteral("/tmp/a.gls"));
+    EXPECT_EQ(file.filterIndex, 1);
+    ASSERT_EQ(prompter.questions().size(), 3u);
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].text, QStringLiteral("Spara?"));
+    EXPECT_EQ(prompter.messages()[0].icon, MessageIcon::Question);
+    EXPECT_EQ(std::get<FileRequest>(prompter.questions()[1]).title, QStringLiteral("Öppna"));
+    EXPECT_TRUE(prompter.problems().isEmpty());
+    EXPECT_EQ(&Prompter::current(), &prompter);
+}
+
+MessageRequest box(const char16_t* text, MessageButtons buttons = MessageButtons::Ok) {
+    MessageRequest request;
+    request.text = QString::fromUtf16(text);
+    request.buttons = buttons;
+    return request;
+}
+
+TEST(ScriptedPrompter, ReportsWhatTheScriptDidNotExpect) {
+    ScriptedPrompter prompter;
+    // Nothing scripted: a message box is cancelled where it can be.
+    EXPECT_EQ(prompter.message(box(u"a", MessageButtons::YesNoCancel)), MessageAnswer::Cancel);
+    EXPECT_EQ(prompter.message(box(u"b", MessageButtons::YesNo)), MessageAnswer::No);
+    // An answer that is not one of the buttons, and a file answer where a box comes.
+    prompter.answer(MessageAnswer::Retry).cancelFiles();
+    EXPECT_EQ(prompter.message(box(u"c", MessageButtons::OkCancel)), MessageAnswer::Cancel);
+    EXPECT_EQ(prompter.message(box(u"d")), MessageAnswer::Ok);
+    // Four surprises, and the file answer is left over.
+    EXPECT_EQ(prompter.problems().size(), 5);
+
+    ScriptedPrompter unused;
+    unused.answer(MessageAnswer::Ok);
+    EXPECT_EQ(unused.problems().size(), 1);
+}
+
+} // namespace
+} // namespace lexicor
