@@ -1,8 +1,12 @@
 #include "platform/Prompter.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -201,6 +205,37 @@ TEST_F(QtFileDialogs, CancelledDialogAnswersNothing) {
     const FileAnswer answer = Prompter::standard().chooseFiles(request);
     EXPECT_FALSE(answer.accepted);
     EXPECT_TRUE(answer.files.isEmpty());
+}
+
+TEST(QtPrompter, FontChooserOffersFaceAndSizeOnly) {
+    bool effectsShown = true;
+    bool scriptShown = true;
+    whenModal<QFontDialog>([&](QFontDialog* dialog) {
+        effectsShown = false;
+        for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
+            if (!group->findChildren<QCheckBox*>().isEmpty() && group->isVisible())
+                effectsShown = true;
+        }
+        scriptShown = false;
+        for (QComboBox* combo : dialog->findChildren<QComboBox*>())
+            scriptShown = scriptShown || combo->isVisible();
+        QFont underlined(QStringLiteral("DejaVu Sans"), 14);
+        underlined.setUnderline(true);
+        underlined.setStrikeOut(true);
+        dialog->setCurrentFont(underlined);
+        dialog->accept();
+    });
+    FontRequest request;
+    request.initial = QFont(QStringLiteral("DejaVu Serif"), 9);
+    const std::optional<QFont> font = Prompter::standard().chooseFont(request);
+
+    EXPECT_FALSE(effectsShown);
+    EXPECT_FALSE(scriptShown);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(font->family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(font->pointSize(), 14);
+    EXPECT_FALSE(font->underline());
+    EXPECT_FALSE(font->strikeOut());
 }
 
 TEST(ScriptedPrompter, AnswersInOrderAndRecordsEveryQuestion) {
