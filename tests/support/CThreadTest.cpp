@@ -61,23 +61,21 @@ private:
     bool m_throws;
 };
 
-// Relies on ~CThread alone to stop it: Run touches only the outside trace.
-class BareWorker : public CThread {
-public:
-    explicit BareWorker(Trace& trace) : m_trace(trace) {}
+// Relies on ~CThread alone to stop it. Once its own destructor has run, its
+// members are gone, so Run keeps to the base object and to state outside.
+Trace bareTrace;
 
+class BareWorker : public CThread {
 protected:
     unsigned Run(std::uint32_t) override {
-        ++m_trace.started;
-        while (IsRunning())
+        const CThread& base = *this;
+        ++bareTrace.started;
+        while (base.IsRunning())
             std::this_thread::sleep_for(100us);
         std::this_thread::sleep_for(20ms);
-        m_trace.ended = true;
+        bareTrace.ended = true;
         return 0;
     }
-
-private:
-    Trace& m_trace;
 };
 
 TEST(CThread, StopOnAnIdleObjectReturnsAtOnce) {
@@ -126,14 +124,13 @@ TEST(CThread, WorkerThatEndsByItselfGoesIdle) {
 }
 
 TEST(CThread, DestructionStopsAndJoinsTheWorker) {
-    Trace trace;
     {
-        BareWorker worker(trace);
+        BareWorker worker;
         ASSERT_TRUE(worker.Start());
-        ASSERT_TRUE(eventually([&] { return trace.started == 1; }));
+        ASSERT_TRUE(eventually([&] { return bareTrace.started == 1; }));
     }
     // Run sleeps after seeing the stop flag: only a join waits for that.
-    EXPECT_TRUE(trace.ended);
+    EXPECT_TRUE(bareTrace.ended);
 }
 
 TEST(CThread, ThrowingRunLeavesTheObjectIdleAndRestartable) {
