@@ -1,7 +1,10 @@
 #include "resources/LanguageModule.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 
 #include "resources/ResourceText.h"
 #include "text/Utf.h"
@@ -123,6 +126,79 @@ LanguageModule builtinLanguageEntry() {
     LanguageModule entry;
     fillEntry(builtinResources(), entry, std::u16string());
     return entry;
+}
+
+namespace {
+
+bool hasModuleExtension(const std::string& name) {
+    constexpr std::string_view ext = ".lexmod";
+    if (name.size() <= ext.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < ext.size(); ++i) {
+        char c = name[name.size() - ext.size() + i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (c != ext[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void findModules(const std::u16string& folder, const std::u16string& prefix, bool recurse,
+                 std::vector<LanguageModule>& list, std::set<std::filesystem::path>& visited) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path here = fs::path(text::toUtf8(folder));
+    // A folder linked from below itself would otherwise be searched without end.
+    if (!visited.insert(fs::canonical(here, ec)).second || ec) {
+        return;
+    }
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    for (fs::directory_iterator it(here, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (it->is_directory(typeError)) {
+            folders.push_back(name);
+        } else if (hasModuleExtension(name) && it->is_regular_file(typeError)) {
+            files.push_back(name);
+        }
+    }
+    // Name order, so the list does not depend on how the file system stores a folder.
+    std::sort(files.begin(), files.end());
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& name : files) {
+        const std::u16string path = folder + text::fromUtf8(name);
+        LanguageModule entry;
+        if (ValidateModule(path, &entry) == moduleCannotBeLoaded) {
+            continue;
+        }
+        entry.path = path.substr(std::min(prefix.size(), path.size()));
+        list.push_back(std::move(entry));
+    }
+    if (recurse) {
+        for (const std::string& name : folders) {
+            findModules(folder + text::fromUtf8(name) + u'/', prefix, true, list, visited);
+        }
+    }
+}
+
+} // namespace
+
+void FindModules(const std::u16string& folder, const std::u16string& prefix, bool recurse,
+                 std::vector<LanguageModule>& list) {
+    std::set<std::filesystem::path> visited;
+    findModules(folder, prefix, recurse, list, visited);
+}
+
+std::vector<LanguageModule> findLanguageModules(const std::u16string& programFolder) {
+    std::vector<LanguageModule> list{builtinLanguageEntry()};
+    FindModules(programFolder, programFolder, false, list);
+    FindModules(programFolder + u"lexmod/", programFolder, true, list);
+    return list;
 }
 
 int loadLanguageModule(const std::u16string& path) {

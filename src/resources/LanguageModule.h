@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "resources/Resources.h"
 
@@ -39,6 +40,18 @@ int ValidateModule(const std::u16string& path, LanguageModule* entry);
 // The built-in language as a chooser entry: every field from the built-in
 // resources, with an empty path.
 LanguageModule builtinLanguageEntry();
+
+// Appends an entry for every usable or other-version module ("*.lexmod", any letter
+// case) in folder, which ends with a slash, and with recurse in every folder below
+// it: the files of a folder, in name order, before its subfolders. Each entry's path
+// loses its first prefix.size() characters. Files that cannot be loaded are left out.
+void FindModules(const std::u16string& folder, const std::u16string& prefix, bool recurse,
+                 std::vector<LanguageModule>& list);
+
+// The chooser's list: the built-in language, then the modules in programFolder (which
+// ends with a slash) and in its folder "lexmod" and all folders below that, each with
+// its path relative to programFolder.
+std::vector<LanguageModule> findLanguageModules(const std::u16string& programFolder);
 
 // Loads the module at path, if ValidateModule accepts it, and makes it the source of
 // every text for the rest of the run. Returns the ValidateModule result; on any

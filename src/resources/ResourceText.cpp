@@ -121,6 +121,14 @@ private:
                 return fault("control characters must be written as escapes");
             }
         }
+        for (std::size_t i = 0; i < raw.size();) {
+            char32_t code = 0;
+            const std::size_t taken = decodeUtf8Strict(raw, i, code);
+            if (taken == 0) {
+                return fault("the text is not valid UTF-8");
+            }
+            i += taken;
+        }
         const std::string_view line = trim(raw);
         if (line.empty() || line.front() == '#') {
             return std::nullopt;

@@ -298,6 +298,10 @@ private:
                 return fail("a raw control character");
             }
         }
+        std::u16string decoded;
+        if (!decode(raw, decoded)) {
+            return false;
+        }
         const std::string_view line = trim(raw);
         if (line.empty() || line.front() == '#') {
             return true;
@@ -701,6 +705,17 @@ std::string RegistryStore::toText() {
     out += kHeader;
     out += '\n';
     for (const auto& [folded, key] : m_keys) {
+        // A key without values that has keys below it exists through them.
+        if (key.values.empty()) {
+            const std::u16string below = folded.empty() ? folded : folded + u'\\';
+            auto next = m_keys.lower_bound(below);
+            if (next != m_keys.end() && next->first == folded) {
+                ++next;
+            }
+            if (next != m_keys.end() && next->first.compare(0, below.size(), below) == 0) {
+                continue;
+            }
+        }
         out += "\n[";
         out += text::toUtf8(key.path);
         out += "]\n";

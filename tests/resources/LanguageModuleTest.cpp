@@ -166,3 +166,40 @@ TEST(BuiltinLanguageEntry, SpeaksSwedish) {
     ASSERT_NE(entry.image, nullptr);
     EXPECT_EQ(entry.image->width, 16);
 }
+
+TEST_F(LanguageModuleTest, ModuleListTakesFilesBeforeSubfoldersAndSkipsBadOnes) {
+    const std::string good = readFixture();
+    fs::create_directories(m_dir / "lexmod/sub/deeper");
+    fs::create_directories(m_dir / "lexmod/a-folder.lexmod");
+    fs::create_directories(m_dir / "other");
+    write("b.lexmod", good);
+    write("A.LEXMOD", replaced(good, "\"English\"", "\"Engelska A\""));
+    write("old.lexmod", replaced(good, "\"lexicor2.31\"", "\"lexicor2.20\""));
+    write("broken.lexmod", "lexicor-resources 1\n[strings]\n1 = \"lexicor2.31");
+    write("notes.txt", good);
+    write("other/hidden.lexmod", good);
+    write("lexmod/z.lexmod", good);
+    write("lexmod/sub/deeper/d.lexmod", good);
+    write("lexmod/sub/c.lexmod", good);
+    fs::create_directory_symlink(m_dir / "lexmod", m_dir / "lexmod/sub/loop");
+
+    const std::u16string program = text::fromUtf8(m_dir.string() + "/");
+    const auto list = findLanguageModules(program);
+    std::vector<std::u16string> paths;
+    for (const auto& entry : list) {
+        paths.push_back(entry.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::u16string>{u"", u"A.LEXMOD", u"b.lexmod", u"old.lexmod",
+                                                  u"lexmod/z.lexmod", u"lexmod/sub/c.lexmod",
+                                                  u"lexmod/sub/deeper/d.lexmod"}));
+    ASSERT_EQ(list.size(), 7u);
+    EXPECT_EQ(list[0].languageName, u"Svenska");
+    EXPECT_EQ(list[1].languageName, u"Engelska A");
+    EXPECT_TRUE(list[2].valid);
+    EXPECT_FALSE(list[3].valid) << "another version is listed, but cannot be chosen";
+    EXPECT_EQ(list[3].languageName, u"English");
+
+    std::vector<LanguageModule> none;
+    FindModules(program + u"absent/", program, true, none);
+    EXPECT_TRUE(none.empty());
+}

@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"overlongUtf8", S + "1 = \"\xC0\xAF\"\n", 3},
         Malformed{"surrogateUtf8", S + "1 = \"\xED\xA0\x80\"\n", 3},
         Malformed{"truncatedUtf8", S + "1 = \"\xC3\"\n", 3},
+        Malformed{"invalidUtf8InComment", S + "# \xFF\n", 3},
         Malformed{"popupWithoutIndex", H + "[menu 1]\npopup = \"a\"\n", 3},
         Malformed{"dialogTitleUnquoted", H + "[dialog 1]\ntitle = x\n", 3},
         Malformed{"rowBeforeSize", H + "[bitmap 1]\nrow = \".\"\n", 3},

@@ -207,5 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"quoteInBareName", K + "a\"b = binary32:1\n"},
         BadText{"quotedNameWithoutEquals", K + "\"v\" binary32:1\n"},
         BadText{"invalidUtf8", K + "v = sz:\"\xC3\x28\"\n"},
+        BadText{"invalidUtf8InComment", K + "# \xC3\n"},
         BadText{"rawControl", K + "v = sz:\"a\x02\"\n"}, BadText{"noEquals", K + "just words\n"}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
