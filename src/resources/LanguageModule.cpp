@@ -56,6 +56,11 @@ std::unique_ptr<ModuleResources> g_loaded;
 
 // Reads the whole file, refusing anything larger than a resource text may be.
 std::optional<std::string> readModuleFile(const std::u16string& path) {
+    // Only regular files: a pipe or device under a module's name must not block start-up.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(text::toUtf8(path), ec)) {
+        return std::nullopt;
+    }
     std::ifstream in(text::toUtf8(path), std::ios::binary);
     if (!in) {
         return std::nullopt;

@@ -12,7 +12,8 @@ namespace lexicor {
 // What the window framework keeps under the same root as the settings: the list of
 // recently used files, the main window's placement ("Winpos") and the toolbar
 // layout ("Toolbar"). Integers are REG_DWORD and texts REG_SZ, as profile values are;
-// a value of another type reads as missing.
+// a value of another type reads as missing. Changes reach the file with the store's
+// next flush, which AppSettings::Save does at exit.
 class ProfileData {
 public:
     static constexpr int kRecentFileCount = 4;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,10 @@ TEST_F(LanguageModuleTest, DamagedOrMissingModuleCannotBeLoaded) {
               moduleCannotBeLoaded);
     EXPECT_EQ(ValidateModule(text::fromUtf8(m_dir.string()), nullptr), moduleCannotBeLoaded)
         << "a folder";
+    const fs::path fifo = m_dir / "pipe.lexmod";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ValidateModule(text::fromUtf8(fifo.string()), nullptr), moduleCannotBeLoaded)
+        << "a pipe is not read, so it cannot block";
 }
 
 TEST_F(LanguageModuleTest, LoadedModuleIsTheSourceUntilSwitchedOrReleased) {
