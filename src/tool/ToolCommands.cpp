@@ -10,12 +10,14 @@ extern const ToolCommand kSortCommand;
 extern const ToolCommand kShuffleCommand;
 extern const ToolCommand kDuplicatesCommand;
 extern const ToolCommand kMergeDuplicatesCommand;
+extern const ToolCommand kQuizCommand;
 extern const ToolCommand kSettingsCommand;
 
 std::span<const ToolCommand> toolCommands() {
     static const ToolCommand kCommands[] = {
-        kInfoCommand,    kDumpCommand,       kConvertCommand,         kSortCommand,
-        kShuffleCommand, kDuplicatesCommand, kMergeDuplicatesCommand, kSettingsCommand,
+        kInfoCommand,     kDumpCommand,       kConvertCommand,         kSortCommand,
+        kShuffleCommand,  kDuplicatesCommand, kMergeDuplicatesCommand, kQuizCommand,
+        kSettingsCommand,
     };
     return kCommands;
 }
