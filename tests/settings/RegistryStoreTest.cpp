@@ -1,6 +1,7 @@
 #include "settings/RegistryStore.h"
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,25 @@ TEST(RegistryStore, UserFileLivesUnderTheConfigHome) {
               (isolatedConfigHome() / "Alder Fen Studios/Lexicor/settings.conf").string());
     EXPECT_EQ(&RegistryStore::user(), &RegistryStore::user());
     EXPECT_EQ(RegistryStore::user().filePath(), RegistryStore::userFilePath());
+
+    // A relative or empty XDG_CONFIG_HOME is ignored for ~/.config.
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/home/someone", 1);
+    for (const char* config : {"relative/dir", ""}) {
+        setenv("XDG_CONFIG_HOME", config, 1);
+        EXPECT_EQ(text::toUtf8(RegistryStore::userFilePath()),
+                  "/home/someone/.config/Alder Fen Studios/Lexicor/settings.conf");
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", isolatedConfigHome().c_str(), 1);
+}
+
+TEST(RegistryStore, KeysImpliedByKeysBelowThemMayFollow) {
+    auto keys = RegistryStore::parseText("lexicor-settings 1\n[A\\B\\C]\n[a\\b]\nv = binary32:1\n");
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(keys->size(), 3u);
+    EXPECT_EQ(keys->at(u"a\\b").path, u"a\\b");
+    EXPECT_EQ(keys->at(u"a").path, u"A");
 }
 
 // Everything a value can hold comes back from the file exactly, whatever its type.
