@@ -27,15 +27,22 @@ bool flagToken(const std::u16string& token) {
 } // namespace
 
 bool readGlossaryEntry(TextStream& in, EntryLayout layout, ReadEntry& entry) {
-    entry = ReadEntry{};
+    // The strings are cleared, not replaced, so their capacity serves the next entry.
+    for (std::u16string* text : {&entry.word[0], &entry.word[1], &entry.note}) {
+        text->clear();
+    }
+    entry.flag[0] = entry.flag[1] = false;
     const bool hasFlagLine = layout == EntryLayout::Version20 || layout == EntryLayout::Version23;
     const int lines = linesPerEntry(layout);
-    std::u16string line;
     for (int k = 0; k < lines; ++k) {
-        if (in.atEnd() || !in.readLine(line)) {
+        if (in.atEnd()) {
             return false;
         }
         if (hasFlagLine && k == 0) {
+            std::u16string& line = entry.flagLine;
+            if (!in.readLine(line)) {
+                return false;
+            }
             std::u16string token;
             splitFirst(line, u" ", token);
             entry.flag[0] = flagToken(token);
@@ -44,17 +51,15 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, ReadEntry& entry) {
             entry.flag[1] = flagToken(token);
             continue;
         }
+        const int field = hasFlagLine ? k - 1 : k;
+        std::u16string& line = field < 2 ? entry.word[field] : entry.note;
+        if (!in.readLine(line)) {
+            return false;
+        }
         if (layout == EntryLayout::Version1 && !line.empty() && line[0] == u'!') {
             entry.flag[0] = true;
             line[0] = u' ';
         }
-        const int field = hasFlagLine ? k - 1 : k;
-        if (field < 2) {
-            entry.word[field] = std::move(line);
-        } else {
-            entry.note = std::move(line);
-        }
-        line.clear();
     }
     return true;
 }

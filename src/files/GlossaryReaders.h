@@ -27,6 +27,7 @@ struct ReadEntry {
     std::u16string word[2];
     std::u16string note;
     bool flag[2] = {false, false};
+    std::u16string flagLine; // scratch
 };
 
 inline bool keepGoing(const std::atomic<bool>* keepRunning) {

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <string>
 
+#include "files/AnsiTable.h"
 #include "files/GlossaryFile.h"
 #include "model/TextRules.h"
 #include "model/WordList.h"
@@ -8,12 +9,15 @@
 namespace lexicor {
 namespace {
 
-// Every Windows ANSI code page holds ASCII as it is; only other texts need the
-// conversion round trip.
-bool ansiRepresentable(const std::u16string& s) {
+// Through the code page's table where it has one; the same answer as
+// isAnsiRepresentable without a conversion per text.
+bool ansiRepresentable(const AnsiTable* table, const std::u16string& s) {
+    if (!table) {
+        return isAnsiRepresentable(s);
+    }
     for (char16_t c : s) {
-        if (c >= 0x80) {
-            return isAnsiRepresentable(s);
+        if (table->byteOf(c) < 0) {
+            return false;
         }
     }
     return true;
@@ -41,61 +45,80 @@ void writeLine(TextStream& out, std::u16string_view s) {
 
 } // namespace
 
-bool WordList::needsUnicode() const {
-    const GlossaryHeader& h = header();
-    for (const std::u16string* s : {&h.comments, &h.author, &h.languageName[0], &h.languageName[1],
-                                    &h.customQuestion[0], &h.customQuestion[1]}) {
-        if (!ansiRepresentable(*s)) {
-            return true;
+namespace {
+
+// What decides the version and the encoding, found in one walk over the entries.
+struct ListTraits {
+    bool needsUnicode = false;
+    bool anyNote = false;
+    bool anyFlag = false;
+    bool anyFlag2 = false;
+    bool customQuestionText = false;
+};
+
+ListTraits traitsOf(const WordList& list, bool wantUnicode) {
+    ListTraits t;
+    const GlossaryHeader& h = list.header();
+    t.customQuestionText = !h.customQuestion[0].empty() || !h.customQuestion[1].empty();
+    const AnsiTable* table = wantUnicode ? ansiTable(0) : nullptr;
+    if (wantUnicode) {
+        for (const std::u16string* s :
+             {&h.comments, &h.author, &h.languageName[0], &h.languageName[1], &h.customQuestion[0],
+              &h.customQuestion[1]}) {
+            t.needsUnicode = t.needsUnicode || !ansiRepresentable(table, *s);
         }
     }
-    bool needs = false;
-    forEachEntry([&](int, const WordEntry& e) {
-        needs = needs || !ansiRepresentable(e.word(0)) || !ansiRepresentable(e.word(1)) ||
-                !ansiRepresentable(e.note());
+    list.forEachEntry([&](int, const WordEntry& e) {
+        t.anyNote = t.anyNote || e.hasNote();
+        t.anyFlag = t.anyFlag || e.isFlagged(0) || e.isFlagged(1);
+        t.anyFlag2 = t.anyFlag2 || e.isFlagged(1);
+        if (wantUnicode && !t.needsUnicode) {
+            t.needsUnicode = !ansiRepresentable(table, e.word(0)) ||
+                             !ansiRepresentable(table, e.word(1)) ||
+                             !ansiRepresentable(table, e.note());
+        }
     });
-    return needs;
+    return t;
+}
+
+bool canUseVersion20(const ListTraits& t) {
+    return !t.customQuestionText && !t.anyNote && !t.anyFlag2;
+}
+
+std::u16string_view versionFor(const ListTraits& t, bool forceVersion20) {
+    if (forceVersion20 || canUseVersion20(t)) {
+        return kVersion20;
+    }
+    if (t.anyFlag) {
+        return kVersion23;
+    }
+    return t.anyNote ? kVersion23Mini : kVersion23Micro;
+}
+
+} // namespace
+
+bool WordList::needsUnicode() const {
+    return traitsOf(*this, true).needsUnicode;
 }
 
 bool WordList::canUseVersion20() const {
-    if (!customQuestion(0).empty() || !customQuestion(1).empty()) {
-        return false;
-    }
-    bool can = true;
-    forEachEntry([&](int, const WordEntry& e) { can = can && !e.hasNote() && !e.isFlagged(1); });
-    return can;
+    return lexicor::canUseVersion20(traitsOf(*this, false));
 }
 
 std::u16string_view glossaryVersionFor(const WordList& list, bool forceVersion20) {
-    if (forceVersion20 || list.canUseVersion20()) {
-        return kVersion20;
-    }
-    if (list.flagCount(2) > 0) {
-        return kVersion23;
-    }
-    return list.anyNote() ? kVersion23Mini : kVersion23Micro;
+    return versionFor(traitsOf(list, false), forceVersion20);
 }
 
-bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceVersion20,
-                  bool forceUnicode, GlossaryFileInfo* info) {
-    GlossaryFileInfo written;
-    written.encoding =
-        forceUnicode || list.needsUnicode() ? TextEncoding::Utf16LE : TextEncoding::Ansi;
-    written.format = glossaryVersionFor(list, forceVersion20);
+namespace {
 
-    TextStream out;
-    if (!out.openForWriting(path, written.encoding)) {
-        written.error = out.error();
-        if (info) {
-            *info = std::move(written);
-        }
-        return false;
-    }
-    const bool v20 = written.format == kVersion20;
-    const bool flagLine = v20 || written.format == kVersion23;
-    const bool notes = written.format == kVersion23 || written.format == kVersion23Mini;
+// Writes the whole list; with ANSI it gives up as soon as a text has no exact ANSI
+// form, and the caller starts again in UTF-16.
+void writeGlossary(TextStream& out, const WordList& list, std::u16string_view version) {
+    const bool v20 = version == kVersion20;
+    const bool flagLine = v20 || version == kVersion23;
+    const bool notes = version == kVersion23 || version == kVersion23Mini;
 
-    writeLine(out, written.format);
+    writeLine(out, version);
     writeLine(out, headerLine(list.author()));
     writeLine(out, headerLine(list.comments()));
     writeLine(out, headerLine(list.languageName(0)));
@@ -111,6 +134,9 @@ bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceV
     out.writeNewline();
 
     list.forEachEntry([&](int, const WordEntry& e) {
+        if (out.unmappable()) {
+            return;
+        }
         if (v20) {
             writeLine(out, e.isFlagged(0) ? u"1" : u"0");
         } else if (flagLine) {
@@ -123,8 +149,32 @@ bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceV
             writeLine(out, e.note());
         }
     });
+}
 
-    const bool ok = out.close();
+} // namespace
+
+bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceVersion20,
+                  bool forceUnicode, GlossaryFileInfo* info) {
+    GlossaryFileInfo written;
+    // The texts are not scanned here: the ANSI writer notices a text that needs UTF-16.
+    const ListTraits traits = traitsOf(list, false);
+    written.format = versionFor(traits, forceVersion20);
+    written.encoding = forceUnicode ? TextEncoding::Utf16LE : TextEncoding::Ansi;
+
+    TextStream out;
+    bool opened = out.openForWriting(path, written.encoding);
+    if (opened) {
+        writeGlossary(out, list, written.format);
+        if (out.unmappable()) {
+            out.discard();
+            written.encoding = TextEncoding::Utf16LE;
+            opened = out.openForWriting(path, written.encoding);
+            if (opened) {
+                writeGlossary(out, list, written.format);
+            }
+        }
+    }
+    const bool ok = opened && out.close();
     written.error = ok ? 0 : (out.error() != 0 ? out.error() : EIO);
     if (info) {
         *info = std::move(written);

@@ -1,11 +1,14 @@
 #include "files/TextStream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <type_traits>
 #include <unistd.h>
 
+#include "files/AnsiTable.h"
 #include "text/CodePage.h"
 
 namespace lexicor {
@@ -13,6 +16,7 @@ namespace {
 
 constexpr char16_t kCR = u'\r';
 constexpr char16_t kLF = u'\n';
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 } // namespace
 
@@ -30,6 +34,7 @@ bool TextStream::openForReading(const std::filesystem::path& path) {
     m_havePushback = false;
     m_bufferIndex = -1;
     m_bufferCount = 0;
+    m_blockPos = m_blockCount = 0;
     m_lossyConversion = false;
     m_encoding = TextEncoding::Ansi;
     m_fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -48,26 +53,37 @@ bool TextStream::openForReading(const std::filesystem::path& path) {
 }
 
 bool TextStream::fillBuffer() {
+    m_bufferIndex = -1;
+    m_bufferCount = 0;
     if (m_fd < 0) {
         return false;
     }
-    ssize_t n;
-    do {
-        n = ::read(m_fd, m_buffer.data(), m_buffer.size());
-    } while (n < 0 && errno == EINTR);
-    // A read error counts as the end of the file.
-    if (n <= 0) {
-        m_bufferIndex = -1;
-        m_bufferCount = 0;
-        return false;
+    if (m_blockPos == m_blockCount) {
+        if (!m_block) {
+            m_block = std::make_unique<unsigned char[]>(kBlockSize);
+        }
+        ssize_t n;
+        do {
+            n = ::read(m_fd, m_block.get(), kBlockSize);
+        } while (n < 0 && errno == EINTR);
+        // A read error counts as the end of the file.
+        if (n <= 0) {
+            m_blockPos = m_blockCount = 0;
+            return false;
+        }
+        m_blockPos = 0;
+        m_blockCount = static_cast<std::size_t>(n);
     }
-    m_bufferIndex = -1;
+    const std::size_t n = std::min<std::size_t>(m_buffer.size(), m_blockCount - m_blockPos);
+    std::memcpy(m_buffer.data(), m_block.get() + m_blockPos, n);
+    m_blockPos += n;
     m_bufferCount = static_cast<std::int32_t>(n);
     return true;
 }
 
 void TextStream::rewind() {
     ::lseek(m_fd, 0, SEEK_SET);
+    m_blockPos = m_blockCount = 0;
     m_bufferIndex = -1;
     m_bufferCount = 0;
     m_firstLine = true;
@@ -123,60 +139,133 @@ char16_t TextStream::readChar() {
     return 0;
 }
 
+const AnsiTable* TextStream::table() {
+    if (!m_tableKnown) {
+        m_table = ansiTable(m_codePage);
+        m_tableKnown = true;
+    }
+    return m_table;
+}
+
+void TextStream::scanBytes(std::string& out) {
+    const unsigned char* begin = m_buffer.data() + m_bufferIndex + 1;
+    const unsigned char* end = m_buffer.data() + m_bufferCount;
+    const unsigned char* p = begin;
+    while (p < end && *p != '\r' && *p != '\n') {
+        ++p;
+    }
+    out.append(begin, p);
+    m_bufferIndex += static_cast<std::int32_t>(p - begin);
+}
+
+void TextStream::scanChars(std::u16string& out) {
+    const unsigned char* b = m_buffer.data();
+    switch (m_encoding) {
+    case TextEncoding::Ansi:
+        break;
+    case TextEncoding::Utf16BE:
+    case TextEncoding::Utf16LE: {
+        const bool big = m_encoding == TextEncoding::Utf16BE;
+        const std::int32_t first = m_bufferIndex + 1;
+        std::int32_t i = first;
+        for (; i + 1 < m_bufferCount; i += 2) {
+            const char16_t c =
+                static_cast<char16_t>(big ? (b[i] << 8 | b[i + 1]) : (b[i + 1] << 8 | b[i]));
+            if (c == kCR || c == kLF) {
+                break;
+            }
+        }
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>((i - first) / 2));
+        char16_t* dest = out.data() + at;
+        for (std::int32_t j = first; j < i; j += 2) {
+            *dest++ = static_cast<char16_t>(big ? (b[j] << 8 | b[j + 1]) : (b[j + 1] << 8 | b[j]));
+        }
+        m_bufferIndex = i - 1;
+        break;
+    }
+    case TextEncoding::Utf8:
+        while (m_bufferIndex + 1 < m_bufferCount) {
+            const unsigned char c = b[m_bufferIndex + 1];
+            if (c >= 0x80 || c == '\r' || c == '\n') {
+                break;
+            }
+            out.push_back(c);
+            ++m_bufferIndex;
+        }
+        break;
+    }
+}
+
 // Any of CR LF, LF and CR ends a line. The character that ended a line is kept back,
 // and the next line first swallows it (with the LF of a CR LF). A NUL is an ordinary
-// character here: the end is known from atEnd, never from the value 0.
-template <typename Line, typename Next>
-bool TextStream::readRawLine(Line& out, Next next) {
+// character here: the end is known from atEnd, never from the value 0. Runs of plain
+// characters are taken straight from the buffer; what they skip is exactly what
+// reading them one by one would have read.
+template <typename Line>
+bool TextStream::readLineOf(Line& out) {
     if (m_atEnd) {
         return false;
     }
-    auto get = [&]() -> char16_t {
-        if (m_havePushback) {
-            m_havePushback = false;
-            return m_pushbackChar;
-        }
-        return next();
-    };
-    char16_t c = get();
+    constexpr bool bytes = std::is_same_v<Line, std::string>;
+    char16_t c = nextOf(bytes);
     if (m_firstLine) {
         m_firstLine = false;
     } else {
         if (c == kCR) {
-            c = get();
+            c = nextOf(bytes);
         }
         if (c == kLF && !m_atEnd) {
-            c = get();
+            c = nextOf(bytes);
         }
     }
     out.clear();
     while (!m_atEnd && c != kCR && c != kLF) {
         out.push_back(static_cast<typename Line::value_type>(c));
-        c = get();
+        if constexpr (bytes) {
+            scanBytes(out);
+        } else {
+            scanChars(out);
+        }
+        c = nextOf(bytes);
     }
     m_pushbackChar = c;
     m_havePushback = !m_atEnd;
     return true;
 }
 
+bool TextStream::readBytesLine(std::string& out) {
+    return readLineOf(out);
+}
+
+bool TextStream::readCharLine(std::u16string& out) {
+    return readLineOf(out);
+}
+
 bool TextStream::readLine(std::u16string& out) {
-    if (m_encoding == TextEncoding::Ansi) {
-        std::string bytes;
-        if (!readRawLine(bytes, [this] { return static_cast<char16_t>(readByte()); })) {
-            return false;
-        }
-        out = text::toWide(bytes, m_codePage);
-        return true;
+    if (m_encoding != TextEncoding::Ansi) {
+        return readCharLine(out);
     }
-    return readRawLine(out, [this] { return readChar(); });
+    if (!readBytesLine(m_bytes)) {
+        return false;
+    }
+    if (const AnsiTable* t = table()) {
+        out.resize(m_bytes.size());
+        for (std::size_t i = 0; i < m_bytes.size(); ++i) {
+            out[i] = t->toWide[static_cast<unsigned char>(m_bytes[i])];
+        }
+    } else {
+        out = text::toWide(m_bytes, m_codePage);
+    }
+    return true;
 }
 
 bool TextStream::readNarrowLine(std::string& out) {
     if (m_encoding == TextEncoding::Ansi) {
-        return readRawLine(out, [this] { return static_cast<char16_t>(readByte()); });
+        return readBytesLine(out);
     }
     std::u16string wide;
-    if (!readRawLine(wide, [this] { return readChar(); })) {
+    if (!readCharLine(wide)) {
         return false;
     }
     out = text::toAnsi(wide, m_codePage, m_defaultChar, &m_lossyConversion);
@@ -192,6 +281,7 @@ bool TextStream::openForWriting(const std::filesystem::path& path, TextEncoding 
     m_failed = false;
     m_error = 0;
     m_lossyConversion = false;
+    m_unmappable = false;
     m_bufferIndex = -1;
     m_encoding = encoding;
     m_out = std::make_unique<AtomicFile>();
@@ -232,28 +322,71 @@ void TextStream::flushBuffer() {
     m_bufferIndex = -1;
 }
 
+void TextStream::putBytes(const char* data, std::size_t size) {
+    while (size > 0) {
+        if (m_bufferIndex + 1 >= kBufferSize) {
+            flushBuffer();
+        }
+        const std::size_t room = static_cast<std::size_t>(kBufferSize - (m_bufferIndex + 1));
+        const std::size_t n = size < room ? size : room;
+        std::memcpy(m_buffer.data() + m_bufferIndex + 1, data, n);
+        m_bufferIndex += static_cast<std::int32_t>(n);
+        data += n;
+        size -= n;
+    }
+}
+
 void TextStream::writeText(std::u16string_view s) {
     if (!m_out) {
         return;
     }
     switch (m_encoding) {
-    case TextEncoding::Ansi:
-        for (char b : text::toAnsi(s, m_codePage, m_defaultChar, &m_lossyConversion)) {
-            putByte(b);
+    case TextEncoding::Ansi: {
+        // Through the table while every character has its byte; the rest of the text
+        // goes to the converter, which decides about defaults and the lossy flag.
+        const AnsiTable* t = table();
+        std::size_t i = 0;
+        if (t) {
+            char bytes[256];
+            while (i < s.size()) {
+                std::size_t n = 0;
+                while (i < s.size() && n < sizeof bytes) {
+                    const int b = t->byteOf(s[i]);
+                    if (b < 0) {
+                        break;
+                    }
+                    bytes[n++] = static_cast<char>(b);
+                    ++i;
+                }
+                putBytes(bytes, n);
+                if (n < sizeof bytes) {
+                    break;
+                }
+            }
+        }
+        if (i < s.size()) {
+            m_unmappable = m_unmappable || !t || !text::isAnsiRepresentable(s.substr(i));
+            const std::string rest =
+                text::toAnsi(s.substr(i), m_codePage, m_defaultChar, &m_lossyConversion);
+            putBytes(rest.data(), rest.size());
         }
         break;
+    }
     case TextEncoding::Utf16BE:
-        for (char16_t c : s) {
-            putByte(static_cast<char>(c >> 8));
-            putByte(static_cast<char>(c & 0xFF));
+    case TextEncoding::Utf16LE: {
+        const bool big = m_encoding == TextEncoding::Utf16BE;
+        char bytes[512];
+        for (std::size_t i = 0; i < s.size();) {
+            std::size_t n = 0;
+            for (; i < s.size() && n < sizeof bytes; ++i, n += 2) {
+                const char16_t c = s[i];
+                bytes[n + (big ? 1 : 0)] = static_cast<char>(c & 0xFF);
+                bytes[n + (big ? 0 : 1)] = static_cast<char>(c >> 8);
+            }
+            putBytes(bytes, n);
         }
         break;
-    case TextEncoding::Utf16LE:
-        for (char16_t c : s) {
-            putByte(static_cast<char>(c & 0xFF));
-            putByte(static_cast<char>(c >> 8));
-        }
-        break;
+    }
     case TextEncoding::Utf8:
         // Unit by unit, so surrogate halves come out as three bytes each and read back
         // into the same pair.
@@ -275,6 +408,14 @@ void TextStream::writeText(std::u16string_view s) {
 
 void TextStream::writeNewline() {
     writeText(u"\r\n");
+}
+
+void TextStream::discard() {
+    if (m_out) {
+        m_out->discard();
+        m_out.reset();
+    }
+    m_bufferIndex = -1;
 }
 
 bool TextStream::close() {

@@ -9,6 +9,10 @@
 #include "files/AtomicFile.h"
 
 namespace lexicor {
+struct AnsiTable;
+}
+
+namespace lexicor {
 
 enum class TextEncoding : int {
     Ansi = 0,    // the ANSI code page in codePage()
@@ -54,6 +58,12 @@ public:
     // Writer: writes out the buffer and replaces the target; false when anything
     // failed, and the old file is then left as it was. Reader: true.
     bool close();
+    // Writer: drops what was written; the target stays as it was.
+    void discard();
+    // Writer, ANSI: some text written had no exact ANSI form (it was written lossily or
+    // through the converter's fallback). Lets a writer try ANSI first and start again in
+    // UTF-16 without a separate pass over its texts.
+    bool unmappable() const { return m_unmappable; }
     // Writer: a write failed (the text so far will not be saved). errno in error().
     bool failed() const { return m_failed; }
     int error() const { return m_error; }
@@ -62,7 +72,10 @@ public:
     bool lossyConversion() const { return m_lossyConversion; }
     // The ANSI code page; 0 stands for the active one.
     unsigned codePage() const { return m_codePage; }
-    void setCodePage(unsigned codePage) { m_codePage = codePage; }
+    void setCodePage(unsigned codePage) {
+        m_codePage = codePage;
+        m_tableKnown = false;
+    }
     // Replacement for characters ANSI cannot hold; 0 means the code page's own.
     void setDefaultChar(char c) { m_defaultChar = c; }
 
@@ -79,8 +92,23 @@ private:
         return m_buffer[static_cast<std::size_t>(++m_bufferIndex)];
     }
     char16_t readChar();
-    template <typename Line, typename Next>
-    bool readRawLine(Line& out, Next next);
+    // The line as ANSI bytes (ANSI files) or as characters (the others).
+    bool readBytesLine(std::string& out);
+    bool readCharLine(std::u16string& out);
+    // Appends the run of characters in the buffer up to the next CR or LF.
+    void scanBytes(std::string& out);
+    void scanChars(std::u16string& out);
+    char16_t nextOf(bool bytes) {
+        if (m_havePushback) {
+            m_havePushback = false;
+            return m_pushbackChar;
+        }
+        return bytes ? readByte() : readChar();
+    }
+    template <typename Line>
+    bool readLineOf(Line& out);
+    const AnsiTable* table();
+    void putBytes(const char* data, std::size_t size);
     void putByte(char b) {
         if (m_bufferIndex + 1 >= kBufferSize) {
             flushBuffer();
@@ -104,6 +132,15 @@ private:
     bool m_firstLine = true;
     bool m_failed = false;
     int m_error = 0;
+    bool m_unmappable = false;
+    const AnsiTable* m_table = nullptr;
+    bool m_tableKnown = false;
+    std::string m_bytes; // the ANSI bytes of the line being read
+    // Under the 1024-byte buffer the file is read in large blocks, so a big file does
+    // not cost one system call per kilobyte.
+    std::unique_ptr<unsigned char[]> m_block;
+    std::size_t m_blockPos = 0;
+    std::size_t m_blockCount = 0;
 };
 
 } // namespace lexicor

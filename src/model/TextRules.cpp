@@ -143,7 +143,11 @@ std::vector<std::u16string> splitAlternatives(std::u16string_view s) {
         more = splitFirst(remaining, u"*", token);
         // Controls become spaces first, so "[<TAB>]" is an empty comment now and not
         // only when the stored word is parsed again.
-        normalizeText(token);
+        for (char16_t& c : token) {
+            if (text::isAsciiControl(c)) {
+                c = u' ';
+            }
+        }
         removeEmptyComments(token);
         normalizeText(token);
         if (!token.empty()) {

@@ -10,7 +10,8 @@ bool isLetter(char16_t c) {
 }
 
 bool isAsciiControl(char16_t c) {
-    return c < 128 && u_iscntrl(c);
+    // The controls below 128 (category Cc), without a call into ICU per character.
+    return c < 0x20 || c == 0x7F;
 }
 
 char16_t toLower(char16_t c) {

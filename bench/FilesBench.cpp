@@ -1,0 +1,333 @@
+// Loading and saving a glossary of 1 000 000 entries as "Lexicor 2.3" in UTF-16LE and
+// as "Lexicor 2.0" in ANSI, beside two baselines over the same file: reading its lines
+// with no further work (read the bytes, decode, split into line strings) and a plain
+// write of its bytes. Also the memory a loaded list of that size takes.
+//
+// A summary with the ratios is printed after the benchmarks.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <malloc.h>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "files/GlossaryFile.h"
+#include "model/WordList.h"
+#include "text/CodePage.h"
+
+using namespace lexicor;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kEntries = 1000000;
+
+const char16_t* const kStems1[] = {u"hus",  u"bil",   u"katt",  u"hund",   u"bok",  u"skola",
+                                   u"väg",  u"sjö",   u"åker",  u"äpple",  u"glas", u"fönster",
+                                   u"stad", u"land",  u"natt",  u"vatten", u"sol",  u"stjärna",
+                                   u"träd", u"kök",   u"säng",  u"dörr",   u"tåg",  u"cykel",
+                                   u"häst", u"fågel", u"björn", u"älg",    u"skog", u"berg"};
+const char16_t* const kStems2[] = {u"house", u"car",     u"cat",   u"dog",   u"book",   u"school",
+                                   u"road",  u"lake",    u"field", u"apple", u"glass",  u"window",
+                                   u"town",  u"land",    u"night", u"water", u"sun",    u"star",
+                                   u"tree",  u"kitchen", u"bed",   u"door",  u"train",  u"bike",
+                                   u"horse", u"bird",    u"bear",  u"moose", u"forest", u"hill"};
+
+std::u16string number(int n) {
+    std::u16string s;
+    do {
+        s.insert(s.begin(), static_cast<char16_t>(u'0' + n % 10));
+        n /= 10;
+    } while (n > 0);
+    return s;
+}
+
+// Words of ordinary length: a stem, a number, now and then a synonym or a comment.
+WordList makeList(bool version23) {
+    WordList list;
+    list.setHeader(u"Svenska", u"Engelska", u"Bänken", u"Ett stort lexikon", false, false,
+                   std::nullopt, std::nullopt);
+    list.reserve(kEntries);
+    for (int i = 0; i < kEntries; ++i) {
+        std::u16string w1 = kStems1[i % 30] + number(i / 30);
+        std::u16string w2 = kStems2[(i / 7) % 30] + number(i / 30);
+        if (i % 5 == 0) {
+            w1 += u" * " + std::u16string(kStems1[(i + 3) % 30]);
+        }
+        if (i % 11 == 0) {
+            w2 += u" [subst.]";
+        }
+        std::u16string note = version23 && i % 4 == 0 ? u"anteckning " + number(i) : u"";
+        list.addEntry(w1, w2, note, i % 3 == 0, version23 && i % 6 == 0);
+    }
+    if (version23) {
+        list.setCustomQuestion(0, u"Vad heter %word på %to?");
+    }
+    return list;
+}
+
+struct Subject {
+    const char* name;
+    bool version23;
+    bool unicode;
+};
+
+const Subject kSubjects[] = {{"v23-utf16le", true, true}, {"v20-ansi", false, false}};
+
+const fs::path& folder() {
+    static const fs::path f = [] {
+        std::string pattern = (fs::temp_directory_path() / "lexicor-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        return fs::path(pattern);
+    }();
+    return f;
+}
+
+fs::path sourceFile(const Subject& s) {
+    return folder() / (std::string(s.name) + ".gls");
+}
+
+// The files are written once, by the code under test, and reused by every benchmark.
+void ensureFiles() {
+    static const bool done = [] {
+        text::setActiveAnsiCodePage(1252);
+        for (const Subject& s : kSubjects) {
+            WordList list = makeList(s.version23);
+            if (!saveGlossary(list, sourceFile(s), false, s.unicode)) {
+                std::abort();
+            }
+        }
+        return true;
+    }();
+    (void)done;
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Mean seconds per iteration of each benchmark, for the summary.
+std::map<std::string, double>& timings() {
+    static std::map<std::string, double> t;
+    return t;
+}
+
+template <typename F>
+void timed(benchmark::State& state, const std::string& key, F&& f) {
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++n;
+    }
+    timings()[key] = total / n;
+}
+
+void BM_ReadLinesBaseline(benchmark::State& state) {
+    ensureFiles();
+    const Subject& s = kSubjects[state.range(0)];
+    state.SetLabel(s.name);
+    timed(state, std::string("read-lines ") + s.name, [&] {
+        const std::string bytes = readAll(sourceFile(s));
+        std::u16string decoded;
+        if (s.unicode) {
+            decoded.resize((bytes.size() - 2) / 2);
+            for (std::size_t i = 0; i < decoded.size(); ++i) {
+                decoded[i] =
+                    static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
+                                          static_cast<unsigned char>(bytes[3 + 2 * i]) << 8);
+            }
+        } else {
+            decoded = text::toWide(bytes);
+        }
+        std::vector<std::u16string> lines;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < decoded.size(); ++i) {
+            if (decoded[i] == u'\n') {
+                const std::size_t end = i > start && decoded[i - 1] == u'\r' ? i - 1 : i;
+                lines.emplace_back(decoded, start, end - start);
+                start = i + 1;
+            }
+        }
+        benchmark::DoNotOptimize(lines.data());
+    });
+}
+
+// The text stream alone: every line of the file through readLine, without entries.
+void BM_StreamLines(benchmark::State& state) {
+    ensureFiles();
+    const Subject& s = kSubjects[state.range(0)];
+    state.SetLabel(s.name);
+    timed(state, std::string("stream-lines ") + s.name, [&] {
+        TextStream in;
+        in.openForReading(sourceFile(s));
+        std::u16string line;
+        std::size_t n = 0;
+        while (in.readLine(line)) {
+            n += line.size();
+        }
+        benchmark::DoNotOptimize(n);
+    });
+}
+
+void BM_Load(benchmark::State& state) {
+    ensureFiles();
+    const Subject& s = kSubjects[state.range(0)];
+    state.SetLabel(s.name);
+    timed(state, std::string("load ") + s.name, [&] {
+        WordList list;
+        if (loadGlossary(list, sourceFile(s)) != kLoadNative || list.count() != kEntries) {
+            state.SkipWithError("load failed");
+        }
+    });
+}
+
+void BM_PlainWriteBaseline(benchmark::State& state) {
+    ensureFiles();
+    const Subject& s = kSubjects[state.range(0)];
+    const bool sync = state.range(1) != 0;
+    state.SetLabel(std::string(s.name) + (sync ? " +fsync" : ""));
+    const std::string bytes = readAll(sourceFile(s));
+    const fs::path out = folder() / "plain.out";
+    timed(state, std::string(sync ? "write+fsync " : "write ") + s.name, [&] {
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 ||
+            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            (sync && ::fsync(fd) != 0)) {
+            state.SkipWithError("write failed");
+        }
+        ::close(fd);
+    });
+}
+
+void BM_Save(benchmark::State& state) {
+    ensureFiles();
+    const Subject& s = kSubjects[state.range(0)];
+    state.SetLabel(s.name);
+    WordList list;
+    loadGlossary(list, sourceFile(s));
+    const fs::path out = folder() / "save.out";
+    timed(state, std::string("save ") + s.name, [&] {
+        if (!saveGlossary(list, out, false, s.unicode)) {
+            state.SkipWithError("save failed");
+        }
+    });
+    if (readAll(out) != readAll(sourceFile(s))) {
+        state.SkipWithError("saved file differs from its source");
+    }
+}
+
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+long residentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(f);
+    }
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+double g_listHeapMB = 0;
+double g_listRssMB = 0;
+
+void BM_LoadedListMemory(benchmark::State& state) {
+    ensureFiles();
+    const Subject& s = kSubjects[state.range(0)];
+    state.SetLabel(s.name);
+    for (auto _ : state) {
+        ::malloc_trim(0);
+        const std::size_t heapBefore = ::mallinfo2().uordblks;
+        const long rssBefore = residentBytes();
+        {
+            WordList list;
+            loadGlossary(list, sourceFile(s));
+            g_listHeapMB = megabytes(::mallinfo2().uordblks - heapBefore);
+            g_listRssMB = megabytes(static_cast<std::size_t>(residentBytes() - rssBefore));
+        }
+        state.counters["heap_MB"] = g_listHeapMB;
+        state.counters["rss_growth_MB"] = g_listRssMB;
+        timings()[std::string("memory-heap ") + s.name] = g_listHeapMB;
+        timings()[std::string("memory-rss ") + s.name] = g_listRssMB;
+    }
+}
+
+BENCHMARK(BM_ReadLinesBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StreamLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainWriteBaseline)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadedListMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Printed when the program ends, after every benchmark ran.
+struct Summary {
+    // Both are then destroyed after this object.
+    Summary() {
+        timings();
+        folder();
+    }
+    ~Summary() {
+        const auto& t = timings();
+        auto get = [&](const std::string& k) {
+            const auto it = t.find(k);
+            return it == t.end() ? 0.0 : it->second;
+        };
+        std::printf("\nSummary for %d entries (goal: load <= 3x read-lines, save <= 3x plain "
+                    "write, loaded list < 300 MB)\n",
+                    kEntries);
+        for (const Subject& s : kSubjects) {
+            const std::string n = s.name;
+            if (get("load " + n) == 0) {
+                continue;
+            }
+            std::error_code ec;
+            const auto size = fs::file_size(sourceFile(s), ec);
+            std::printf("  %-12s file %7.1f MB\n", s.name, megabytes(ec ? 0 : size));
+            std::printf("    load %8.1f ms   read-lines %8.1f ms   ratio %.2f\n",
+                        1000 * get("load " + n), 1000 * get("read-lines " + n),
+                        get("load " + n) / get("read-lines " + n));
+            std::printf("    (of which the text stream reading its lines: %.1f ms)\n",
+                        1000 * get("stream-lines " + n));
+            std::printf("    save %8.1f ms   plain write %7.1f ms   ratio %.2f   "
+                        "(write+fsync %.1f ms, ratio %.2f)\n",
+                        1000 * get("save " + n), 1000 * get("write " + n),
+                        get("save " + n) / get("write " + n), 1000 * get("write+fsync " + n),
+                        get("save " + n) / get("write+fsync " + n));
+            std::printf("    loaded list: heap %.1f MB, resident growth %.1f MB\n",
+                        get("memory-heap " + n), get("memory-rss " + n));
+        }
+        struct rusage usage {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        std::printf("  peak resident size of the whole run: %.1f MB\n", usage.ru_maxrss / 1024.0);
+        std::error_code ec;
+        fs::remove_all(folder(), ec);
+    }
+} g_summary;
+
+} // namespace
