@@ -1,0 +1,807 @@
+#include "editor/CWin32View.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "editor/CellListCtrl.h"
+#include "editor/CellListModel.h"
+#include "editor/EditorImages.h"
+#include "editor/TextFormat.h"
+#include "editor/ViewHost.h"
+#include "model/WordListHistory.h"
+#include "platform/Prompter.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+#include "support/DialogFont.h"
+#include "support/FormatCount.h"
+#include "support/HelpPage.h"
+
+namespace lexicor {
+namespace {
+
+constexpr int kNewEntryText = 61042;
+constexpr int kNumberHeader = 61040;
+constexpr int kNoteHeader = 61041;
+constexpr int kAddText = 61002;
+constexpr int kChangeText = 61003;
+constexpr int kEntryStatus = 61101;
+constexpr int kSelectionStatus = 61102;
+constexpr int kInsertionStatus = 61105;
+constexpr int kSummaryStatus = 61106;
+constexpr int kFirstRunQuestion = 60011;
+constexpr int kHelpFile = 60003;
+constexpr int kHelpFailed = 60010;
+
+constexpr int kAddImage = 172;
+constexpr int kNewEntryImage = 173;
+constexpr int kChangeImage = 176;
+
+// The order of the label templates: 1510, 1511, 1512, 1513.
+constexpr int kLabelIds[4] = {CWin32View::kLanguage1Label, CWin32View::kLanguage2Label,
+                              CWin32View::kAuthorLabel, CWin32View::kCommentsLabel};
+
+QString qs(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
+
+// Flagged entries as a share of all, truncated; 0 for an empty glossary.
+long long percentage(long long part, long long whole) {
+    return whole > 0 ? part * 100 / whole : 0;
+}
+
+QSize buttonSize(const QPushButton& button, const QString& text) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = text;
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    QSize contents = button.fontMetrics().size(Qt::TextShowMnemonic, text);
+    if (!option.icon.isNull())
+        contents.rwidth() += option.iconSize.width() + 4;
+    contents.setHeight(qMax(contents.height(), option.iconSize.height()));
+    return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, &button);
+}
+
+} // namespace
+
+CWin32View::CWin32View(WordListHistory& history, AppSettings& settings, const Resources& resources,
+                       ViewHost& host, QWidget* parent)
+    : QWidget(parent), m_history(history), m_settings(settings), m_resources(resources),
+      m_host(host), m_list(new CellListCtrl(*this, this)), m_authorLabel(new QLabel(this)),
+      m_commentsLabel(new QLabel(this)), m_languageLabel{new QLabel(this), new QLabel(this)},
+      m_noteLabel(new QLabel(this)), m_edit{new QLineEdit(this), new QLineEdit(this),
+                                            new QLineEdit(this)},
+      m_newEntryButton(new QPushButton(this)), m_commitButton(new QPushButton(this)) {
+    m_newEntryText = text(kNewEntryText);
+    m_list->setObjectName(QStringLiteral("wordList"));
+    const char* editNames[3] = {"word1Edit", "word2Edit", "noteEdit"};
+    for (int field = 0; field < 3; ++field) {
+        m_edit[field]->setObjectName(QLatin1String(editNames[field]));
+        // Enter in a field presses the default button.
+        connect(m_edit[field], &QLineEdit::returnPressed, this, [this] { commitEntry(); });
+    }
+    for (QLabel* label :
+         {m_authorLabel, m_commentsLabel, m_languageLabel[0], m_languageLabel[1], m_noteLabel}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+    }
+    m_languageLabel[0]->setBuddy(m_edit[0]);
+    m_languageLabel[1]->setBuddy(m_edit[1]);
+    m_noteLabel->setBuddy(m_edit[2]);
+    for (QLabel* label : {m_languageLabel[0], m_languageLabel[1], m_authorLabel, m_commentsLabel})
+        label->installEventFilter(this);
+    m_noteLabel->setText(m_resources.dialogText(kDialogId, kNoteLabel).empty()
+                             ? QString()
+                             : qs(m_resources.dialogText(kDialogId, kNoteLabel)));
+    m_newEntryButton->setText(qs(m_resources.dialogText(kDialogId, kNewEntryButton)));
+    m_commitButton->setDefault(true);
+    connect(m_newEntryButton, &QPushButton::clicked, this, [this] { startNewEntry(); });
+    connect(m_commitButton, &QPushButton::clicked, this, [this] { commitEntry(); });
+    setCommitMode(false);
+}
+
+CWin32View::~CWin32View() = default;
+
+QString CWin32View::text(int id) const {
+    return qs(m_resources.string(id));
+}
+
+QString CWin32View::languageName(int language) const {
+    return qs(m_history.languageName(language));
+}
+
+QWidget* CWin32View::control(int id) const {
+    switch (id) {
+    case kList:
+        return m_list;
+    case kWord1Edit:
+        return m_edit[0];
+    case kWord2Edit:
+        return m_edit[1];
+    case kNoteEdit:
+        return m_edit[2];
+    case kNewEntryButton:
+        return m_newEntryButton;
+    case kCommitButton:
+        return m_commitButton;
+    case kNoteLabel:
+        return m_noteLabel;
+    case kLanguage1Label:
+        return m_languageLabel[0];
+    case kLanguage2Label:
+        return m_languageLabel[1];
+    case kAuthorLabel:
+        return m_authorLabel;
+    case kCommentsLabel:
+        return m_commentsLabel;
+    default:
+        return nullptr;
+    }
+}
+
+// ---- Set-up and initialisation ----
+
+void CWin32View::firstSetUp() {
+    m_setUp = true;
+    const MiscSettings& misc = m_settings.misc;
+    adjustDialogFont(*this,
+                     DialogFontSettings{misc.useOtherFont, misc.useOtherFontQuizOnly,
+                                        qs(misc.fontName), misc.fontSize},
+                     false);
+    // The framework's own form initialisation is one of the two update notifications
+    // of start-up.
+    ++m_updateCount;
+
+    for (int i = 0; i < 4; ++i)
+        m_labelTemplate[i] = qs(m_resources.dialogText(kDialogId, kLabelIds[i]));
+
+    m_list->setEnterBeginsEdit(true);
+    // F2 inserts a synonym instead, and the view decides what a lost focus means.
+    m_list->setF2BeginsEdit(false);
+    m_list->setCommitOnFocusLoss(false);
+    m_list->setHeaderRightClickNotify(false);
+    m_list->setQuickEdit(m_settings.editor.quickedit);
+
+    setCommitMode(false);
+    setColumnWidths();
+
+    if (m_settings.firstRun && ask(this, text(kFirstRunQuestion), MessageButtons::YesNo,
+                                   MessageIcon::Information) == MessageAnswer::Yes)
+        helpCommand();
+
+    m_newEntryButton->setIcon(editorImages::buttonIcon(kNewEntryImage));
+}
+
+void CWin32View::onInitialUpdate() {
+    if (!m_setUp)
+        firstSetUp();
+
+    for (QString& pending : m_pendingText)
+        pending.clear();
+    if (!m_settings.editor.showNotes && m_history.anyNote())
+        m_settings.editor.showNotes = true;
+    refreshColumns();
+    redrawRows(-1, -1);
+    m_host.updateTitleMark();
+    showStatus();
+
+    setInsertionRow(count());
+    m_list->ensureRowVisible(m_list->rowCount() - 1);
+
+    setColumnWidths();
+    startNewEntry();
+
+    const bool first = m_firstInitialisation;
+    m_firstInitialisation = false;
+    if (!first && !m_settings.editor.showEditFields && count() == 0)
+        m_list->beginEdit(m_insertionRow, fieldToColumn(m_settings.editor.lang1first ? 0 : 1));
+}
+
+void CWin32View::onUpdate() {
+    if (++m_updateCount <= 2)
+        return;
+    refreshColumns();
+    redrawRows(-1, -1);
+    m_host.updateTitleMark();
+    showStatus();
+    startNewEntry();
+    m_host.openDocumentProperties(0);
+}
+
+void CWin32View::clearRows() {
+    m_list->endEdit(false);
+    m_list->setRowCount(0);
+}
+
+// ---- Rows, entries, columns, fields ----
+
+int CWin32View::count() const {
+    return m_history.count();
+}
+
+int CWin32View::entryToRow(int entry) const {
+    return entry >= m_insertionRow ? entry + 1 : entry;
+}
+
+int CWin32View::rowToEntry(int row) const {
+    if (row == m_insertionRow)
+        return -1;
+    return row > m_insertionRow ? row - 1 : row;
+}
+
+int CWin32View::fieldToColumn(int field) const {
+    return m_settings.editor.showWordNumber ? field + 1 : field;
+}
+
+int CWin32View::columnToField(int column) const {
+    return m_settings.editor.showWordNumber ? column - 1 : column;
+}
+
+int CWin32View::shownField(int column) const {
+    const EditorSettings& editor = m_settings.editor;
+    const int field = columnToField(column);
+    if (field < -1 || field > (editor.showNotes ? 2 : 1) || column >= m_list->columnCount())
+        return -2;
+    return field;
+}
+
+// ---- Cells ----
+
+QString CWin32View::cellText(int row, int column) const {
+    const int field = shownField(column);
+    if (field == -2)
+        return {};
+    if (row == m_insertionRow) {
+        if (field < 0)
+            return {};
+        return m_pendingText[field].isEmpty() ? m_newEntryText : m_pendingText[field];
+    }
+    const int entry = rowToEntry(row);
+    if (entry < 0 || entry >= count())
+        return {};
+    if (field == -1)
+        return formatCount(entry + 1);
+    return qs(m_history.entry(entry).text(field));
+}
+
+int CWin32View::cellImage(int row, int column) const {
+    const int field = shownField(column);
+    if (field < 0)
+        return -1;
+    if (row == m_insertionRow)
+        return editorImages::kNewEntry;
+    const int entry = rowToEntry(row);
+    if (field == 2 || entry < 0 || entry >= count())
+        return -1;
+    return m_history.isFlagged(field, entry) ? editorImages::kFlagged : editorImages::kUnflagged;
+}
+
+bool CWin32View::cellTextCentred(int row, int column) const {
+    const int field = shownField(column);
+    return row == m_insertionRow && field >= 0 && m_pendingText[field].isEmpty();
+}
+
+bool CWin32View::isFixedCell(int, int column) const {
+    return shownField(column) == -1;
+}
+
+bool CWin32View::isCellEditable(int row, int column) const {
+    const int field = shownField(column);
+    return field >= 0 && (row == m_insertionRow || rowToEntry(row) < count());
+}
+
+bool CWin32View::currentColumnChanging(int newColumn) {
+    return shownField(newColumn) >= 0;
+}
+
+// ---- Selection ----
+
+int CWin32View::selectedEntryCount() const {
+    int n = m_list->selectedRowCount();
+    if (m_insertionRow < m_list->rowCount() && m_list->isRowSelected(m_insertionRow))
+        --n;
+    return n;
+}
+
+std::vector<int> CWin32View::selectedEntries() const {
+    std::vector<int> entries;
+    const int n = count();
+    for (const auto& [first, last] : m_list->selectedRanges()) {
+        for (int row = first; row <= last; ++row) {
+            const int entry = rowToEntry(row);
+            if (entry >= 0 && entry < n)
+                entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
+int CWin32View::firstSelectedEntry() const {
+    const auto ranges = m_list->selectedRanges();
+    if (ranges.empty())
+        return -1;
+    int row = ranges.front().first;
+    if (row == m_insertionRow) {
+        if (row < ranges.front().second)
+            ++row;
+        else if (ranges.size() > 1)
+            row = ranges[1].first;
+        else
+            return -1;
+    }
+    return rowToEntry(row);
+}
+
+int CWin32View::currentField() const {
+    return columnToField(m_list->currentColumn());
+}
+
+void CWin32View::selectRow(int row, bool ensureVisible) {
+    if (row < 0 || row >= m_list->rowCount()) {
+        m_list->clearRowSelection();
+        return;
+    }
+    m_list->setSelectionMark(row);
+    m_list->selectRanges({{row, row}});
+    if (ensureVisible)
+        m_list->ensureRowVisible(row);
+}
+
+void CWin32View::selectEntry(int entry) {
+    if (entry < 0)
+        m_list->clearRowSelection();
+    else
+        selectRow(entryToRow(entry), true);
+}
+
+void CWin32View::selectEntries(std::span<const int> entries) {
+    setSelectionUpdatesSuspended(true);
+    std::vector<int> rows;
+    rows.reserve(entries.size());
+    for (int entry : entries)
+        rows.push_back(entryToRow(entry));
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::pair<int, int>> ranges;
+    for (int row : rows) {
+        if (!ranges.empty() && row <= ranges.back().second + 1)
+            ranges.back().second = std::max(ranges.back().second, row);
+        else
+            ranges.emplace_back(row, row);
+    }
+    m_list->selectRanges(ranges);
+    const int top = m_list->topIndex();
+    const int bottom = top + m_list->countPerPage();
+    const bool visible =
+        std::any_of(rows.begin(), rows.end(), [&](int row) { return row >= top && row <= bottom; });
+    if (!visible && !entries.empty())
+        m_list->ensureRowVisible(entryToRow(entries.front()));
+    setSelectionUpdatesSuspended(false);
+}
+
+void CWin32View::selectEntryRange(int first, int last) {
+    std::vector<int> entries;
+    for (int entry = first; entry <= last; ++entry)
+        entries.push_back(entry);
+    selectEntries(entries);
+}
+
+void CWin32View::setSelectionUpdatesSuspended(bool suspended) {
+    const bool wasSuspended = m_selectionUpdatesSuspended;
+    m_selectionUpdatesSuspended = suspended;
+    if (wasSuspended && !suspended)
+        onSelectionChanged();
+}
+
+void CWin32View::listSelectionChanged() {
+    if (!m_selectionUpdatesSuspended)
+        onSelectionChanged();
+}
+
+// ---- Insertion row and redrawing ----
+
+void CWin32View::clampInsertionRow() {
+    m_insertionRow = std::clamp(m_insertionRow, 0, count());
+}
+
+void CWin32View::setInsertionRow(int row) {
+    m_insertionRow = row;
+    clampInsertionRow();
+    m_list->redrawRows(-1, -1);
+}
+
+void CWin32View::moveInsertionRow(int delta) {
+    setInsertionRow(m_insertionRow + delta);
+}
+
+void CWin32View::redrawRows(int first, int last) {
+    if (m_list->rowCount() == count() + 1) {
+        clampInsertionRow();
+        if (first == -1 && last == -1)
+            m_list->redrawRows(-1, -1);
+        else
+            m_list->redrawRows(entryToRow(first), entryToRow(last == -1 ? first : last));
+    } else {
+        m_list->setRowCount(count() + 1);
+        clampInsertionRow();
+        m_list->redrawRows(-1, -1);
+    }
+}
+
+void CWin32View::refreshAll() {
+    refreshColumns();
+    redrawRows(-1, -1);
+    m_host.updateTitleMark();
+    showStatus();
+}
+
+// ---- Columns, labels and layout ----
+
+void CWin32View::refreshColumns() {
+    const EditorSettings& editor = m_settings.editor;
+    const int wanted = 2 + (editor.showWordNumber ? 1 : 0) + (editor.showNotes ? 1 : 0);
+    bool changed = false;
+    while (m_list->columnCount() < wanted) {
+        m_list->insertColumn(0, QStringLiteral("."));
+        changed = true;
+    }
+    while (m_list->columnCount() > wanted) {
+        m_list->deleteColumn(0);
+        changed = true;
+    }
+
+    QStringList headers;
+    if (editor.showWordNumber)
+        headers << text(kNumberHeader);
+    headers << languageName(0) << languageName(1);
+    if (editor.showNotes)
+        headers << text(kNoteHeader);
+    for (int column = 0; column < headers.size(); ++column)
+        m_list->setColumnHeader(column, headers[column].trimmed());
+
+    const int current = m_list->currentColumn();
+    if (current < 0 || current >= wanted || (current == 0 && editor.showWordNumber))
+        m_list->setCurrentColumn(fieldToColumn(0));
+
+    updateLabels();
+    if (changed)
+        setColumnWidths();
+}
+
+int CWin32View::numberColumnWidth() const {
+    if (!m_settings.editor.showWordNumber)
+        return 0;
+    return m_list->contentsWidth(0, count() > 0 ? formatCount(count()) : QString());
+}
+
+void CWin32View::setColumnWidths() {
+    const EditorSettings& editor = m_settings.editor;
+    if (m_list->columnCount() != 2 + (editor.showWordNumber ? 1 : 0) + (editor.showNotes ? 1 : 0))
+        return;
+    m_list->setUpdatesEnabled(false);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int available = m_list->width() - scrollBar - 10;
+    const int n = 2 + (editor.showNotes ? 1 : 0);
+    int used = 0;
+    if (editor.showWordNumber) {
+        used = numberColumnWidth();
+        m_list->setColumnWidth(0, used);
+    }
+    const int each = std::max(1, (available - used - 16) / n);
+    for (int field = 0; field < n; ++field)
+        m_list->setColumnWidth(fieldToColumn(field), each + (field == 0 ? 16 : 0));
+    m_list->setUpdatesEnabled(true);
+}
+
+void CWin32View::growNumberColumn() {
+    if (!m_settings.editor.showWordNumber || m_list->columnCount() == 0)
+        return;
+    const int previous = m_list->columnWidth(0);
+    m_list->setColumnWidth(0, std::max(previous, numberColumnWidth()));
+}
+
+QString CWin32View::formattedLabel(int index, const QString& value, bool mnemonic) const {
+    return fillPlaceholders(m_labelTemplate[index], {mnemonic ? escapeMnemonics(value) : value});
+}
+
+void CWin32View::updateLabels() {
+    QString comments = qs(m_history.comments());
+    comments.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    comments.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    m_topLabelText[0] = formattedLabel(2, qs(m_history.author()), false);
+    m_topLabelText[1] = formattedLabel(3, comments, false);
+    m_languageLabel[0]->setText(formattedLabel(0, languageName(0), true));
+    m_languageLabel[1]->setText(formattedLabel(1, languageName(1), true));
+
+    m_labelWidth = 0;
+    for (QLabel* label : {m_languageLabel[0], m_languageLabel[1], m_noteLabel})
+        m_labelWidth = std::max(
+            m_labelWidth, label->fontMetrics()
+                                  .size(Qt::TextShowMnemonic | Qt::TextSingleLine, label->text())
+                                  .width() +
+                              2 * label->margin() + 2);
+    layoutControls();
+}
+
+void CWin32View::elideTopLabels() {
+    QLabel* labels[2] = {m_authorLabel, m_commentsLabel};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* label = labels[i];
+        const QString shown =
+            label->fontMetrics().elidedText(m_topLabelText[i], Qt::ElideRight, label->width());
+        label->setText(shown);
+        label->setToolTip(shown == m_topLabelText[i] ? QString() : m_topLabelText[i]);
+    }
+}
+
+void CWin32View::setEditFieldsShown(bool shown) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_languageLabel[0], m_languageLabel[1], m_noteLabel, m_edit[0], m_edit[1], m_edit[2],
+             m_newEntryButton, m_commitButton}) {
+        widget->setEnabled(shown);
+        widget->setVisible(shown);
+    }
+}
+
+void CWin32View::layoutControls() {
+    const int W = width();
+    const int H = height();
+    // The template's margins are 7 and 4 dialog units: quarters of the average
+    // character width and eighths of the line height.
+    const QFontMetrics metrics = fontMetrics();
+    const double unitX = metrics.horizontalAdvance(QStringLiteral(
+                             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                         52.0 / 4.0;
+    const double unitY = metrics.height() / 8.0;
+    const int mx = static_cast<int>(std::lround(7 * unitX));
+    const int my = static_cast<int>(std::lround(4 * unitY));
+
+    const int half = std::max(0, (W - 3 * mx) / 2);
+    const int topHeight = m_authorLabel->sizeHint().height();
+    m_authorLabel->setGeometry(mx, my, half, topHeight);
+    m_commentsLabel->setGeometry(2 * mx + half, my, half, topHeight);
+    elideTopLabels();
+
+    const bool shown = m_settings.editor.showEditFields;
+    setEditFieldsShown(shown);
+
+    const int listTop = my + topHeight + my / 2;
+    int listBottom = H - my;
+    if (shown) {
+        const int buttonWidth =
+            std::max({buttonSize(*m_commitButton, text(kAddText)).width(),
+                      buttonSize(*m_commitButton, text(kChangeText)).width(),
+                      buttonSize(*m_newEntryButton, m_newEntryButton->text()).width(),
+                      static_cast<int>(std::lround(50 * unitX))});
+        const int buttonHeight =
+            std::max(m_commitButton->sizeHint().height(), m_newEntryButton->sizeHint().height());
+        const int fieldHeight = m_edit[0]->sizeHint().height();
+        const int buttonX = W - buttonWidth - mx;
+        const int fieldX = m_labelWidth + 2 * mx;
+        const int fieldWidth =
+            std::max(0, static_cast<int>(W - buttonWidth - m_labelWidth - 3.5 * mx));
+
+        int bottoms[3];
+        bottoms[2] = H - my;
+        bottoms[1] = bottoms[2] - fieldHeight - my;
+        bottoms[0] = bottoms[1] - fieldHeight - my;
+        QLabel* labels[3] = {m_languageLabel[0], m_languageLabel[1], m_noteLabel};
+        for (int field = 0; field < 3; ++field) {
+            m_edit[field]->setGeometry(fieldX, bottoms[field] - fieldHeight, fieldWidth,
+                                       fieldHeight);
+            const int labelHeight = labels[field]->sizeHint().height();
+            const int labelBottom =
+                bottoms[field] - static_cast<int>(std::lround(0.7 * (fieldHeight - labelHeight)));
+            labels[field]->setGeometry(mx, labelBottom - labelHeight, m_labelWidth, labelHeight);
+        }
+        m_newEntryButton->setGeometry(buttonX, bottoms[0] - buttonHeight, buttonWidth,
+                                      buttonHeight);
+        m_commitButton->setGeometry(buttonX, bottoms[1] - buttonHeight, buttonWidth, buttonHeight);
+        listBottom = bottoms[0] - fieldHeight - static_cast<int>(std::lround(1.5 * my));
+    } else {
+        QWidget* focus = QApplication::focusWidget();
+        if (isVisible() && (!focus || (focus != m_list && !m_list->isAncestorOf(focus))))
+            m_list->setFocus(Qt::OtherFocusReason);
+    }
+    m_list->setGeometry(mx, listTop, std::max(0, W - 2 * mx), std::max(0, listBottom - listTop));
+}
+
+void CWin32View::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void CWin32View::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_setUp)
+        updateLabels();
+}
+
+bool CWin32View::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 4; ++i) {
+            if (watched == control(kLabelIds[i])) {
+                m_host.openDocumentProperties(i);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- Status and the edit fields ----
+
+void CWin32View::showStatus(const QString& statusText) {
+    m_host.setStatusText(statusText);
+}
+
+void CWin32View::showStatus() {
+    const long long n = count();
+    const long long flagged[2] = {m_history.flagCount(0), m_history.flagCount(1)};
+    const QString summary = fillPlaceholders(
+        text(kSummaryStatus),
+        {formatCount(n), formatCount(flagged[0]), formatCount(percentage(flagged[0], n)),
+         languageName(0), formatCount(flagged[1]), formatCount(percentage(flagged[1], n)),
+         languageName(1)});
+    const int selected = m_list->selectedRowCount();
+    if (selected == 0) {
+        showStatus(summary);
+    } else if (selected == 1) {
+        const int row = m_list->selectedRanges().front().first;
+        if (row == m_insertionRow)
+            showStatus(text(kInsertionStatus));
+        else
+            showStatus(
+                fillPlaceholders(text(kEntryStatus), {formatCount(rowToEntry(row) + 1), summary}));
+    } else {
+        showStatus(
+            fillPlaceholders(text(kSelectionStatus), {formatCount(selectedEntryCount()), summary}));
+    }
+}
+
+void CWin32View::onSelectionChanged() {
+    const int entry = firstSelectedEntry();
+    if (entry == -1) {
+        setCommitMode(false);
+        for (QLineEdit* edit : m_edit)
+            edit->clear();
+        showStatus();
+        return;
+    }
+    if (entry >= count()) {
+        refreshAll();
+        return;
+    }
+    const WordEntry& e = m_history.entry(entry);
+    for (int field = 0; field < 3; ++field)
+        m_edit[field]->setText(qs(e.text(field)));
+    setCommitMode(true);
+    showStatus();
+}
+
+void CWin32View::setCommitMode(bool change) {
+    m_changeMode = change;
+    m_commitButton->setText(text(change ? kChangeText : kAddText));
+    m_commitButton->setIcon(editorImages::buttonIcon(change ? kChangeImage : kAddImage));
+}
+
+void CWin32View::startNewEntry() {
+    m_list->clearRowSelection();
+    for (QLineEdit* edit : m_edit)
+        edit->clear();
+    setCommitMode(false);
+    if (m_settings.editor.showEditFields)
+        m_edit[m_settings.editor.lang1first ? 0 : 1]->setFocus(Qt::OtherFocusReason);
+    showStatus();
+}
+
+void CWin32View::helpCommand() {
+    openHelpPage(this, text(kHelpFile), text(kHelpFailed));
+}
+
+// ---- Mouse and keys on the list ----
+
+void CWin32View::toggleFlag(int entry, int language) {
+    const int entries[1] = {entry};
+    m_history.setFlags(language, entries, 3);
+    redrawRows(entry, entry);
+    m_host.updateTitleMark();
+    showStatus();
+}
+
+void CWin32View::cellClicked(int row, int column, bool onImage) {
+    const int field = shownField(column);
+    const int entry = rowToEntry(row);
+    if (onImage && (field == 0 || field == 1) && entry >= 0 && entry < count())
+        toggleFlag(entry, field);
+    if (field >= 0)
+        m_list->setCurrentColumn(column);
+}
+
+void CWin32View::cellDoubleClicked(int row, int column, Qt::KeyboardModifiers modifiers) {
+    const int field = shownField(column);
+    if (field == -2)
+        return;
+    if (field == -1 || (modifiers & Qt::ShiftModifier)) {
+        setInsertionRow(row);
+        onSelectionChanged();
+    } else {
+        m_list->beginEdit(row, column);
+    }
+}
+
+void CWin32View::cellRightClicked(int, int, const QPoint& globalPos) {
+    m_host.showRowContextMenu(globalPos);
+}
+
+void CWin32View::contextMenuKey() {
+    const auto ranges = m_list->selectedRanges();
+    const int column = m_list->currentColumn();
+    if (ranges.empty() || column < 0)
+        return;
+    const int mark = m_list->selectionMark();
+    const int row = mark >= 0 && m_list->isRowSelected(mark) ? mark : ranges.front().first;
+    m_list->ensureRowVisible(row);
+    const QRect cell = m_list->visualRect(m_list->model()->index(row, column));
+    m_host.showRowContextMenu(
+        m_list->viewport()->mapToGlobal(QPoint(cell.left(), cell.center().y())));
+}
+
+bool CWin32View::listKeyPressed(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const int language = currentField();
+        if (language != 0 && language != 1)
+            return false;
+        const std::vector<int> entries = selectedEntries();
+        if (!entries.empty()) {
+            m_history.setFlags(language, entries, 3);
+            m_list->redrawRows(-1, -1);
+            m_host.updateTitleMark();
+            showStatus();
+        }
+        return true;
+    }
+    return false;
+}
+
+void CWin32View::columnClicked(int) {}
+
+int CWin32View::findItem(const QString& typed, int startRow) {
+    const int field = currentField();
+    const int searchField = field == 0 || field == 1 ? field : -1;
+    const int start = startRow > m_insertionRow ? startRow - 1 : startRow;
+    const int entry = m_history.findPrefix(typed.toStdU16String(), start, searchField);
+    return entry < 0 ? -1 : entryToRow(entry);
+}
+
+// ---- In-place editing ----
+
+void CWin32View::beginLabelEdit(int row, int column, QString& editText) {
+    const int field = shownField(column);
+    if (row == m_insertionRow && field >= 0 && m_pendingText[field].isEmpty())
+        editText.clear();
+}
+
+void CWin32View::endLabelEdit(int, int, const std::optional<QString>&) {}
+
+void CWin32View::editorLostFocus(QWidget* newFocus) {
+    if (!m_host.isSpecialCharactersWindow(newFocus))
+        m_list->endEdit(true);
+}
+
+void CWin32View::commitEntry() {}
+
+} // namespace lexicor

@@ -1,0 +1,512 @@
+#include <QAbstractItemModelTester>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "ViewTestSupport.h"
+#include "editor/CellListModel.h"
+#include "editor/EditorImages.h"
+#include "editor/TextFormat.h"
+
+namespace lexicor::test {
+namespace {
+
+const std::vector<Word> kFour = {
+    {u"katt", u"cat", u"ett djur"},
+    {u"hund", u"dog", u"", true, false},
+    {u"kanin", u"rabbit", u"", false, true},
+    {u"häst", u"horse", u"", true, true},
+};
+
+using WordListView = ViewFixture;
+
+TEST_F(WordListView, ModelStaysConsistentThroughRowsAndColumnsChanging) {
+    open({});
+    QAbstractItemModelTester tester(list().model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    history.addEntry(u"sol", u"sun", u"");
+    view->redrawRows(-1, -1);
+    settings.editor.showWordNumber = false;
+    settings.editor.showNotes = false;
+    view->refreshColumns();
+    open(kFour);
+    settings.editor.showWordNumber = true;
+    view->refreshColumns();
+    view->clearRows();
+    view->redrawRows(-1, -1);
+    EXPECT_EQ(list().rowCount(), 5);
+    EXPECT_EQ(list().columnCount(), 4);
+}
+
+TEST_F(WordListView, EmptyGlossaryShowsOnlyTheNewEntryRowAndTheSummary) {
+    open({});
+    ASSERT_EQ(list().rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), QString());
+    EXPECT_EQ(cell(0, 1), QStringLiteral("<< Ny >>"));
+    EXPECT_EQ(list().model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignCenter);
+    EXPECT_EQ(host.status, QStringLiteral("0 glosor, 0 (0%) glosor på Svenska och 0 (0%) "
+                                          "glosor på Engelska är flaggade."));
+}
+
+TEST_F(WordListView, RowsMapAroundTheInsertionRow) {
+    open(kFour);
+    EXPECT_EQ(view->insertionRow(), 4);
+    view->setInsertionRow(2);
+
+    struct Case {
+        int row, entry;
+    };
+    for (const Case& c : std::initializer_list<Case>{{0, 0}, {1, 1}, {2, -1}, {3, 2}, {4, 3}}) {
+        EXPECT_EQ(view->rowToEntry(c.row), c.entry) << "row " << c.row;
+        if (c.entry >= 0) {
+            EXPECT_EQ(view->entryToRow(c.entry), c.row) << "entry " << c.entry;
+        }
+    }
+    // Entry 2 is drawn on row 3, with its own number; row 2 is the new-entry row.
+    EXPECT_EQ(cell(3, 0), QStringLiteral("3"));
+    EXPECT_EQ(cell(3, 1), QStringLiteral("kanin"));
+    EXPECT_EQ(cell(2, 0), QString());
+    EXPECT_EQ(cell(2, 2), QStringLiteral("<< Ny >>"));
+
+    const auto image = [&](int row, int column) {
+        return list().model()->index(row, column).data(CellListModel::ImageRole).toInt();
+    };
+    EXPECT_EQ(image(1, 1), editorImages::kFlagged);
+    EXPECT_EQ(image(1, 2), editorImages::kUnflagged);
+    EXPECT_EQ(image(2, 1), editorImages::kNewEntry);
+    EXPECT_EQ(image(2, 3), editorImages::kNewEntry);
+    EXPECT_EQ(image(2, 0), -1);
+    EXPECT_EQ(image(0, 3), -1);
+    EXPECT_TRUE(list().model()->index(0, 0).data(CellListModel::FixedRole).toBool());
+    EXPECT_FALSE(list().model()->index(0, 1).data(CellListModel::FixedRole).toBool());
+
+    view->selectRow(2, true);
+    EXPECT_EQ(host.status, QStringLiteral("Här kommer nästa glosa att läggas till."));
+    EXPECT_EQ(view->firstSelectedEntry(), -1);
+
+    // The insertion row is clamped to the list.
+    view->setInsertionRow(99);
+    EXPECT_EQ(view->insertionRow(), 4);
+    view->moveInsertionRow(-10);
+    EXPECT_EQ(view->insertionRow(), 0);
+    // A row past the last entry gets no text.
+    EXPECT_EQ(cell(0, 1), QStringLiteral("<< Ny >>"));
+}
+
+TEST_F(WordListView, StatusCountsTheSelection) {
+    open(kFour);
+    const QString summary = QStringLiteral(
+        "4 glosor, 2 (50%) glosor på Svenska och 2 (50%) glosor på Engelska är flaggade.");
+    EXPECT_EQ(host.status, summary);
+
+    view->selectEntry(1);
+    EXPECT_EQ(host.status, QStringLiteral("Glosa nummer 2. ") + summary);
+
+    // The new-entry row counts as a selected row but not as a selected entry.
+    list().selectRanges({{2, 4}});
+    EXPECT_EQ(view->selectedEntryCount(), 2);
+    EXPECT_EQ(host.status, QStringLiteral("2 glosor markerade. ") + summary);
+
+    open({{u"a", u"b", u"", true}, {u"c", u"d"}, {u"e", u"f"}});
+    EXPECT_EQ(host.status, QStringLiteral("3 glosor, 1 (33%) glosor på Svenska och 0 (0%) glosor "
+                                          "på Engelska är flaggade."));
+}
+
+TEST_F(WordListView, SelectionOperationsSkipTheNewEntryRow) {
+    open(kFour);
+    view->setInsertionRow(1);
+    list().selectRanges({{1, 1}, {3, 4}});
+    EXPECT_EQ(view->selectedEntries(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(view->firstSelectedEntry(), 2);
+    list().selectRanges({{1, 2}});
+    EXPECT_EQ(view->firstSelectedEntry(), 1);
+
+    view->selectEntries(std::vector<int>{0, 3});
+    EXPECT_EQ(view->selectedEntries(), (std::vector<int>{0, 3}));
+    EXPECT_EQ(list().selectedRowCount(), 2);
+    view->selectEntry(-1);
+    EXPECT_EQ(list().selectedRowCount(), 0);
+}
+
+TEST_F(WordListView, SelectingAnEntryFillsTheEditFields) {
+    settings.editor.showEditFields = true;
+    open(kFour);
+    auto* commit = qobject_cast<QPushButton*>(view->control(CWin32View::kCommitButton));
+    auto edit = [&](int id) { return qobject_cast<QLineEdit*>(view->control(id))->text(); };
+    EXPECT_EQ(commit->text(), QStringLiteral("L&ägg till"));
+
+    click(0, 2);
+    EXPECT_EQ(edit(CWin32View::kWord1Edit), QStringLiteral("katt"));
+    EXPECT_EQ(edit(CWin32View::kWord2Edit), QStringLiteral("cat"));
+    EXPECT_EQ(edit(CWin32View::kNoteEdit), QStringLiteral("ett djur"));
+    EXPECT_TRUE(view->changeMode());
+    EXPECT_EQ(commit->text(), QStringLiteral("&Ändra"));
+
+    click(view->insertionRow(), 1);
+    EXPECT_EQ(edit(CWin32View::kWord1Edit), QString());
+    EXPECT_FALSE(view->changeMode());
+    EXPECT_EQ(commit->text(), QStringLiteral("L&ägg till"));
+
+    click(3, 1);
+    view->startNewEntry();
+    EXPECT_EQ(list().selectedRowCount(), 0);
+    EXPECT_EQ(edit(CWin32View::kWord1Edit), QString());
+    EXPECT_EQ(QApplication::focusWidget(), view->control(CWin32View::kWord1Edit));
+}
+
+TEST_F(WordListView, ClickOnAFlagImageTogglesItAsOneUndoStep) {
+    history.setUndoSize(10);
+    open(kFour);
+    const int titleUpdates = host.titleUpdates;
+    const QRect image = list().imageRect(0, 2);
+    ASSERT_FALSE(image.isEmpty());
+
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, image.center());
+    EXPECT_TRUE(history.isFlagged(1, 0));
+    EXPECT_EQ(history.undoCount(), 1);
+    EXPECT_FALSE(history.isSaved());
+    EXPECT_GT(host.titleUpdates, titleUpdates);
+    EXPECT_TRUE(host.status.contains(QStringLiteral("3 (75%) glosor på Engelska")));
+    EXPECT_EQ(list().currentColumn(), 2);
+
+    // A click on the word beside the image only makes the column current.
+    click(0, 1);
+    EXPECT_FALSE(history.isFlagged(0, 0));
+    EXPECT_EQ(history.undoCount(), 1);
+    EXPECT_EQ(list().currentColumn(), 1);
+
+    history.undo();
+    EXPECT_FALSE(history.isFlagged(1, 0));
+}
+
+TEST_F(WordListView, SpaceTogglesTheFlagsOfTheSelectionInTheCurrentLanguage) {
+    history.setUndoSize(10);
+    open(kFour);
+    list().setFocus();
+    list().selectRanges({{0, 1}});
+    QTest::keyClick(&list(), Qt::Key_Space);
+    EXPECT_TRUE(history.isFlagged(0, 0));
+    EXPECT_FALSE(history.isFlagged(0, 1));
+    EXPECT_EQ(history.undoCount(), 1);
+    // The note column is no language: Space leaves the flags alone.
+    list().setCurrentColumn(3);
+    QTest::keyClick(&list(), Qt::Key_Space);
+    EXPECT_EQ(history.undoCount(), 1);
+}
+
+TEST_F(WordListView, CurrentColumnIsNeverTheNumberColumn) {
+    open(kFour);
+    list().setFocus();
+    EXPECT_EQ(list().currentColumn(), 1);
+    QTest::keyClick(&list(), Qt::Key_Left);
+    EXPECT_EQ(list().currentColumn(), 1);
+    click(1, 0);
+    EXPECT_EQ(list().currentColumn(), 1);
+    QTest::keyClick(&list(), Qt::Key_Right);
+    QTest::keyClick(&list(), Qt::Key_Right);
+    QTest::keyClick(&list(), Qt::Key_Right);
+    EXPECT_EQ(list().currentColumn(), 3);
+    EXPECT_EQ(view->currentField(), 2);
+}
+
+TEST_F(WordListView, ColumnsFollowTheViewSettings) {
+    open(kFour);
+    auto headers = [&] {
+        QStringList h;
+        for (int c = 0; c < list().columnCount(); ++c)
+            h << list().columnHeader(c);
+        return h;
+    };
+    EXPECT_EQ(headers(), (QStringList{QStringLiteral("Nr:"), QStringLiteral("Svenska"),
+                                      QStringLiteral("Engelska"), QStringLiteral("Anteckning")}));
+
+    // Without the number column language 1 is column 0.
+    settings.editor.showWordNumber = false;
+    view->refreshColumns();
+    EXPECT_EQ(headers(), (QStringList{QStringLiteral("Svenska"), QStringLiteral("Engelska"),
+                                      QStringLiteral("Anteckning")}));
+    EXPECT_EQ(view->fieldToColumn(0), 0);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("katt"));
+    list().setCurrentColumn(0);
+
+    // Column 0 current while the number column comes back: language 1 becomes current.
+    settings.editor.showWordNumber = true;
+    settings.editor.showNotes = false;
+    view->refreshColumns();
+    EXPECT_EQ(headers(), (QStringList{QStringLiteral("Nr:"), QStringLiteral("Svenska"),
+                                      QStringLiteral("Engelska")}));
+    EXPECT_EQ(list().currentColumn(), 1);
+    EXPECT_EQ(cell(0, 2), QStringLiteral("cat"));
+    EXPECT_EQ(cell(0, 3), QString());
+
+    // Language names are trimmed for the headers.
+    history.current().setLanguageName(1, u"  Tyska ");
+    view->refreshColumns();
+    EXPECT_EQ(list().columnHeader(2), QStringLiteral("Tyska"));
+}
+
+TEST_F(WordListView, OpeningAGlossaryWithNotesShowsTheNoteColumn) {
+    settings.editor.showNotes = false;
+    open({{u"a", u"b"}});
+    EXPECT_FALSE(settings.editor.showNotes);
+    EXPECT_EQ(list().columnCount(), 3);
+    open(kFour);
+    EXPECT_TRUE(settings.editor.showNotes);
+    EXPECT_EQ(list().columnCount(), 4);
+}
+
+TEST_F(WordListView, ColumnWidthsShareTheListWidth) {
+    open(kFour);
+    const int available =
+        list().width() - list().style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 10;
+    const int number = list().columnWidth(0);
+    EXPECT_GT(number, 0);
+    EXPECT_EQ(list().columnWidth(1), list().columnWidth(2) + 16);
+    EXPECT_EQ(list().columnWidth(2), list().columnWidth(3));
+    EXPECT_EQ(list().columnWidth(2), (available - number - 16) / 3);
+
+    // The number column grows with the entries but never shrinks.
+    std::vector<Word> many(12345, Word{u"x", u"y"});
+    open(many);
+    const int wide = list().columnWidth(0);
+    EXPECT_GT(wide, number);
+    EXPECT_GE(wide, list().fontMetrics().horizontalAdvance(cell(12344, 0)));
+    list().setColumnWidth(0, wide + 30);
+    view->growNumberColumn();
+    EXPECT_EQ(list().columnWidth(0), wide + 30);
+}
+
+TEST_F(WordListView, TypeAheadFindsTheWordInTheCurrentLanguage) {
+    settings.editor.quickedit = false;
+    open(kFour);
+    view->setInsertionRow(1);
+    list().setFocus();
+    view->selectRow(0, true);
+
+    typeText(&list(), QStringLiteral("hä"));
+    EXPECT_EQ(view->selectedEntries(), (std::vector<int>{3}));
+    EXPECT_EQ(list().selectionMark(), 4);
+
+    // In language 2's column the English words are searched.
+    list().setCurrentColumn(2);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(&list(), QStringLiteral("d"));
+    EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1}));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(&list(), QStringLiteral("q"));
+    EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1}));
+}
+
+TEST_F(WordListView, QuickEditEnterAndF2) {
+    open(kFour);
+    list().setFocus();
+    view->selectRow(1, true);
+
+    // F2 belongs to the synonym command, not to the list.
+    QTest::keyClick(&list(), Qt::Key_F2);
+    EXPECT_FALSE(list().isEditing());
+
+    QTest::keyClick(&list(), Qt::Key_Return);
+    ASSERT_TRUE(list().isEditing());
+    EXPECT_EQ(list().editor()->text(), QStringLiteral("hund"));
+    EXPECT_EQ(list().editColumn(), 1);
+    QTest::keyClick(list().editor(), Qt::Key_Escape);
+    EXPECT_FALSE(list().isEditing());
+
+    // A printable key starts an edit with that key; Space does not.
+    QTest::keyClick(&list(), Qt::Key_Space);
+    EXPECT_FALSE(list().isEditing());
+    QTest::keyClicks(&list(), QStringLiteral("v"));
+    ASSERT_TRUE(list().isEditing());
+    EXPECT_EQ(list().editor()->text(), QStringLiteral("v"));
+    QTest::keyClick(list().editor(), Qt::Key_Tab);
+    EXPECT_FALSE(list().isEditing());
+    EXPECT_EQ(list().lastEndKey(), CellListCtrl::EndKey::Tab);
+
+    // The new-entry row is edited from an empty text.
+    view->selectRow(view->insertionRow(), true);
+    QTest::keyClick(&list(), Qt::Key_Return);
+    ASSERT_TRUE(list().isEditing());
+    EXPECT_EQ(list().editor()->text(), QString());
+    QTest::keyClick(list().editor(), Qt::Key_Return);
+    EXPECT_EQ(list().lastEndKey(), CellListCtrl::EndKey::Enter);
+
+    settings.editor.quickedit = false;
+    list().setQuickEdit(false);
+    QTest::keyClicks(&list(), QStringLiteral("v"));
+    EXPECT_FALSE(list().isEditing());
+}
+
+TEST_F(WordListView, EditorLosingTheFocusEndsTheEditUnlessTheSpecialCharactersTakeIt) {
+    open(kFour);
+    QLineEdit special(view.get());
+    host.specialCharacters = &special;
+    QLineEdit other(view.get());
+    special.show();
+    other.show();
+
+    ASSERT_TRUE(list().beginEdit(0, 1));
+    special.setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(list().isEditing());
+    list().editor()->setFocus();
+    other.setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(list().isEditing());
+}
+
+TEST_F(WordListView, DoubleClickPlacesTheInsertionRowOrEditsTheCell) {
+    open(kFour);
+    doubleClick(1, 0);
+    EXPECT_EQ(view->insertionRow(), 1);
+    EXPECT_EQ(host.status, QStringLiteral("Här kommer nästa glosa att läggas till."));
+    EXPECT_EQ(cell(1, 1), QStringLiteral("<< Ny >>"));
+
+    doubleClick(3, 2, Qt::ShiftModifier);
+    EXPECT_EQ(view->insertionRow(), 3);
+    EXPECT_FALSE(list().isEditing());
+
+    doubleClick(0, 2);
+    ASSERT_TRUE(list().isEditing());
+    EXPECT_EQ(list().editRow(), 0);
+    EXPECT_EQ(list().editColumn(), 2);
+    EXPECT_EQ(list().editor()->text(), QStringLiteral("cat"));
+}
+
+TEST_F(WordListView, ContextMenuOpensAtTheMouseOrTheCurrentCell) {
+    open(kFour);
+    const QPoint at = cellCentre(2, 2);
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, at, list().viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list().viewport(), &mouse);
+    ASSERT_EQ(host.menus.size(), 1u);
+    EXPECT_EQ(host.menus[0], list().viewport()->mapToGlobal(at));
+
+    // From the keyboard: nothing without a selection, else at the current cell's left edge.
+    QContextMenuEvent none(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    view->selectEntry(-1);
+    QApplication::sendEvent(list().viewport(), &none);
+    EXPECT_EQ(host.menus.size(), 1u);
+    view->selectRow(1, true);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(list().viewport(), &key);
+    ASSERT_EQ(host.menus.size(), 2u);
+    const QRect current = list().visualRect(list().model()->index(1, 1));
+    EXPECT_EQ(host.menus[1],
+              list().viewport()->mapToGlobal(QPoint(current.left(), current.center().y())));
+}
+
+TEST_F(WordListView, LabelsShowTheHeaderAndReportClicks) {
+    settings.editor.showEditFields = true;
+    history.current().setAuthor(u"Anna & Per");
+    history.current().setLanguageName(0, u"R&B");
+    open(kFour);
+    auto label = [&](int id) { return qobject_cast<QLabel*>(view->control(id)); };
+    EXPECT_EQ(label(CWin32View::kAuthorLabel)->text(), QStringLiteral("Författare: Anna & Per"));
+    EXPECT_EQ(label(CWin32View::kLanguage1Label)->text(), QStringLiteral("&1 R&&B:"));
+    EXPECT_EQ(label(CWin32View::kLanguage2Label)->text(), QStringLiteral("&2 Engelska:"));
+    EXPECT_EQ(label(CWin32View::kNoteLabel)->text(), QStringLiteral("&3 Anteckning:"));
+
+    QTest::mouseClick(label(CWin32View::kCommentsLabel), Qt::LeftButton);
+    QTest::mouseClick(label(CWin32View::kLanguage2Label), Qt::LeftButton);
+    EXPECT_EQ(host.properties, (std::vector<int>{3, 1}));
+}
+
+TEST_F(WordListView, EditAreaSitsUnderTheListWhenShown) {
+    settings.editor.showEditFields = true;
+    open(kFour);
+    QWidget* edits[3] = {view->control(CWin32View::kWord1Edit),
+                         view->control(CWin32View::kWord2Edit),
+                         view->control(CWin32View::kNoteEdit)};
+    QWidget* labels[3] = {view->control(CWin32View::kLanguage1Label),
+                          view->control(CWin32View::kLanguage2Label),
+                          view->control(CWin32View::kNoteLabel)};
+    QWidget* newButton = view->control(CWin32View::kNewEntryButton);
+    QWidget* commit = view->control(CWin32View::kCommitButton);
+
+    EXPECT_LT(list().geometry().bottom(), edits[0]->geometry().top());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(edits[i]->isVisible());
+        EXPECT_EQ(edits[i]->x(), edits[0]->x());
+        EXPECT_EQ(edits[i]->width(), edits[0]->width());
+        EXPECT_LE(labels[i]->geometry().right(), edits[i]->x());
+        EXPECT_GE(labels[i]->y(), edits[i]->y());
+        EXPECT_LE(labels[i]->geometry().bottom(), edits[i]->geometry().bottom());
+        if (i > 0) {
+            EXPECT_LT(edits[i - 1]->geometry().bottom(), edits[i]->y());
+        }
+    }
+    EXPECT_LT(edits[2]->geometry().bottom(), view->height());
+    EXPECT_EQ(newButton->geometry().bottom(), edits[0]->geometry().bottom());
+    EXPECT_EQ(commit->geometry().bottom(), edits[1]->geometry().bottom());
+    EXPECT_EQ(newButton->geometry().right(), commit->geometry().right());
+    EXPECT_EQ(list().geometry().right(), commit->geometry().right());
+    EXPECT_LT(edits[0]->geometry().right(), commit->x());
+
+    settings.editor.showEditFields = false;
+    view->layoutControls();
+    for (QWidget* w : {edits[0], edits[1], edits[2], labels[0], newButton, commit}) {
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(w->isEnabled());
+    }
+    EXPECT_GT(list().geometry().bottom(), edits[0]->y());
+    EXPECT_TRUE(list().hasFocus());
+}
+
+TEST_F(WordListView, FirstSetUpAndEveryInitialisation) {
+    settings.firstRun = true;
+    prompter.answer(MessageAnswer::No);
+    settings.editor.lang1first = false;
+    // At start-up the document's New refreshes the view before its first set-up.
+    open({});
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].text.startsWith(
+        QStringLiteral("Detta är första gången du kör Lexicor.")));
+    EXPECT_EQ(prompter.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(prompter.messages()[0].icon, MessageIcon::Information);
+    // The first document of the process does not start an edit.
+    EXPECT_FALSE(list().isEditing());
+    view->onUpdate();
+    EXPECT_TRUE(host.properties.empty());
+
+    // A later empty glossary with hidden edit fields starts editing «<< Ny >>", here
+    // in language 2 because lang1first is off.
+    view->onUpdate();
+    EXPECT_EQ(host.properties, std::vector<int>{0});
+    open({});
+    ASSERT_TRUE(list().isEditing());
+    EXPECT_EQ(list().editRow(), 0);
+    EXPECT_EQ(list().editColumn(), view->fieldToColumn(1));
+    list().endEdit(false);
+
+    // Opening a file asks for no properties; it starts with the new-entry row at the end.
+    open(kFour);
+    EXPECT_EQ(host.properties.size(), 1u);
+    EXPECT_FALSE(list().isEditing());
+    EXPECT_EQ(view->insertionRow(), 4);
+    EXPECT_EQ(list().rowCount(), 5);
+}
+
+TEST(FillPlaceholders, ReplacesInOrder) {
+    struct Case {
+        const char16_t* text;
+        QStringList arguments;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {u"%s glosor, %s (%s%%)",
+         {QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("33")},
+         u"3 glosor, 1 (33%)"},
+        {u"a %s b", {QStringLiteral("%s%%")}, u"a %s%% b"},
+        {u"%s and %s", {QStringLiteral("x")}, u"x and "},
+        {u"100% %d", {}, u"100% %d"},
+        {u"end %", {}, u"end %"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fillPlaceholders(QString::fromUtf16(c.text), c.arguments),
+                  QString::fromUtf16(c.expected));
+}
+
+} // namespace
+} // namespace lexicor::test
