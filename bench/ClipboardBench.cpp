@@ -1,0 +1,120 @@
+// Pasting 100 000 plain-text lines into the middle of a 100 000-entry glossary, beside
+// the time to parse the same lines alone.
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "files/ClipboardFormats.h"
+#include "model/Random.h"
+#include "model/WordList.h"
+#include "model/WordListHistory.h"
+
+using namespace lexicor;
+
+namespace {
+
+constexpr int kEntries = 100000;
+constexpr int kLines = 100000;
+
+const char16_t* const kSyllables[] = {u"hus", u"bil",  u"kat",  u"ö",   u"åk",  u"äpp",
+                                      u"fön", u"ster", u"glas", u"kor", u"spe", u"sta",
+                                      u"lan", u"dag",  u"nat",  u"vat", u"ten", u"eld"};
+
+std::u16string word(Random& random) {
+    std::u16string w;
+    const std::uint32_t parts = 1 + random.below(3);
+    for (std::uint32_t i = 0; i < parts; ++i) {
+        w += kSyllables[random.below(std::size(kSyllables))];
+    }
+    return w;
+}
+
+WordList makeGlossary(int n, std::uint32_t seed) {
+    Random random(seed);
+    WordList list;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        std::u16string w1 = word(random);
+        if (random.below(6) == 0) {
+            w1 += u" * " + word(random);
+        }
+        const std::u16string note = random.below(8) == 0 ? word(random) : u"";
+        list.addEntry(w1, word(random) + u" " + word(random), note, random.below(5) == 0,
+                      random.below(8) == 0);
+    }
+    list.setSaved(true);
+    return list;
+}
+
+// Clipboard text as another program would give it: one line per entry, with the
+// separators mixed from line to line.
+std::u16string makeLines(int n, std::uint32_t seed) {
+    Random random(seed);
+    constexpr std::u16string_view kSeparators[] = {u"\t", u";", u" - ", u" = ", u":"};
+    std::u16string text;
+    for (int i = 0; i < n; ++i) {
+        const std::u16string_view sep = kSeparators[random.below(std::size(kSeparators))];
+        text += word(random);
+        text += sep;
+        text += word(random);
+        if (random.below(4) == 0) {
+            text += sep;
+            text += word(random);
+        }
+        text += u"\r\n";
+    }
+    return text;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+void PastePlainTextLines(benchmark::State& state) {
+    const WordList glossary = makeGlossary(kEntries, 11);
+    const std::string block = unicodeClipboardBlock(makeLines(kLines, 12));
+    std::vector<double> pasteTimes;
+    std::vector<double> parseTimes;
+    int added = 0;
+    int undoSteps = 0;
+    for (auto _ : state) {
+        WordListHistory history;
+        history.setUndoSize(10);
+        history.current() = glossary;
+
+        auto start = std::chrono::steady_clock::now();
+        const auto parsed = readClipboardRecords(ClipboardFormat::UnicodeText, block);
+        parseTimes.push_back(millisecondsSince(start));
+        benchmark::DoNotOptimize(parsed.data());
+
+        // The whole paste as the command does it: read the block, then insert.
+        start = std::chrono::steady_clock::now();
+        const auto records = readClipboardRecords(ClipboardFormat::UnicodeText, block);
+        added = pasteClipboardRecords(history, records, kEntries / 2);
+        const double pasteMs = millisecondsSince(start);
+        pasteTimes.push_back(pasteMs);
+        undoSteps = history.undoCount();
+        state.SetIterationTime(pasteMs / 1000.0);
+        if (added != kLines || history.count() != kEntries + kLines) {
+            state.SkipWithError("paste lost lines");
+        }
+    }
+    state.counters["paste_ms"] = median(pasteTimes);
+    state.counters["goal_ms"] = 1000;
+    state.counters["parse_only_ms"] = median(parseTimes);
+    state.counters["added"] = added;
+    state.counters["undo_steps"] = undoSteps;
+}
+BENCHMARK(PastePlainTextLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

@@ -1,0 +1,314 @@
+#include "files/ClipboardFormats.h"
+
+#include <cstdint>
+
+#include "model/TextRules.h"
+#include "model/WordList.h"
+#include "model/WordListHistory.h"
+#include "text/CodePage.h"
+
+namespace lexicor {
+namespace {
+
+constexpr std::u16string_view kCrLf = u"\r\n";
+
+// The part of a text before its first NUL; clipboard blocks end with one.
+std::u16string_view untilNul(std::u16string_view text) {
+    return text.substr(0, text.find(u'\0'));
+}
+
+std::string_view untilNul(std::string_view bytes) {
+    return bytes.substr(0, bytes.find('\0'));
+}
+
+bool allColumns(int column) {
+    return column < 0 || column > 2;
+}
+
+void appendRtfEscaped(std::string& out, std::u16string_view text) {
+    // Backslashes first, so the ones put before braces are not doubled again.
+    std::u16string escaped;
+    escaped.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            escaped += u'\\';
+        }
+        escaped += c;
+    }
+    for (const char16_t c : escaped) {
+        if (c < 128) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\u";
+            out += std::to_string(static_cast<int>(static_cast<std::int16_t>(c)));
+            out += '?';
+        }
+    }
+}
+
+void appendRtfGroup(std::string& out, std::u16string_view text, bool bold) {
+    out += '{';
+    if (bold) {
+        out += "\\b ";
+    }
+    appendRtfEscaped(out, text);
+    out += '}';
+}
+
+// A clipboard line ends at CR LF. Text from programs on this system ends lines with
+// LF alone, and old ones with CR alone; both end a line too, so such text does not
+// run together into one entry.
+std::u16string_view nextPlainLine(std::u16string_view& rest) {
+    const std::size_t end = rest.find_first_of(u"\r\n");
+    if (end == std::u16string_view::npos) {
+        const std::u16string_view line = rest;
+        rest = {};
+        return line;
+    }
+    const std::u16string_view line = rest.substr(0, end);
+    const bool crLf = rest[end] == u'\r' && end + 1 < rest.size() && rest[end + 1] == u'\n';
+    rest.remove_prefix(end + (crLf ? 2 : 1));
+    return line;
+}
+
+std::u16string_view trimPlainLine(std::u16string_view line) {
+    constexpr std::u16string_view kTrim = u"\t *";
+    const std::size_t first = line.find_first_not_of(kTrim);
+    if (first == std::u16string_view::npos) {
+        return {};
+    }
+    const std::size_t last = line.find_last_not_of(kTrim);
+    return line.substr(first, last - first + 1);
+}
+
+// Whether a word keeps some text once normalised. Any character but a space, a star,
+// a bracket or an ASCII control survives normalising, so most words need no parse.
+bool hasWordText(std::u16string_view word) {
+    for (const char16_t c : word) {
+        if (c > u' ' && c != u'*' && c != u'[' && c != u']' && c != 0x7F) {
+            return true;
+        }
+    }
+    return !normalizeWordText(word).empty();
+}
+
+bool splitPlainLine(std::u16string_view line, ClipboardRecord& record) {
+    constexpr std::u16string_view kSeparators = u"\t;:|,=- ";
+    line = trimPlainLine(line);
+    std::size_t a = std::u16string_view::npos;
+    char16_t separator = 0;
+    for (const char16_t c : kSeparators) {
+        a = line.find(c);
+        if (a != std::u16string_view::npos) {
+            separator = c;
+            break;
+        }
+    }
+    if (a == std::u16string_view::npos) {
+        return false;
+    }
+    const std::size_t b = line.find(separator, a + 1);
+    if (b != std::u16string_view::npos &&
+        line.find(separator, b + 1) != std::u16string_view::npos) {
+        return false;
+    }
+    const std::u16string_view word1 = line.substr(0, a);
+    const std::u16string_view word2 =
+        b == std::u16string_view::npos ? line.substr(a + 1) : line.substr(a + 1, b - a - 1);
+    // A word of nothing but spaces, stars or empty comments would make an entry
+    // without that word, so it counts as missing.
+    if (!hasWordText(word1) || !hasWordText(word2)) {
+        return false;
+    }
+    record.word1 = word1;
+    record.word2 = word2;
+    record.note = b == std::u16string_view::npos ? std::u16string_view{} : line.substr(b + 1);
+    return true;
+}
+
+} // namespace
+
+std::u16string clipboardPlainText(const WordList& list, std::span<const int> indices, int column) {
+    std::u16string out;
+    for (const int index : indices) {
+        const WordEntry& e = list.entry(index);
+        if (allColumns(column)) {
+            out += e.word(0);
+            out += u'\t';
+            out += e.word(1);
+            out += u'\t';
+            out += e.note();
+        } else {
+            out += e.text(column);
+        }
+        out += kCrLf;
+    }
+    return out;
+}
+
+std::string clipboardRtf(const WordList& list, std::span<const int> indices, int column) {
+    std::string out = "{\\rtf1\\ansi\\ansicpg1252";
+    for (const int index : indices) {
+        const WordEntry& e = list.entry(index);
+        if (allColumns(column)) {
+            appendRtfGroup(out, e.word(0), e.isFlagged(0));
+            out += "{\\tab}";
+            appendRtfGroup(out, e.word(1), e.isFlagged(1));
+            out += "{\\tab}";
+            appendRtfGroup(out, e.note(), false);
+        } else {
+            appendRtfGroup(out, e.text(column), column < 2 && e.isFlagged(column));
+        }
+        out += "{\\par }";
+    }
+    out += '}';
+    return out;
+}
+
+std::u16string clipboardOwnText(const WordList& list, std::span<const int> indices) {
+    std::u16string out;
+    for (const int index : indices) {
+        const WordEntry& e = list.entry(index);
+        for (int lang = 0; lang < 2; ++lang) {
+            out += e.isFlagged(lang) ? u'1' : u'0';
+            out += kCrLf;
+            out += e.word(lang);
+            out += kCrLf;
+        }
+        out += e.note();
+        out += kCrLf;
+    }
+    return out;
+}
+
+ClipboardCopy buildClipboardCopy(const WordList& list, std::span<const int> indices, int column) {
+    ClipboardCopy copy;
+    copy.text = clipboardPlainText(list, indices, column);
+    copy.ansiText = text::toAnsi(copy.text);
+    copy.rtf = clipboardRtf(list, indices, column);
+    if (allColumns(column)) {
+        copy.ownText = clipboardOwnText(list, indices);
+        copy.ownAnsiText = text::toAnsi(*copy.ownText);
+    }
+    return copy;
+}
+
+std::string unicodeClipboardBlock(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(2 * text.size() + 2);
+    for (const char16_t c : text) {
+        bytes += static_cast<char>(c & 0xFF);
+        bytes += static_cast<char>(c >> 8);
+    }
+    bytes.append(2, '\0');
+    return bytes;
+}
+
+std::string ansiClipboardBlock(std::string_view ansi) {
+    std::string bytes(ansi);
+    bytes += '\0';
+    return bytes;
+}
+
+std::u16string textFromUnicodeBlock(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto c = static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                             static_cast<unsigned char>(bytes[i + 1]) << 8);
+        if (c == u'\0') {
+            break;
+        }
+        text += c;
+    }
+    return text;
+}
+
+std::u16string textFromAnsiBlock(std::string_view bytes) {
+    return text::toWide(untilNul(bytes));
+}
+
+std::vector<ClipboardRecord> parseOwnClipboardText(std::u16string_view text) {
+    std::vector<ClipboardRecord> records;
+    std::u16string_view rest = untilNul(text);
+    while (true) {
+        std::u16string_view lines[5];
+        bool complete = true;
+        for (int i = 0; i < 4 && complete; ++i) {
+            const std::size_t end = rest.find(kCrLf);
+            if (end == std::u16string_view::npos) {
+                complete = false;
+            } else {
+                lines[i] = rest.substr(0, end);
+                rest.remove_prefix(end + kCrLf.size());
+            }
+        }
+        if (!complete) {
+            break;
+        }
+        const std::size_t end = rest.find(kCrLf);
+        const bool last = end == std::u16string_view::npos;
+        lines[4] = rest.substr(0, end);
+        rest.remove_prefix(last ? rest.size() : end + kCrLf.size());
+        records.push_back({std::u16string(lines[1]), std::u16string(lines[3]),
+                           std::u16string(lines[4]), lines[0] != u"0", lines[2] != u"0"});
+        if (last) {
+            break;
+        }
+    }
+    return records;
+}
+
+std::vector<ClipboardRecord> parsePlainClipboardText(std::u16string_view text) {
+    std::vector<ClipboardRecord> records;
+    std::u16string_view rest = untilNul(text);
+    while (!rest.empty()) {
+        ClipboardRecord record;
+        if (splitPlainLine(nextPlainLine(rest), record)) {
+            records.push_back(std::move(record));
+        }
+    }
+    return records;
+}
+
+std::vector<ClipboardRecord> readClipboardRecords(ClipboardFormat format, std::string_view bytes) {
+    switch (format) {
+    case ClipboardFormat::OwnUnicode:
+        return parseOwnClipboardText(textFromUnicodeBlock(bytes));
+    case ClipboardFormat::OwnAnsi:
+        return parseOwnClipboardText(textFromAnsiBlock(bytes));
+    case ClipboardFormat::UnicodeText:
+        return parsePlainClipboardText(textFromUnicodeBlock(bytes));
+    case ClipboardFormat::AnsiText:
+        return parsePlainClipboardText(textFromAnsiBlock(bytes));
+    case ClipboardFormat::Rtf:
+        return {};
+    }
+    return {};
+}
+
+int pasteClipboardRecords(WordListHistory& history, std::span<const ClipboardRecord> records,
+                          int insertAt) {
+    if (records.empty()) {
+        return 0;
+    }
+    // The first entry takes the checkpoint; the rest go straight to the same state, so
+    // the whole paste is one undo step.
+    int position = insertAt;
+    int added = 0;
+    for (const ClipboardRecord& r : records) {
+        int at = position;
+        if (added == 0) {
+            history.addEntry(r.word1, r.word2, r.note, r.flag1, r.flag2, false, &at, position,
+                             false, true, true, false);
+        } else {
+            history.current().addEntry(r.word1, r.word2, r.note, r.flag1, r.flag2, false, &at,
+                                       position, false, true, true, false);
+        }
+        position = at + 1;
+        ++added;
+    }
+    return added;
+}
+
+} // namespace lexicor
