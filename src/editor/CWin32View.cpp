@@ -649,7 +649,12 @@ void CWin32View::showStatus(const QString& statusText) {
 
 void CWin32View::showStatus() {
     const long long n = count();
-    const long long flagged[2] = {m_history.flagCount(0), m_history.flagCount(1)};
+    // Both languages in one walk: the status is rebuilt on every selection change.
+    long long flagged[2] = {0, 0};
+    m_history.current().forEachEntry([&](int, const WordEntry& e) {
+        flagged[0] += e.isFlagged(0) ? 1 : 0;
+        flagged[1] += e.isFlagged(1) ? 1 : 0;
+    });
     const QString summary = fillPlaceholders(
         text(kSummaryStatus),
         {formatCount(n), formatCount(flagged[0]), formatCount(percentage(flagged[0], n)),

@@ -1,0 +1,219 @@
+// The word list view on a glossary of 1 000 000 entries beside one of 1 000: the time
+// from handing the view the filled glossary to its first paint, the worst gap of a
+// 10 ms heartbeat while the list scrolls from top to bottom, and selecting a row
+// (which fills the edit fields and counts the flags for the status line).
+// Goals: first paint under 1 s, worst gap under 100 ms.
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "editor/CWin32View.h"
+#include "editor/CellListCtrl.h"
+#include "editor/ViewHost.h"
+#include "model/WordList.h"
+#include "model/WordListHistory.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+
+using namespace lexicor;
+
+namespace {
+
+class Host : public ViewHost {
+public:
+    void updateTitleMark() override {}
+    void setStatusText(const QString&) override {}
+    void openDocumentProperties(int) override {}
+    void showRowContextMenu(const QPoint&) override {}
+    bool isSpecialCharactersWindow(const QWidget*) const override { return false; }
+};
+
+QApplication& application() {
+    static std::unique_ptr<QApplication> app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "ViewBench";
+        static char* argv[] = {name, nullptr};
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    return *app;
+}
+
+// The glossaries are built once; a history takes one as a cheap shared copy.
+const WordList& glossary(int entries) {
+    static std::map<int, WordList> made;
+    auto it = made.find(entries);
+    if (it == made.end()) {
+        WordList list;
+        list.setLanguageName(0, u"Svenska");
+        list.setLanguageName(1, u"Engelska");
+        list.reserve(entries);
+        for (int i = 0; i < entries; ++i) {
+            const std::u16string n = std::u16string(u"ord ") + char16_t(u'a' + i % 26);
+            list.addEntry(n + std::u16string(1, char16_t(u'a' + (i / 26) % 26)), u"word", u"",
+                          i % 3 == 0, i % 5 == 0);
+        }
+        list.setSaved(true);
+        it = made.emplace(entries, std::move(list)).first;
+    }
+    return it->second;
+}
+
+// One shown view per glossary size.
+struct Scene {
+    explicit Scene(int entries) {
+        application();
+        settings.editor.showNotes = false;
+        view = std::make_unique<CWin32View>(history, settings, builtinResources(), host);
+        view->resize(800, 600);
+        view->show();
+        view->onInitialUpdate();
+        QApplication::processEvents();
+        history.current() = glossary(entries);
+    }
+
+    WordListHistory history;
+    AppSettings settings;
+    Host host;
+    std::unique_ptr<CWin32View> view;
+};
+
+Scene& scene(int entries) {
+    static std::map<int, std::unique_ptr<Scene>> scenes;
+    auto& s = scenes[entries];
+    if (!s)
+        s = std::make_unique<Scene>(entries);
+    return *s;
+}
+
+// The scene with the glossary showing, whichever benchmark runs first.
+Scene& shownScene(int entries) {
+    Scene& s = scene(entries);
+    if (s.view->list().rowCount() != s.history.count() + 1) {
+        s.view->onInitialUpdate();
+        QApplication::processEvents();
+    }
+    return s;
+}
+
+// Notes when the list's viewport has been painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+void OpenToFirstPaint(benchmark::State& state) {
+    Scene& s = scene(static_cast<int>(state.range(0)));
+    CellListCtrl& list = s.view->list();
+    for (auto _ : state) {
+        s.view->clearRows();
+        QApplication::processEvents();
+        PaintWatch watch(list.viewport());
+        QElapsedTimer timer;
+        timer.start();
+        s.view->onInitialUpdate();
+        while (!watch.painted)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+    }
+    state.counters["rows"] = list.rowCount();
+    state.counters["goal_ms"] = 1000;
+}
+
+void ScrollTopToBottom(benchmark::State& state) {
+    Scene& s = shownScene(static_cast<int>(state.range(0)));
+    CellListCtrl& list = s.view->list();
+    double worstGap = 0;
+    for (auto _ : state) {
+        QScrollBar* bar = list.verticalScrollBar();
+        bar->setValue(0);
+        QApplication::processEvents();
+
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastBeat = 0;
+        qint64 gap = 0;
+        QTimer heartbeat;
+        heartbeat.setInterval(10);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            gap = std::max(gap, now - lastBeat);
+            lastBeat = now;
+        });
+
+        // A hundred pages one by one, then the thumb dragged down in 400 steps.
+        QEventLoop loop;
+        int step = 0;
+        QTimer driver;
+        driver.setInterval(0);
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (step < 100)
+                bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            else
+                bar->setValue(
+                    static_cast<int>(static_cast<long long>(bar->maximum()) * (step - 99) / 400));
+            ++step;
+            if (step > 500 || bar->value() >= bar->maximum())
+                loop.quit();
+        });
+        heartbeat.start();
+        driver.start();
+        lastBeat = clock.nsecsElapsed();
+        loop.exec();
+        heartbeat.stop();
+        driver.stop();
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        worstGap = std::max(worstGap, gap / 1e6);
+    }
+    state.counters["worst_heartbeat_gap_ms"] = worstGap;
+    state.counters["goal_ms"] = 100;
+}
+
+void SelectRow(benchmark::State& state) {
+    Scene& s = shownScene(static_cast<int>(state.range(0)));
+    int row = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        s.view->selectRow(row, true);
+        QApplication::processEvents();
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        row = (row + 7919) % s.history.count();
+    }
+}
+
+} // namespace
+
+BENCHMARK(OpenToFirstPaint)
+    ->Arg(1000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollTopToBottom)
+    ->Arg(1000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectRow)->Arg(1000)->Arg(1000000)->UseManualTime()->Iterations(20)->Unit(
+    benchmark::kMillisecond);
