@@ -197,6 +197,26 @@ void BM_Load(benchmark::State& state) {
     });
 }
 
+// The floor under any save: one walk over the loaded entries reading every text.
+void BM_EntryWalk(benchmark::State& state) {
+    ensureFiles();
+    const Subject& s = kSubjects[state.range(0)];
+    state.SetLabel(s.name);
+    WordList list;
+    loadGlossary(list, sourceFile(s));
+    timed(state, std::string("walk ") + s.name, [&] {
+        std::size_t sum = 0;
+        list.forEachEntry([&](int, const WordEntry& e) {
+            for (int field = 0; field < 3; ++field) {
+                for (char16_t c : e.text(field)) {
+                    sum += c;
+                }
+            }
+        });
+        benchmark::DoNotOptimize(sum);
+    });
+}
+
 void BM_PlainWriteBaseline(benchmark::State& state) {
     ensureFiles();
     const Subject& s = kSubjects[state.range(0)];
@@ -282,6 +302,7 @@ BENCHMARK(BM_PlainWriteBaseline)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_EntryWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadedListMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -319,6 +340,8 @@ struct Summary {
                         1000 * get("save " + n), 1000 * get("write " + n),
                         get("save " + n) / get("write " + n), 1000 * get("write+fsync " + n),
                         get("save " + n) / get("write+fsync " + n));
+            std::printf("    (one walk over the loaded entries reading every text: %.1f ms)\n",
+                        1000 * get("walk " + n));
             std::printf("    loaded list: heap %.1f MB, resident growth %.1f MB\n",
                         get("memory-heap " + n), get("memory-rss " + n));
         }

@@ -347,21 +347,17 @@ void TextStream::writeText(std::u16string_view s) {
         const AnsiTable* t = table();
         std::size_t i = 0;
         if (t) {
-            char bytes[256];
+            // Straight into the buffer; a full buffer is written out and emptied first.
             while (i < s.size()) {
-                std::size_t n = 0;
-                while (i < s.size() && n < sizeof bytes) {
-                    const int b = t->byteOf(s[i]);
-                    if (b < 0) {
-                        break;
-                    }
-                    bytes[n++] = static_cast<char>(b);
-                    ++i;
-                }
-                putBytes(bytes, n);
-                if (n < sizeof bytes) {
+                const int b = t->byteOf(s[i]);
+                if (b < 0) {
                     break;
                 }
+                if (m_bufferIndex + 1 >= kBufferSize) {
+                    flushBuffer();
+                }
+                m_buffer[static_cast<std::size_t>(++m_bufferIndex)] = static_cast<unsigned char>(b);
+                ++i;
             }
         }
         if (i < s.size()) {
@@ -407,7 +403,21 @@ void TextStream::writeText(std::u16string_view s) {
 }
 
 void TextStream::writeNewline() {
-    writeText(u"\r\n");
+    if (!m_out) {
+        return;
+    }
+    switch (m_encoding) {
+    case TextEncoding::Ansi:
+    case TextEncoding::Utf8:
+        putBytes("\r\n", 2);
+        break;
+    case TextEncoding::Utf16BE:
+        putBytes("\0\r\0\n", 4);
+        break;
+    case TextEncoding::Utf16LE:
+        putBytes("\r\0\n\0", 4);
+        break;
+    }
 }
 
 void TextStream::discard() {
