@@ -20,6 +20,7 @@
 #include "editor/EditorImages.h"
 #include "editor/TextFormat.h"
 #include "editor/ViewHost.h"
+#include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
 #include "resources/Resources.h"
@@ -27,6 +28,7 @@
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
 #include "support/HelpPage.h"
+#include "support/WaitCursor.h"
 
 namespace lexicor {
 namespace {
@@ -43,6 +45,8 @@ constexpr int kSummaryStatus = 61106;
 constexpr int kFirstRunQuestion = 60011;
 constexpr int kHelpFile = 60003;
 constexpr int kHelpFailed = 60010;
+constexpr int kDuplicateQuestion = 61006;
+constexpr int kSynonymQuestion = 61023;
 
 constexpr int kAddImage = 172;
 constexpr int kNewEntryImage = 173;
@@ -782,7 +786,12 @@ bool CWin32View::listKeyPressed(QKeyEvent* event) {
     return false;
 }
 
-void CWin32View::columnClicked(int) {}
+void CWin32View::columnClicked(int column) {
+    // The number column's header shuffles.
+    const int field = shownField(column);
+    if (field != -2)
+        sortByField(field);
+}
 
 int CWin32View::findItem(const QString& typed, int startRow) {
     const int field = currentField();
@@ -800,13 +809,216 @@ void CWin32View::beginLabelEdit(int row, int column, QString& editText) {
         editText.clear();
 }
 
-void CWin32View::endLabelEdit(int, int, const std::optional<QString>&) {}
+void CWin32View::endLabelEdit(int row, int column, const std::optional<QString>& edited) {
+    if (!edited)
+        return;
+    const int field = shownField(column);
+    if (field < 0)
+        return;
+    std::u16string text = edited->trimmed().toStdU16String();
+    if (text.empty() && field <= 1)
+        return;
+    const EditorSettings& editor = m_settings.editor;
+
+    if (row != m_insertionRow) {
+        const int entry = rowToEntry(row);
+        if (entry < 0 || entry >= count())
+            return;
+        if (field <= 1)
+            synonymFormatCheck(text);
+        const int duplicate = m_history.changeField(text, field, entry, editor.duplicateVarning);
+        redrawRows(entry, entry);
+        m_host.updateTitleMark();
+        if (firstSelectedEntry() == entry)
+            onSelectionChanged();
+        if (duplicateWarning(duplicate))
+            selectEntry(duplicate);
+        return;
+    }
+
+    m_pendingText[field] = QString::fromStdU16String(text);
+    for (int word = 0; word < 2; ++word)
+        m_pendingText[word] = qs(normalizeWordText(m_pendingText[word].toStdU16String()));
+    int next = -1;
+    if (m_pendingText[0].isEmpty() && m_pendingText[1].isEmpty())
+        next = editor.lang1first ? 0 : 1;
+    else if (m_pendingText[0].isEmpty())
+        next = 0;
+    else if (m_pendingText[1].isEmpty())
+        next = 1;
+    else if (editor.showNotes && field != 2 && m_pendingText[2].isEmpty())
+        next = 2;
+
+    int editRow = m_insertionRow;
+    if (next == -1) {
+        std::u16string words[2] = {m_pendingText[0].toStdU16String(),
+                                   m_pendingText[1].toStdU16String()};
+        synonymFormatCheck(words[0]);
+        synonymFormatCheck(words[1]);
+        const int duplicate =
+            addEntryAtInsertionRow(words[0], words[1], m_pendingText[2].toStdU16String());
+        for (QString& pending : m_pendingText)
+            pending.clear();
+        if (duplicateWarning(duplicate)) {
+            selectEntry(duplicate);
+        } else {
+            next = editor.lang1first ? 0 : 1;
+            editRow = m_insertionRow;
+        }
+    } else {
+        m_list->redrawRows(row, row);
+    }
+    if (next != -1 && m_list->lastEndKey() == CellListCtrl::EndKey::Enter) {
+        selectRow(editRow, true);
+        m_list->beginEdit(editRow, fieldToColumn(next));
+    }
+}
+
+int CWin32View::addEntryAtInsertionRow(const std::u16string& word1, const std::u16string& word2,
+                                       const std::u16string& note) {
+    const EditorSettings& editor = m_settings.editor;
+    const int duplicate =
+        m_history.addEntry(word1, word2, note, editor.newwordflag, editor.newwordflag,
+                           editor.duplicateVarning, nullptr, m_insertionRow, editor.sortNewWords,
+                           editor.sortFalling, editor.groupFlagged, editor.sortByLength);
+    const int row = m_insertionRow;
+    moveInsertionRow(1);
+    redrawRows(row, row + 1);
+    growNumberColumn();
+    m_host.updateTitleMark();
+    showStatus();
+    return duplicate;
+}
+
+void CWin32View::synonymFormatCheck(std::u16string& word) {
+    if (!m_settings.editor.synonymWarning || word.find_first_of(u",()") == std::u16string::npos)
+        return;
+    std::u16string candidate = word;
+    int depth = 0;
+    for (char16_t& c : candidate) {
+        if (c == u'(')
+            c = u'[';
+        else if (c == u')')
+            c = u']';
+        if (c == u'[')
+            ++depth;
+        else if (c == u']')
+            depth = std::max(0, depth - 1);
+        else if (c == u'*')
+            depth = 0;
+        else if (c == u',' && depth == 0)
+            c = u'*';
+    }
+    if (candidate == word)
+        return;
+    const std::u16string offered = normalizeWordText(candidate);
+    if (ask(this, fillPlaceholders(text(kSynonymQuestion), {qs(offered)}), MessageButtons::YesNo,
+            MessageIcon::Information) == MessageAnswer::Yes)
+        word = offered;
+}
+
+bool CWin32View::duplicateWarning(int duplicate) {
+    if (!m_settings.editor.duplicateVarning || duplicate < 0 || duplicate >= count())
+        return false;
+    const int row = entryToRow(duplicate);
+    m_list->ensureRowVisible(row);
+    m_list->setHotRow(row);
+    const MessageAnswer answer =
+        ask(this, fillPlaceholders(text(kDuplicateQuestion), {formatCount(duplicate + 1)}),
+            MessageButtons::YesNo, MessageIcon::Question);
+    m_list->setHotRow(-1);
+    return answer == MessageAnswer::Yes;
+}
 
 void CWin32View::editorLostFocus(QWidget* newFocus) {
     if (!m_host.isSpecialCharactersWindow(newFocus))
         m_list->endEdit(true);
 }
 
-void CWin32View::commitEntry() {}
+void CWin32View::commitEntry() {
+    const EditorSettings& editor = m_settings.editor;
+    std::u16string words[2] = {normalizeWordText(m_edit[0]->text().toStdU16String()),
+                               normalizeWordText(m_edit[1]->text().toStdU16String())};
+    const std::u16string note = m_edit[2]->text().toStdU16String();
+    // A missing word only moves the focus to its field.
+    if (words[0].empty() || words[1].empty()) {
+        const int missing = words[0].empty() && words[1].empty() ? (editor.lang1first ? 0 : 1)
+                            : words[0].empty()                   ? 0
+                                                                 : 1;
+        m_edit[missing]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    synonymFormatCheck(words[0]);
+    synonymFormatCheck(words[1]);
+    if (!note.empty() && !editor.showNotes)
+        toggleShowNotes();
+    if (firstSelectedEntry() == -1)
+        m_changeMode = false;
+
+    if (!m_changeMode) {
+        const int duplicate = addEntryAtInsertionRow(words[0], words[1], note);
+        if (duplicateWarning(duplicate)) {
+            selectEntry(duplicate);
+        } else {
+            m_list->ensureRowVisible(m_insertionRow);
+            startNewEntry();
+        }
+        return;
+    }
+    const int entry = firstSelectedEntry();
+    const int duplicate =
+        m_history.changeEntry(words[0], words[1], note, entry, editor.duplicateVarning);
+    redrawRows(entry, entry);
+    m_host.updateTitleMark();
+    if (duplicateWarning(duplicate))
+        selectEntry(duplicate);
+    else if (entry == count() - 1)
+        startNewEntry();
+    else
+        selectEntry(entry + 1);
+}
+
+void CWin32View::toggleShowWordNumber() {
+    m_list->endEdit(false);
+    {
+        const WaitCursor wait;
+        m_settings.editor.showWordNumber = !m_settings.editor.showWordNumber;
+        m_list->setCurrentColumn(fieldToColumn(0));
+        redrawRows(-1, -1);
+        refreshColumns();
+    }
+}
+
+void CWin32View::toggleShowNotes() {
+    m_list->endEdit(false);
+    {
+        const WaitCursor wait;
+        m_settings.editor.showNotes = !m_settings.editor.showNotes;
+        m_list->setCurrentColumn(fieldToColumn(0));
+        redrawRows(-1, -1);
+        refreshColumns();
+    }
+}
+
+void CWin32View::toggleShowEditFields() {
+    m_list->endEdit(false);
+    m_settings.editor.showEditFields = !m_settings.editor.showEditFields;
+    layoutControls();
+}
+
+void CWin32View::sortByField(int field) {
+    m_list->endEdit(true);
+    {
+        const WaitCursor wait;
+        const EditorSettings& editor = m_settings.editor;
+        if (field < 0)
+            m_history.shuffle();
+        else
+            m_history.sort(field, editor.sortFalling, editor.groupFlagged, editor.sortByLength);
+    }
+    selectRow(m_insertionRow, false);
+    redrawRows(-1, -1);
+    m_host.updateTitleMark();
+}
 
 } // namespace lexicor

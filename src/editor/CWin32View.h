@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -100,9 +101,14 @@ public:
     void setCommitMode(bool change);
     const QString& pendingText(int field) const { return m_pendingText[field]; }
 
-    // Commands the view's set-up needs.
+    // Commands: a new entry in the edit fields, their commit (Enter in a field or the
+    // default button), the three view toggles, sorting by a field (-1 shuffles) and help.
     void startNewEntry();
     void commitEntry();
+    void toggleShowWordNumber();
+    void toggleShowNotes();
+    void toggleShowEditFields();
+    void sortByField(int field);
     void helpCommand();
 
     CellListCtrl& list() const { return *m_list; }
@@ -142,6 +148,13 @@ private:
     int shownField(int column) const;
     int numberColumnWidth() const;
     void toggleFlag(int entry, int language);
+    // Adds at the insertion row and moves it one down; the duplicate found, or -1.
+    int addEntryAtInsertionRow(const std::u16string& word1, const std::u16string& word2,
+                               const std::u16string& note);
+    // Offers the word with its commas as "*" and its round brackets as square ones.
+    void synonymFormatCheck(std::u16string& word);
+    // Points at the duplicate and asks whether to select it.
+    bool duplicateWarning(int duplicate);
     void setEditFieldsShown(bool shown);
     void elideTopLabels();
 
