@@ -1,0 +1,149 @@
+#include "games/CLexicorSheet.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "games/SpinEdit.h"
+#include "platform/Prompter.h"
+#include "resources/Resources.h"
+
+namespace lexicor {
+
+namespace {
+
+// The framework's own messages for a number field that holds no number or one out
+// of its range.
+constexpr int kNotANumberString = 61712;
+constexpr int kOutOfRangeString = 61714;
+constexpr int kOkString = 63510;
+constexpr int kCancelString = 62800;
+
+QString qs(const std::u16string& text) {
+    return QString::fromStdU16String(text);
+}
+
+} // namespace
+
+std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit) {
+    if (!edit.number())
+        return PageProblem{const_cast<SpinEdit*>(&edit), qs(loadString(kNotANumberString))};
+    if (!edit.inRange())
+        return PageProblem{const_cast<SpinEdit*>(&edit),
+                           qs(loadString(kOutOfRangeString))
+                               .replace(QLatin1String("%1"), QString::number(edit.minimum()))
+                               .replace(QLatin1String("%2"), QString::number(edit.maximum()))};
+    return std::nullopt;
+}
+
+CLexicorSheet::CLexicorSheet(const QString& title, QWidget* parent)
+    : QDialog(parent), m_tabs(new QTabWidget(this)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setWindowTitle(title);
+    m_buttons->button(QDialogButtonBox::Ok)->setText(qs(loadString(kOkString)));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(qs(loadString(kCancelString)));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &CLexicorSheet::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &CLexicorSheet::reject);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_switchingBack || index == m_current)
+            return;
+        if (m_current >= 0 && !leavePage(m_current))
+            return;
+        showPage(index);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(m_buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CLexicorSheet::addPage(SheetPage* page, const QString& title) {
+    m_pages.push_back(page);
+    m_loaded.push_back(false);
+    m_switchingBack = true;
+    m_tabs->addTab(page, title);
+    m_switchingBack = false;
+    if (m_current < 0)
+        showPage(0);
+}
+
+int CLexicorSheet::pageCount() const {
+    return static_cast<int>(m_pages.size());
+}
+
+SheetPage* CLexicorSheet::page(int index) const {
+    return m_pages.at(std::size_t(index));
+}
+
+int CLexicorSheet::currentIndex() const {
+    return m_current;
+}
+
+void CLexicorSheet::setCurrentIndex(int index) {
+    m_tabs->setCurrentIndex(index);
+}
+
+void CLexicorSheet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_current >= 0)
+        m_pages[std::size_t(m_current)]->setFocus();
+}
+
+void CLexicorSheet::showPage(int index) {
+    m_current = index;
+    if (index < 0)
+        return;
+    if (!m_loaded[std::size_t(index)]) {
+        m_loaded[std::size_t(index)] = true;
+        m_pages[std::size_t(index)]->load();
+    }
+}
+
+bool CLexicorSheet::leavePage(int index) {
+    const std::optional<PageProblem> problem = m_pages[std::size_t(index)]->check();
+    if (!problem)
+        return true;
+    report(index, *problem);
+    return false;
+}
+
+void CLexicorSheet::report(int index, const PageProblem& problem) {
+    m_switchingBack = true;
+    m_tabs->setCurrentIndex(index);
+    m_switchingBack = false;
+    MessageRequest request;
+    request.text = problem.message;
+    request.buttons = MessageButtons::Ok;
+    request.icon = MessageIcon::Warning;
+    request.owner = this;
+    Prompter::current().message(request);
+    if (problem.control) {
+        problem.control->setFocus(Qt::OtherFocusReason);
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(problem.control))
+            spin->selectAll();
+        else if (auto* edit = qobject_cast<QLineEdit*>(problem.control))
+            edit->selectAll();
+    }
+}
+
+void CLexicorSheet::accept() {
+    // The current page first, as it is the one the user is looking at; the others
+    // were checked when they were left, but a page shown once and never changed may
+    // still hold a bad stored value.
+    if (m_current >= 0 && !leavePage(m_current))
+        return;
+    for (int i = 0; i < pageCount(); ++i) {
+        if (m_loaded[std::size_t(i)] && i != m_current && !leavePage(i))
+            return;
+    }
+    for (int i = 0; i < pageCount(); ++i) {
+        if (m_loaded[std::size_t(i)])
+            m_pages[std::size_t(i)]->save();
+    }
+    QDialog::accept();
+}
+
+} // namespace lexicor
