@@ -614,8 +614,10 @@ void CWin32View::layoutControls() {
         m_commitButton->setGeometry(buttonX, bottoms[1] - buttonHeight, buttonWidth, buttonHeight);
         listBottom = bottoms[0] - fieldHeight - static_cast<int>(std::lround(1.5 * my));
     } else {
+        // The focus leaves the hidden fields for the list; another window keeps its own.
         QWidget* focus = QApplication::focusWidget();
-        if (isVisible() && (!focus || (focus != m_list && !m_list->isAncestorOf(focus))))
+        if (isVisible() && focus && isAncestorOf(focus) && focus != m_list &&
+            !m_list->isAncestorOf(focus))
             m_list->setFocus(Qt::OtherFocusReason);
     }
     m_list->setGeometry(mx, listTop, std::max(0, W - 2 * mx), std::max(0, listBottom - listTop));

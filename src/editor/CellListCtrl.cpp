@@ -68,11 +68,14 @@ public:
             painter->drawRect(opt.rect.adjusted(0, 0, -1, -1));
             textColour = opt.palette.color(group, QPalette::Text);
         } else {
-            if (index.row() == m_list.hotRow())
-                opt.state |= QStyle::State_MouseOver;
             opt.text.clear();
             opt.features &= ~QStyleOptionViewItem::HasDisplay;
             style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+            // The hot row points at an entry while a question about it is open.
+            if (index.row() == m_list.hotRow() && !selected) {
+                const QColor base = opt.palette.color(group, QPalette::Base);
+                painter->fillRect(opt.rect, blend(base, highlight, 0.3));
+            }
             textColour =
                 opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
         }

@@ -130,6 +130,17 @@ TEST_F(WordListView, SelectionOperationsSkipTheNewEntryRow) {
     EXPECT_EQ(list().selectedRowCount(), 0);
 }
 
+TEST_F(WordListView, SelectionOfAnEntryThatIsGoneRefreshesTheList) {
+    open(kFour);
+    view->selectEntry(3);
+    const int entries[2] = {2, 3};
+    history.deleteEntries(entries);
+    view->onSelectionChanged();
+    EXPECT_EQ(list().rowCount(), 3);
+    EXPECT_EQ(view->insertionRow(), 2);
+    EXPECT_FALSE(view->changeMode());
+}
+
 TEST_F(WordListView, SelectingAnEntryFillsTheEditFields) {
     settings.editor.showEditFields = true;
     open(kFour);
