@@ -363,7 +363,7 @@ bool CellListCtrl::beginEdit(int row, int column, QChar initialKey) {
         text = QString(initialKey);
 
     auto* editor = new QLineEdit(viewport());
-    editor->setFrame(false);
+    editor->setFrame(true);
     editor->setAutoFillBackground(true);
     editor->setText(text);
     if (initialKey.isNull())

@@ -1,5 +1,6 @@
 // Saves pictures of the word list view in its main states, for looking at the
-// layout by eye: view-empty.png, view-entries.png and view-edit-fields.png in the
+// layout by eye: view-empty.png, view-entries.png, view-edit-fields.png and
+// view-in-place-edit.png in the
 // folder given as the argument.
 #include <QApplication>
 #include <QDir>
@@ -82,5 +83,11 @@ int main(int argc, char** argv) {
     view.selectEntry(9);
     app.processEvents();
     view.grab().save(out.filePath(QStringLiteral("view-edit-fields.png")));
+
+    // An in-place edit of the new-entry row, and the hot row of a duplicate question.
+    view.list().setHotRow(2);
+    view.list().beginEdit(view.insertionRow(), 2, QLatin1Char('h'));
+    app.processEvents();
+    view.grab().save(out.filePath(QStringLiteral("view-in-place-edit.png")));
     return 0;
 }
