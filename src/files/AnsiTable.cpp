@@ -13,10 +13,19 @@ std::unique_ptr<AnsiTable> buildTable(unsigned codePage) {
     auto table = std::make_unique<AnsiTable>();
     table->toByte = std::make_unique<std::array<std::int16_t, 65536>>();
     table->toByte->fill(-1);
+    // The East Asian code pages have lead bytes; a converter may still turn a lone lead
+    // byte into one replacement character, so a byte also has to stay on its own when
+    // a typical trail byte follows it.
+    if (codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950 ||
+        codePage == 1361) {
+        return nullptr;
+    }
     for (int b = 0; b < 256; ++b) {
-        const std::u16string wide = text::toWide(std::string(1, static_cast<char>(b)), codePage);
-        if (wide.size() != 1) {
-            return nullptr; // a lead byte: the code page is not single-byte
+        const char byte = static_cast<char>(b);
+        const std::u16string wide = text::toWide(std::string(1, byte), codePage);
+        if (wide.size() != 1 || text::toWide(std::string{byte, 'A'}, codePage).size() != 2 ||
+            text::toWide(std::string{byte, '\xA1'}, codePage).size() != 2) {
+            return nullptr;
         }
         table->toWide[static_cast<std::size_t>(b)] = wide[0];
     }

@@ -361,7 +361,9 @@ void TextStream::writeText(std::u16string_view s) {
             }
         }
         if (i < s.size()) {
-            m_unmappable = m_unmappable || !t || !text::isAnsiRepresentable(s.substr(i));
+            // Past the table only characters without an exact byte are left; without a
+            // table the converter's round trip decides.
+            m_unmappable = m_unmappable || t != nullptr || !text::isAnsiRepresentable(s.substr(i));
             const std::string rest =
                 text::toAnsi(s.substr(i), m_codePage, m_defaultChar, &m_lossyConversion);
             putBytes(rest.data(), rest.size());

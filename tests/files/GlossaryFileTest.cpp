@@ -429,3 +429,30 @@ TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsave
     EXPECT_FALSE(history.save(false, false));
     EXPECT_EQ(history.load(), 0);
 }
+
+TEST_F(GlossaryFileTest, OtherCodePagesSaveTheirOwnLettersAsAnsi) {
+    struct Case {
+        unsigned codePage;
+        std::u16string word;
+        std::u16string foreign; // has no form in that code page
+    };
+    for (const Case& c :
+         {Case{1251, u"кошка", u"Ω"}, Case{1253, u"γάτα", u"ж"}, Case{932, u"猫とネコ", u"ą"}}) {
+        text::setActiveAnsiCodePage(c.codePage);
+        WordList list;
+        list.addEntry(c.word, u"cat", u"");
+        GlossaryFileInfo written;
+        ASSERT_TRUE(saveGlossary(list, m_dir / "list.gls", false, false, &written));
+        EXPECT_EQ(written.encoding, TextEncoding::Ansi) << c.codePage;
+        EXPECT_EQ(text::toWide(readBytes(m_dir / "list.gls")).find(c.word), 29u) << c.codePage;
+        WordList loaded;
+        ASSERT_EQ(loaded.load(u16(m_dir / "list.gls")), 1);
+        EXPECT_TRUE(loaded == list) << c.codePage;
+
+        list.changeField(c.foreign, 2, 0, false);
+        ASSERT_TRUE(saveGlossary(list, m_dir / "list.gls", false, false, &written));
+        EXPECT_EQ(written.encoding, TextEncoding::Utf16LE) << c.codePage;
+        ASSERT_EQ(loaded.load(u16(m_dir / "list.gls")), 1);
+        EXPECT_TRUE(loaded == list) << c.codePage;
+    }
+}
