@@ -164,10 +164,6 @@ void CWin32View::firstSetUp() {
                      DialogFontSettings{misc.useOtherFont, misc.useOtherFontQuizOnly,
                                         qs(misc.fontName), misc.fontSize},
                      false);
-    // The framework's own form initialisation is one of the two update notifications
-    // of start-up.
-    ++m_updateCount;
-
     for (int i = 0; i < 4; ++i)
         m_labelTemplate[i] = qs(m_resources.dialogText(kDialogId, kLabelIds[i]));
 
@@ -214,7 +210,9 @@ void CWin32View::onInitialUpdate() {
 }
 
 void CWin32View::onUpdate() {
-    if (++m_updateCount <= 2)
+    // The refreshes of start-up come before and during the first set-up; only a New
+    // after that asks for the glossary's properties.
+    if (!m_setUp)
         return;
     refreshColumns();
     redrawRows(-1, -1);

@@ -53,10 +53,9 @@ public:
     // Called for every document created or opened, after it is filled; the first call
     // of the process also sets the view up.
     void onInitialUpdate();
-    // Called when the document has started a new glossary and refreshes its views,
-    // the one at start-up included. The first set-up counts as one such refresh, so
-    // the two of start-up are ignored and every later New asks for the glossary's
-    // properties.
+    // Called when the document has started a new glossary and refreshes its views.
+    // The refresh of start-up, which comes before the first onInitialUpdate, is
+    // ignored; every later New asks for the glossary's properties.
     void onUpdate();
     // The list shows no rows until the document is filled again.
     void clearRows();
@@ -171,7 +170,6 @@ private:
 
     bool m_setUp = false;
     bool m_firstInitialisation = true;
-    int m_updateCount = 0;
     int m_labelWidth = 0;
     QString m_topLabelText[2];
     QString m_newEntryText;

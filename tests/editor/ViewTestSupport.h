@@ -90,14 +90,17 @@ protected:
             list.addEntry(w.word1, w.word2, w.note, w.flag1, w.flag2);
         list.setSaved(true);
         history.dropUndoHistory();
-        if (!view) {
-            view = std::make_unique<CWin32View>(history, settings, builtinResources(), host);
-            view->resize(640, 420);
-            view->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        }
+        if (!view)
+            createView();
         view->onInitialUpdate();
         QApplication::processEvents();
+    }
+
+    void createView() {
+        view = std::make_unique<CWin32View>(history, settings, builtinResources(), host);
+        view->resize(640, 420);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
 
     CellListCtrl& list() const { return view->list(); }

@@ -470,6 +470,8 @@ TEST_F(WordListView, FirstSetUpAndEveryInitialisation) {
     prompter.answer(MessageAnswer::No);
     settings.editor.lang1first = false;
     // At start-up the document's New refreshes the view before its first set-up.
+    createView();
+    view->onUpdate();
     open({});
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].text.startsWith(
@@ -478,11 +480,11 @@ TEST_F(WordListView, FirstSetUpAndEveryInitialisation) {
     EXPECT_EQ(prompter.messages()[0].icon, MessageIcon::Information);
     // The first document of the process does not start an edit.
     EXPECT_FALSE(list().isEditing());
-    view->onUpdate();
     EXPECT_TRUE(host.properties.empty());
 
-    // A later empty glossary with hidden edit fields starts editing «<< Ny >>", here
-    // in language 2 because lang1first is off.
+    // A New after start-up names the languages first; with hidden edit fields its
+    // empty glossary starts editing «<< Ny >>", here in language 2 because lang1first
+    // is off.
     view->onUpdate();
     EXPECT_EQ(host.properties, std::vector<int>{0});
     open({});
