@@ -93,6 +93,9 @@ public:
     // Read access.
     int wordCount() const { return m_wordCount; }
     const WordListHistory& glossary() const { return m_glossary; }
+    // For the changes a quiz window makes on the user's request (editing an entry,
+    // flagging in the self-test), each one undo step of its own.
+    WordListHistory& glossary() { return m_glossary; }
     const WordEntry& entryOf(int item) const;
     int order() const { return m_order; }
     int fromLanguage() const { return m_fromLanguage; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLabel>
+
+namespace lexicor {
+
+// The read-only question and answer texts of the quiz windows: wrapped, centred
+// when asked, selectable for copying, on the background of an edit field, and tall
+// enough for `lines` lines.
+class QuestionView : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit QuestionView(int lines, bool centred, QWidget* parent = nullptr);
+};
+
+} // namespace lexicor

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <string_view>
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+
+#include "settings/QuizSettings.h"
+
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace lexicor {
+
+class AppSettings;
+class QuizRun;
+class WordListHistory;
+struct QuizFeedback;
+
+// Control numbers shared by the quiz windows. Their texts come from the window's
+// dialog section of the resources; a text that begins with "_" is a placeholder the
+// frame fills from the string table.
+namespace quizcontrol {
+inline constexpr int kWordList = 1005;
+inline constexpr int kQuestion = 1098;
+inline constexpr int kAnswer = 11092;
+inline constexpr int kStatistics = 1117;
+inline constexpr int kPassCaption = 1093;
+inline constexpr int kWordLine = 1094;
+inline constexpr int kScoreLine = 1095;
+inline constexpr int kWordBar = 1096;
+inline constexpr int kScoreBar = 1097;
+inline constexpr int kSkip = 1442;
+inline constexpr int kAnswerButton = 1054;
+inline constexpr int kCancel = 2;
+inline constexpr int kEdit = 1091;
+inline constexpr int kResult = 1123;
+inline constexpr int kCorrect = 1146;
+} // namespace quizcontrol
+
+// The common base of the quiz windows: the shared buttons and their captions, the
+// statistics box, moving on after an answer, the cancel confirmation, sounds and
+// feedback messages, editing the current entry, the result so far, and the window
+// size remembered per quiz kind.
+//
+// A quiz kind derives from it and implements
+//   kind()            its QuizKind (it indexes the remembered window sizes);
+//   setUpLayout()     creates its controls, taking the shared ones from
+//                     frameButton() and statisticsBox(), and sets the layout on the
+//                     window; the frame sets widthResizable/heightResizable first
+//                     from the constructor's defaults (width only), so a kind that
+//                     also grows in height sets m_heightResizable in its constructor;
+//   showCurrentWord() presents the word at position() (called after every move);
+// and may override
+//   advance()         the rule for moving on (the frame's: see below);
+//   updateStatistics() and the three line updaters, for kinds with other lines;
+//   entryEdited()     called after the Edit button's dialog closed and the run was
+//                     judged again, before showCurrentWord() (the table quiz
+//                     refreshes its rows there).
+// It answers with run().recordAnswer(), then feedback(), then advance(result, true).
+//
+// The window is a top-level window of its own (so it has a taskbar entry while the
+// main window is hidden); `owner` is the main window, which it hides at its first
+// showing and centres on. The caller shows the owner again after exec().
+class QuizDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // templateId: the dialog section of the resources that holds the kind's control
+    // texts.
+    QuizDialog(QuizRun& run, AppSettings& settings, int templateId, QWidget* owner = nullptr);
+    ~QuizDialog() override;
+
+    // Builds the window: font, captions, the kind's controls, the remembered size,
+    // the first word. Done once; show() and exec() call it when nobody did before.
+    void initialise();
+
+    virtual bool isQuizDialog() const { return true; }
+    virtual QuizKind kind() const = 0;
+
+    // After an answer (movedOn is its judgement, 0 wrong) or a skip (1): moves to the
+    // next word, or asks the same one again after a wrong answer with requiz mode 2;
+    // at the end of a pass starts the next one. When the quiz is over, closes the
+    // window as finished if closeWhenDone is set, and returns false.
+    virtual bool advance(int movedOn, bool closeWhenDone);
+    // The pass caption, the word line and the score line, in this order.
+    virtual void updateStatistics();
+    virtual void updateScoreLine();
+    virtual void updateWordLine();
+    virtual void updatePassCaption();
+
+    // The sound for a right or wrong answer, when switched on.
+    void playSound(bool right);
+    // An information box; it makes no system sound of its own while the quiz's
+    // sound for that kind of answer is on.
+    void showMessage(const QString& text, bool right);
+    void showMessage(int stringId, bool right);
+    // The sound and the message that follow an answer.
+    void feedback(int result, std::u16string_view answer, int position);
+
+    QuizRun& run() { return m_run; }
+    AppSettings& settings() { return m_settings; }
+    int position() const { return m_position; }
+    bool cancelledByUser() const { return m_cancelledByUser; }
+    bool finished() const { return m_finished; }
+    int templateId() const { return m_templateId; }
+    bool widthResizable() const { return m_widthResizable; }
+    bool heightResizable() const { return m_heightResizable; }
+    QSize designedSize() const { return {m_designedWidth, m_designedHeight}; }
+
+    // Escape, the close box and the Cancel button: asks first; on Yes the window
+    // closes as cancelled.
+    void reject() override;
+    // Builds the window before it first shows, so its controls show with it.
+    void setVisible(bool visible) override;
+
+public Q_SLOTS:
+    // Skip: advance(1, true).
+    virtual void skip();
+    // Edit: the entry change dialog on the current word's entry.
+    void editEntry();
+    // Result: the result dialog in its during-quiz form.
+    void showResultSoFar();
+
+protected:
+    virtual void setUpLayout() = 0;
+    virtual void showCurrentWord() = 0;
+    virtual void entryEdited() {}
+
+    // A shared button with its caption (placeholders filled) and its action:
+    // skip, cancel, edit and result are connected here; the others are the kind's.
+    QPushButton* frameButton(int id);
+    // The statistics box with the pass caption and, as asked, the word line and the
+    // score line with their bars.
+    QGroupBox* statisticsBox(bool wordLine, bool scoreLine);
+    // The text of a control in this window's dialog section.
+    QString controlText(int id) const;
+    // The control registered under a number, or null.
+    QWidget* control(int id) const { return m_controls.value(id); }
+    void registerControl(int id, QWidget* widget);
+    void setPosition(int position) { m_position = position; }
+    // Ends the quiz as finished.
+    void finish();
+    // The glossary, for the changes the user asks for during the quiz.
+    WordListHistory& glossary();
+    const QuizSettings& quizSettings() const;
+
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    bool m_widthResizable = true;
+    bool m_heightResizable = false;
+
+private:
+    QuizRun& m_run;
+    AppSettings& m_settings;
+    int m_templateId;
+    QPointer<QWidget> m_owner;
+    int m_position = 0;
+    bool m_initialised = false;
+    bool m_firstShow = true;
+    bool m_cancelledByUser = false;
+    bool m_finished = false;
+    int m_designedWidth = 0;
+    int m_designedHeight = 0;
+    QHash<int, QWidget*> m_controls;
+};
+
+// Where a sound file named in the settings is: as given when it exists (absolute,
+// or relative to the working folder); a relative name is then looked for beside
+// the program, in its sounds folder and in the installed data folder
+// (../share/lexicor/sounds); the name as given when none has it.
+QString resolveSoundFile(const QString& file);
+
+} // namespace lexicor

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "games/ResourceTexts.h"
+#include "platform/Clipboard.h"
+#include "platform/ScriptedPrompter.h"
+#include "platform/Sound.h"
+#include "quiz/QuizFixtures.h"
+#include "settings/AppSettings.h"
+
+namespace lexicor::testing_support {
+
+// A glossary, settings for a deterministic quiz, and the scripted platform: the
+// prompter, a sound player that records, a clipboard in memory.
+class QuizWindowTest : public ::testing::Test {
+protected:
+    QuizWindowTest() {
+        m_settings.quiz = QuizSettings::defaults();
+        m_settings.quiz.order = 0;
+        m_settings.quiz.includeFlaggedWords = 1;
+        m_settings.quiz.requiz = 0;
+        m_settings.quiz.quizNumber = 1;
+        Random::instance().seed(7);
+    }
+    ~QuizWindowTest() override {
+        EXPECT_TRUE(m_prompter.problems().isEmpty())
+            << m_prompter.problems().join(u'\n').toStdString();
+    }
+
+    void setRows(const std::vector<Row>& rows) {
+        m_history.current() = makeList(rows);
+        m_history.setUndoSize(20);
+    }
+    QuizSettings& quiz() { return m_settings.quiz; }
+
+    WordListHistory m_history;
+    AppSettings m_settings;
+    ScriptedPrompter m_prompter;
+    ScopedOverride<Prompter> m_prompterOverride{m_prompter};
+    RecordingSoundPlayer m_sounds;
+    ScopedOverride<SoundPlayer> m_soundOverride{m_sounds};
+    MemoryClipboard m_clipboard;
+    ScopedOverride<Clipboard> m_clipboardOverride{m_clipboard};
+};
+
+template <class Widget = QWidget>
+Widget* child(QWidget* parent, const char* name) {
+    auto* widget = parent->findChild<Widget*>(QLatin1String(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+inline QString labelText(QWidget* parent, const char* name) {
+    auto* label = child<QLabel>(parent, name);
+    return label ? label->text() : QString();
+}
+
+inline std::u16string u16(const char* utf8) {
+    return QString::fromUtf8(utf8).toStdU16String();
+}
+
+} // namespace lexicor::testing_support

@@ -1,0 +1,293 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "games/EntryChangeDialog.h"
+#include "games/QuizDialog.h"
+#include "games/QuizDialogs.h"
+#include "games/QuizWindowFixtures.h"
+#include "games/ResultDialog.h"
+#include "games/RunQuiz.h"
+#include "games/SelfTestDialog.h"
+#include "games/StandardQuizDialog.h"
+#include "qt/ModalDialogs.h"
+#include "quiz/QuizRun.h"
+
+namespace lexicor {
+namespace {
+
+using namespace testing_support;
+
+// Types an answer into the standard quiz and presses Enter.
+void answerWith(QWidget* dialog, const QString& text) {
+    auto* field = child<QLineEdit>(dialog, "answer");
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+QString question(QWidget* dialog) {
+    return labelText(dialog, "question");
+}
+
+class StandardQuizTest : public QuizWindowTest {};
+
+TEST_F(StandardQuizTest, WholeQuizWithRequizPassEndsInResultThatFlagsAsOneUndoStep) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}, {u"ord2", u"word2", {}, true}});
+    quiz().quizNumber = 2;
+    quiz().requiz = 1;
+    quiz().requizMax = true;
+    quiz().requizNumber = 1;
+    m_prompter.answer(MessageAnswer::Ok); // the wrong answer's message
+
+    QStringList captions;
+    QStringList questions;
+    bool sawResultDialog = false;
+    test::whenModal<StandardQuizDialog>([&](StandardQuizDialog* dialog) {
+        const auto step = [&](const QString& answer) {
+            captions << labelText(dialog, "1093") + u' ' + labelText(dialog, "1094");
+            questions << question(dialog);
+            answerWith(dialog, answer);
+        };
+        step(QStringLiteral("word0"));
+        step(QStringLiteral("fel"));
+        step(QStringLiteral("word2"));
+        EXPECT_EQ(labelText(dialog, "1095"), QStringLiteral("2 rätt av 3."));
+        step(QStringLiteral("word1")); // the requiz pass
+        step(QStringLiteral("word0"));
+        step(QStringLiteral("word1"));
+        step(QStringLiteral("  word2 "));
+    });
+    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+        sawResultDialog = true;
+        EXPECT_FALSE(result->duringQuiz());
+        EXPECT_EQ(labelText(result, "summary"),
+                  QStringLiteral("Totalt 3 glosor. Av 7 svar är 6 rätt (86%)."));
+        // ord0 100 % is flagged; ord1 67 % stays; ord2 was flagged already.
+        EXPECT_EQ(labelText(result, "flagSummary"), QStringLiteral("1 glosor kommer att flaggas."));
+        child<QPushButton>(result, "ok")->click();
+    });
+    const int undoBefore = m_history.undoCount();
+    const QuizOutcome outcome =
+        runQuiz(QuizKind::standard, m_history, m_settings, std::nullopt, nullptr);
+
+    EXPECT_TRUE(outcome.ran);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_TRUE(sawResultDialog);
+    EXPECT_EQ(captions,
+              (QStringList{u"Förhör 1 av 2. Glosa 1 av 3."_qs, u"Förhör 1 av 2. Glosa 2 av 3."_qs,
+                           u"Förhör 1 av 2. Glosa 3 av 3."_qs,
+                           u"Förhör 1 av 2. Omförhör 1 av 1. Glosa 1 av 1."_qs,
+                           u"Förhör 2 av 2. Glosa 1 av 3."_qs, u"Förhör 2 av 2. Glosa 2 av 3."_qs,
+                           u"Förhör 2 av 2. Glosa 3 av 3."_qs}));
+    EXPECT_TRUE(questions[3].contains(u"\"ord1\""_qs)) << questions[3].toStdString();
+
+    const auto messages = m_prompter.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, u"Fel. Rätt svar är:\n\nword1\n\nDu svarade:\n\nfel"_qs);
+    EXPECT_TRUE(messages[0].silent); // the wrong sound plays instead of the box's
+    EXPECT_EQ(messages[0].caption, u"Lexicor"_qs);
+
+    ASSERT_EQ(m_sounds.played().size(), 7);
+    EXPECT_TRUE(m_sounds.played()[1].endsWith(u"wrong.wav"_qs));
+    EXPECT_EQ(m_sounds.played().filter(u"right.wav"_qs).size(), 6);
+
+    EXPECT_TRUE(m_history.isFlagged(0, 0));
+    EXPECT_FALSE(m_history.isFlagged(0, 1));
+    EXPECT_TRUE(m_history.isFlagged(0, 2));
+    EXPECT_TRUE(outcome.changed);
+    EXPECT_EQ(outcome.selectEntries, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(m_history.undoCount(), undoBefore + 1);
+    m_history.undo();
+    EXPECT_FALSE(m_history.isFlagged(0, 0));
+    EXPECT_TRUE(m_history.isSaved());
+}
+
+TEST_F(StandardQuizTest, WrongAnswerWithRequizAtOnceAsksAgainAndSkipMovesOn) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}});
+    quiz().requiz = 2;
+    quiz().showAnswer = false;
+    quiz().playWrong = false;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    StandardQuizDialog dialog(run, m_settings);
+    dialog.show();
+
+    answerWith(&dialog, QStringLiteral("fel"));
+    EXPECT_EQ(dialog.position(), 0);
+    EXPECT_TRUE(question(&dialog).contains(u"ord0"_qs));
+    EXPECT_TRUE(child<QLineEdit>(&dialog, "answer")->text().isEmpty());
+    EXPECT_TRUE(m_sounds.played().isEmpty());
+
+    QTest::mouseClick(child<QPushButton>(&dialog, "skip"), Qt::LeftButton);
+    EXPECT_EQ(dialog.position(), 1);
+    EXPECT_EQ(run.wrongCount(), 1);
+    EXPECT_EQ(run.items()[0].answers, (std::vector<std::u16string>{u"fel"}));
+    dialog.hide();
+}
+
+TEST_F(StandardQuizTest, LearningModeFillsTheExpectedTextSoEnterAnswersRight) {
+    setRows({{u"ord0", u"hund * vovve [talspråk]"}});
+    quiz().learning = true;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    StandardQuizDialog dialog(run, m_settings);
+    dialog.show();
+    auto* field = child<QLineEdit>(&dialog, "answer");
+    EXPECT_EQ(field->text(), u"hund * vovve [talspråk]"_qs);
+    EXPECT_EQ(field->selectedText(), field->text());
+
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(run.rightCount(), 1);
+    EXPECT_TRUE(dialog.finished());
+}
+
+TEST_F(StandardQuizTest, EmptyAnswerShowsOnlyTheRightAnswerAndUnsilencedBoxWhenSoundIsOff) {
+    setRows({{u"ord0", u"word0"}});
+    quiz().playWrong = false;
+    m_prompter.answer(MessageAnswer::Ok);
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    StandardQuizDialog dialog(run, m_settings);
+    dialog.show();
+    QTest::keyClick(child<QLineEdit>(&dialog, "answer"), Qt::Key_Return);
+
+    ASSERT_EQ(m_prompter.messages().size(), 1u);
+    EXPECT_EQ(m_prompter.messages()[0].text, u"Rätt svar är:\n\nword0"_qs);
+    EXPECT_FALSE(m_prompter.messages()[0].silent);
+    EXPECT_EQ(run.items()[0].answers, (std::vector<std::u16string>{u""}));
+}
+
+TEST_F(StandardQuizTest, CancelAsksFirstAndACancelledQuizStillShowsItsResult) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}});
+    m_prompter.answer(MessageAnswer::No).answer(MessageAnswer::Yes);
+    test::whenModal<StandardQuizDialog>([&](StandardQuizDialog* dialog) {
+        answerWith(dialog, QStringLiteral("word0"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible()); // No keeps the quiz running
+        EXPECT_FALSE(dialog->cancelledByUser());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->cancelledByUser());
+    });
+    bool sawResult = false;
+    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+        sawResult = true;
+        child<QPushButton>(result, "cancel")->click();
+    });
+    const QuizOutcome outcome =
+        runQuiz(QuizKind::standard, m_history, m_settings, std::nullopt, nullptr);
+
+    EXPECT_FALSE(outcome.finished);
+    EXPECT_TRUE(sawResult);
+    EXPECT_FALSE(outcome.changed);
+    EXPECT_TRUE(m_history.isSaved());
+    const auto messages = m_prompter.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, u"Vill du verkligen avsluta förhöret?"_qs);
+    EXPECT_EQ(messages[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(messages[0].defaultButton, MessageAnswer::Cancel);
+}
+
+TEST_F(StandardQuizTest, EditingTheEntryJudgesEveryAnswerAgainAsOneUndoStepPerChange) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}});
+    quiz().requiz = 2;
+    quiz().showAnswer = false;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    StandardQuizDialog dialog(run, m_settings);
+    dialog.show();
+    answerWith(&dialog, QStringLiteral("hund"));
+    EXPECT_EQ(labelText(&dialog, "1095"), u"0 rätt av 1."_qs);
+
+    const int undoBefore = m_history.undoCount();
+    test::whenModal<EntryChangeDialog>([&](EntryChangeDialog* edit) {
+        EXPECT_EQ(child<QComboBox>(edit, "entries")->currentText(), u"ord0 - word0 - "_qs);
+        auto* word2 = child<QLineEdit>(edit, "field1010");
+        word2->setText(u" hund*vovve "_qs);
+        child<QPushButton>(edit, "change")->click();
+        EXPECT_EQ(child<QComboBox>(edit, "entries")->currentText(), u"ord0 - hund * vovve - "_qs);
+        word2->clear(); // an empty word changes nothing
+        child<QPushButton>(edit, "change")->click();
+        child<QPushButton>(edit, "close")->click();
+    });
+    QTest::mouseClick(child<QPushButton>(&dialog, "edit"), Qt::LeftButton);
+
+    EXPECT_EQ(m_history.word(0, 1), u"hund * vovve");
+    EXPECT_EQ(m_history.undoCount(), undoBefore + 1);
+    EXPECT_EQ(run.rightCount(), 1);
+    EXPECT_EQ(run.wrongCount(), 0);
+    EXPECT_EQ(labelText(&dialog, "1095"), u"1 rätt av 1."_qs);
+}
+
+TEST_F(StandardQuizTest, WindowKeepsItsHeightAndRemembersItsWidth) {
+    setRows({{u"ord0", u"word0"}});
+    quiz().allowChanges = false;
+    quiz().windowWidthOf(QuizKind::standard) = 0;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    {
+        StandardQuizDialog dialog(run, m_settings);
+        dialog.show();
+        EXPECT_FALSE(child<QPushButton>(&dialog, "edit")->isEnabled());
+        EXPECT_EQ(dialog.size(), dialog.designedSize()); // 0 keeps the designed width
+        EXPECT_EQ(dialog.minimumHeight(), dialog.maximumHeight());
+        dialog.resize(dialog.width() + 150, dialog.height());
+        EXPECT_EQ(quiz().windowWidthOf(QuizKind::standard), dialog.designedSize().width() + 150);
+        EXPECT_EQ(quiz().windowHeightOf(QuizKind::standard), 0);
+        dialog.hide();
+    }
+    quiz().windowHeightOf(QuizKind::standard) = 900;
+    StandardQuizDialog again(run, m_settings);
+    again.initialise();
+    EXPECT_EQ(again.width(), again.designedSize().width() + 150);
+    EXPECT_EQ(again.height(), again.designedSize().height());
+}
+
+class SelfTestTest : public QuizWindowTest {};
+
+TEST_F(SelfTestTest, EnterShowsTheAnswerThenMovesOnAndFlagMarksTheWordKnown) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}, {u"ord2", u"word2", {}, true}});
+    const int undoBefore = m_history.undoCount();
+    test::whenModal<SelfTestDialog>([&](SelfTestDialog* dialog) {
+        auto* answerText = child<QLabel>(dialog, "answerText");
+        EXPECT_FALSE(answerText->isVisible());
+        EXPECT_EQ(labelText(dialog, "1094"), u"Glosa 1 av 3."_qs);
+        QTest::keyClick(dialog, Qt::Key_Return);
+        EXPECT_TRUE(answerText->isVisible());
+        EXPECT_EQ(answerText->text(), u"Svar:\nword0"_qs);
+        EXPECT_FALSE(child<QPushButton>(dialog, "answerButton")->isEnabled());
+        QTest::keyClick(dialog, Qt::Key_Return);
+        EXPECT_EQ(dialog->position(), 1);
+        EXPECT_FALSE(answerText->isVisible());
+        child<QPushButton>(dialog, "flag")->click();
+        EXPECT_EQ(dialog->position(), 2);
+        child<QPushButton>(dialog, "flag")->click(); // flagged already: only moves on
+    });
+    // Nothing was judged, so no result dialog follows (one would wait here for an
+    // answer that never comes).
+    const QuizOutcome outcome =
+        runQuiz(QuizKind::selfTest, m_history, m_settings, std::nullopt, nullptr);
+
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_FALSE(m_history.isFlagged(0, 0));
+    EXPECT_TRUE(m_history.isFlagged(0, 1));
+    EXPECT_TRUE(m_history.isFlagged(0, 2));
+    EXPECT_EQ(m_history.undoCount(), undoBefore + 1);
+    EXPECT_TRUE(outcome.changed);
+    EXPECT_EQ(outcome.selectEntries, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(SelfTestTest, FlagsStaySetWhenTheTestIsCancelled) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}});
+    quiz().selectedTestedWordsAfterQuiz = false;
+    m_prompter.answer(MessageAnswer::Yes);
+    test::whenModal<SelfTestDialog>([&](SelfTestDialog* dialog) {
+        child<QPushButton>(dialog, "flag")->click();
+        child<QPushButton>(dialog, "cancel")->click();
+    });
+    const QuizOutcome outcome =
+        runQuiz(QuizKind::selfTest, m_history, m_settings, std::nullopt, nullptr);
+    EXPECT_FALSE(outcome.finished);
+    EXPECT_TRUE(m_history.isFlagged(0, 0));
+    EXPECT_TRUE(outcome.selectEntries.empty());
+}
+
+} // namespace
+} // namespace lexicor
