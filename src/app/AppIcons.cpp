@@ -1,0 +1,67 @@
+#include "app/AppIcons.h"
+
+#include <QString>
+
+#include "app/CommandIds.h"
+
+namespace lexicor {
+
+namespace {
+
+const char* iconName(int id) {
+    using namespace cmd;
+    switch (id) {
+    case kFileNew: return "new";
+    case kFileOpen: return "open";
+    case kFileSave: return "save";
+    case kDocumentProperties: return "docprops";
+    case kCreateTable: return "table";
+    case kEditFind: return "find";
+    case kFindNext: return "findnext";
+    case kEditCut: return "cut";
+    case kEditCopy: return "copy";
+    case kEditPaste: return "paste";
+    case kDelete: return "delete";
+    case kEditUndo: return "undo";
+    case kEditRedo: return "redo";
+    case kMoveUp: return "moveup";
+    case kMoveDown: return "movedown";
+    case kMoveLeft: return "moveleft";
+    case kMoveRight: return "moveright";
+    case kQuizFirst: return "quiz-standard";
+    case kQuizFirst + 1: return "quiz-table";
+    case kQuizFirst + 2: return "quiz-selftest";
+    case kQuizFirst + 3: return "quiz-alternatives";
+    case kQuizFirst + 4: return "quiz-hangman";
+    case kQuizFirst + 5: return "quiz-pairup";
+    case kQuizFirst + 6: return "quiz-battle";
+    case kQuizFirst + 7: return "quiz-falling";
+    case kQuizFirst + 8: return "quiz-memory";
+    case kQuizSettings: return "quiz-settings";
+    // Images that only the menu items show.
+    case kRemoveFlags: return "remove-flags";
+    case kFlag: return "flag";
+    case kSpecialCharacters: return "special-characters";
+    case kFileSendMail: return "send-mail";
+    case kSearchGlossaryFile: return "search-file";
+    case kHelp: return "help";
+    case kInsertionPoint: return "insertion-point";
+    case kImport: return "import";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+QIcon commandIcon(int commandId) {
+    const char* name = iconName(commandId);
+    if (!name)
+        return {};
+    return QIcon(QStringLiteral(":/lexicor/icons/%1.svg").arg(QLatin1String(name)));
+}
+
+QIcon applicationIcon() {
+    return QIcon(QStringLiteral(":/lexicor/icons/lexicor.svg"));
+}
+
+} // namespace lexicor

@@ -1,0 +1,44 @@
+#include "app/CDocManagerEx.h"
+
+#include <QFileInfo>
+
+#include "app/RecentFileList.h"
+#include "platform/Prompter.h"
+#include "resources/Resources.h"
+
+namespace lexicor {
+
+namespace {
+
+constexpr int kOpenFilter = 61010;
+constexpr int kSaveFilter = 61011;
+constexpr int kDefaultExtension = 61012;
+
+QString text(int id) {
+    const std::u16string s = loadString(id);
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+bool CDocManagerEx::doPromptFileName(QString& fileName, int titleId, bool open,
+                                     QWidget* owner) const {
+    FileRequest request;
+    request.mode = open ? FileMode::Open : FileMode::Save;
+    request.title = text(titleId);
+    request.filter = text(open ? kOpenFilter : kSaveFilter);
+    request.defaultSuffix = text(kDefaultExtension);
+    const QString recent = m_recentFiles.first();
+    if (!recent.isEmpty())
+        request.startFolder = QFileInfo(recent).absolutePath();
+    request.fileName = fileName;
+    request.confirmOverwrite = !open;
+    request.owner = owner;
+    const FileAnswer answer = Prompter::current().chooseFiles(request);
+    if (!answer.accepted || answer.file().isEmpty())
+        return false;
+    fileName = answer.file();
+    return true;
+}
+
+} // namespace lexicor

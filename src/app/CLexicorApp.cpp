@@ -1,0 +1,168 @@
+#include "app/CLexicorApp.h"
+
+#include <ctime>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "app/CMainFrame.h"
+#include "model/Random.h"
+#include "platform/QtTranslations.h"
+#include "resources/Resources.h"
+#include "settings/RegistryStore.h"
+
+namespace lexicor {
+
+namespace {
+
+constexpr int kVersionTag = 1;
+constexpr int kApplicationName = 57344;
+
+// The X11 key codes of the digit row, 1 to 9 and 0: with Shift held the key event
+// names the shifted symbol ("!" for 1), so the digit is read from the key's position.
+constexpr quint32 kFirstDigitRowCode = 10;
+constexpr quint32 kLastDigitRowCode = 19;
+
+QString q(const std::u16string& s) {
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+
+int digitOf(const QKeyEvent& key) {
+    if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9)
+        return key.key() - Qt::Key_0;
+    const quint32 code = key.nativeScanCode();
+    if ((key.modifiers() & Qt::ShiftModifier) && code >= kFirstDigitRowCode &&
+        code <= kLastDigitRowCode)
+        return int((code - kFirstDigitRowCode + 1) % 10);
+    return -1;
+}
+
+} // namespace
+
+CLexicorApp::CLexicorApp(RegistryStore& store)
+    : m_store(store), m_settings(store), m_profile(store), m_recentFiles(m_profile) {}
+
+CLexicorApp::~CLexicorApp() {
+    if (m_filtering)
+        qApp->removeEventFilter(this);
+}
+
+bool CLexicorApp::initInstance(const QStringList& arguments) {
+    // 1. One random source for every shuffle and quiz, seeded from the clock.
+    Random::instance().seed(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    // 2. The version tag a language module must carry. Graphics always come from the
+    //    program itself, so no resource handle needs keeping for them.
+    m_moduleVersionTag = q(loadString(kVersionTag));
+    QApplication::setApplicationDisplayName(q(loadString(kApplicationName)));
+    installQtTranslations(QLocale(QLocale::Swedish, QLocale::Sweden));
+
+    // 3. The settings; a first run is one without "autoOpen" stored.
+    m_settings.Load();
+
+    // 4. The user-interface font.
+    if (m_settings.misc.useOtherFont && !m_settings.misc.fontName.empty()) {
+        QFont font(q(m_settings.misc.fontName));
+        font.setPointSize(m_settings.misc.fontSize > 0 ? m_settings.misc.fontSize : 11);
+        m_uiFont = font;
+    }
+
+    // 5. and 6. The language selection of a first run and the loading of the chosen
+    //    language module belong here, before any window exists; both come with the
+    //    language modules.
+
+    // 7. The recent-file list (four files) in the same store as the settings.
+    m_recentFiles.load();
+
+    // 8. The main window with its document and view.
+    m_frame = std::make_unique<CMainFrame>(m_settings, m_recentFiles, m_profile,
+                                           currentResources());
+    if (!m_frame)
+        return false;
+
+    // 9. What to open once the window is up.
+    const QString file = fileToOpen(arguments);
+
+    // 10. Always a new empty glossary first, then the window.
+    m_frame->fileNew();
+    m_frame->showWithSavedPlacement();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    // 11. The file opens with the window visible.
+    if (!file.isEmpty())
+        m_frame->openDocumentFile(file);
+
+    // 12. The frame accepts dropped files; the keys below work in every window.
+    qApp->installEventFilter(this);
+    m_filtering = true;
+    return true;
+}
+
+QString CLexicorApp::fileToOpen(const QStringList& arguments) {
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (!optionsEnded && argument == QStringLiteral("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
+            continue;
+        return argument;
+    }
+    const QString recent = m_recentFiles.first();
+    if (m_settings.misc.autoOpen && m_settings.misc.openOnClosing && !recent.isEmpty() &&
+        QFileInfo::exists(recent))
+        return recent;
+    return {};
+}
+
+void CLexicorApp::exitInstance() {
+    if (m_filtering) {
+        qApp->removeEventFilter(this);
+        m_filtering = false;
+    }
+    // The special characters window and the language module are closed here once
+    // they exist.
+    m_uiFont.reset();
+    // The document stores "openOnClosing" as it goes.
+    m_frame.reset();
+    m_recentFiles.save();
+    m_settings.Save();
+}
+
+bool CLexicorApp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    // F9 (the special characters window) is examined here too once that window exists.
+    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
+        const int digit = digitOf(*key);
+        if (digit >= 0)
+            return typeOwnString(digit, modifiers & Qt::ShiftModifier);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool CLexicorApp::typeOwnString(int digit, bool upperCase) {
+    const std::size_t index = digit == 0 ? 9 : std::size_t(digit - 1);
+    const std::vector<std::u16string>& keys = m_settings.easyKey.keys;
+    QWidget* target = QApplication::focusWidget();
+    if (index >= keys.size() || !target)
+        return true;
+    const QString text = q(keys[index]);
+    for (char32_t c : text.toUcs4()) {
+        QString typed = QString::fromUcs4(&c, 1);
+        if (upperCase)
+            typed = typed.toUpper();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, typed);
+        QApplication::sendEvent(target, &release);
+    }
+    return true;
+}
+
+} // namespace lexicor

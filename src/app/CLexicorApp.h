@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "app/RecentFileList.h"
+#include "settings/AppSettings.h"
+#include "settings/ProfileData.h"
+
+namespace lexicor {
+
+class CMainFrame;
+class RegistryStore;
+
+// The application object: start-up in its fixed order, the keys that work in every
+// window of the program, and shut-down with the settings written back.
+class CLexicorApp : public QObject {
+    Q_OBJECT
+
+public:
+    // Settings, the recent files and the window placement live in `store`.
+    explicit CLexicorApp(RegistryStore& store);
+    ~CLexicorApp() override;
+
+    // Starts the program with its command-line arguments (without the program name):
+    // the main window is shown and the file named there, or the one open at the last
+    // exit, is opened. False when the main window could not be created.
+    bool initInstance(const QStringList& arguments);
+    // Closes what belongs to the application and writes the settings; the main
+    // window goes first, so the document has recorded whether a file was open.
+    void exitInstance();
+
+    // The file start-up opens after the window is shown: the command line's, or
+    // with "autoOpen" the most recent file when one was open at the last exit and it
+    // still exists. Empty for none.
+    QString fileToOpen(const QStringList& arguments);
+
+    AppSettings& settings() { return m_settings; }
+    RecentFileList& recentFiles() { return m_recentFiles; }
+    CMainFrame* mainFrame() { return m_frame.get(); }
+    const QString& moduleVersionTag() const { return m_moduleVersionTag; }
+    const std::optional<QFont>& uiFont() const { return m_uiFont; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Ctrl+digit: types the user's own special string of that number into the
+    // focused field. The key is taken even when there is no such string.
+    bool typeOwnString(int digit, bool upperCase);
+
+    RegistryStore& m_store;
+    AppSettings m_settings;
+    ProfileData m_profile;
+    RecentFileList m_recentFiles;
+    QString m_moduleVersionTag;
+    std::optional<QFont> m_uiFont;
+    std::unique_ptr<CMainFrame> m_frame;
+    bool m_filtering = false;
+};
+
+} // namespace lexicor

@@ -1,0 +1,330 @@
+#include "app/CMainFrame.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "app/AppIcons.h"
+#include "app/CWin32Doc.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "app/MenuLayout.h"
+#include "app/RecentFileList.h"
+#include "editor/CWin32View.h"
+#include "platform/LockKeys.h"
+#include "platform/Prompter.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+#include "support/HelpPage.h"
+
+namespace lexicor {
+
+namespace {
+
+constexpr int kOpenTitle = 61440;
+constexpr int kIdleMessage = 57345;
+constexpr int kIndicatorText[3] = {59137, 59138, 59139};
+constexpr int kToolBarCaption = 61140;
+constexpr int kSeveralFilesDropped = 61024;
+constexpr int kHelpFile = 60003;
+constexpr int kHelpFailed = 60010;
+
+// Show commands of a stored placement.
+constexpr int kShowNormal = 1;
+constexpr int kShowMaximized = 3;
+
+QString q(const std::u16string& s) {
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+
+// The local files of a drop, or nothing when it holds something else too.
+QStringList droppedFiles(const QMimeData* data) {
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, ProfileData& profile,
+                       const Resources& resources, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings), m_recentFiles(recentFiles), m_profile(profile),
+      m_resources(resources), m_docManager(recentFiles),
+      m_commands(new CommandTable(resources, kMainMenuId, this)),
+      m_doc(new CWin32Doc(settings, recentFiles, m_docManager, this)) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(applicationIcon());
+    m_doc->setOwnerWindow(this);
+
+    m_view = new CWin32View(m_doc->history(), settings, resources, *this, this);
+    setCentralWidget(m_view);
+    connect(m_doc, &CWin32Doc::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_doc, &CWin32Doc::contentsCleared, m_view, &CWin32View::clearRows);
+    connect(m_doc, &CWin32Doc::viewsUpdateRequested, m_view, &CWin32View::onUpdate);
+    setWindowTitle(m_doc->frameTitle());
+
+    m_commands->setLanguageNameSource(
+        [this](int language) { return q(m_doc->history().languageName(language)); });
+    createCommands();
+    buildMenuBar(*menuBar(), *m_commands, resources);
+    createToolBar();
+    createStatusBar();
+    connect(m_commands, &CommandTable::idle, this, &CMainFrame::updateLockPanes);
+    m_commands->startIdleUpdates();
+
+    if (const auto state = m_profile.toolbarState())
+        restoreState(QByteArray(reinterpret_cast<const char*>(state->data()),
+                                qsizetype(state->size())));
+    setAcceptDrops(true);
+}
+
+CMainFrame::~CMainFrame() {
+    m_commands->stopIdleUpdates();
+}
+
+QString CMainFrame::text(int id) const {
+    return q(m_resources.string(id));
+}
+
+void CMainFrame::createCommands() {
+    using namespace cmd;
+    CommandTable& c = *m_commands;
+    c.setHandler(kFileNew, this, [this] { fileNew(); });
+    c.setHandler(kFileOpen, this, [this] { fileOpen(); });
+    c.setHandler(kFileSave, this, [this] { m_doc->doFileSave(); });
+    c.setHandler(kFileSaveAs, this, [this] { m_doc->doSave(QString(), true); });
+    c.setHandler(kFileSendMail, this, [this] { m_doc->onFileSendMail(); });
+    c.setRangeHandler(
+        kRecentFile1, kRecentFile1 + ProfileData::kRecentFileCount - 1, this,
+        [this](int id) {
+            const int index = id - kRecentFile1;
+            if (index < m_recentFiles.files().size())
+                openDocumentFile(m_recentFiles.files()[index]);
+        },
+        [this](CommandUpdate& u) { updateRecentFileItem(u); });
+    c.setHandler(kAppExit, this, [this] { close(); });
+    c.setHandler(
+        kViewToolBar, this, [this] { m_toolBar->setVisible(!m_toolBar->isVisible()); },
+        [this](CommandUpdate& u) { u.setCheck(m_toolBar && m_toolBar->isVisible()); });
+    c.setHandler(
+        kViewStatusBar, this, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+        [this](CommandUpdate& u) { u.setCheck(statusBar()->isVisible()); });
+    c.setHandler(kHelp, this, [this] { openHelpPage(this, text(kHelpFile), text(kHelpFailed)); });
+
+    // The accelerators that no menu item shows.
+    c.addShortcut(kEditCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    c.addShortcut(kEditPaste, QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    c.addShortcut(kEditCut, QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+
+    for (int id : mainMenuCommands()) {
+        QAction* action = c.action(id);
+        action->setIcon(commandIcon(id));
+        addAction(action); // the shortcuts work while the menus are closed
+    }
+    c.updateAll();
+}
+
+void CMainFrame::updateRecentFileItem(CommandUpdate& u) const {
+    const int index = u.id() - cmd::kRecentFile1;
+    const QStringList& files = m_recentFiles.files();
+    if (files.isEmpty()) {
+        // The first item stands for the empty list, greyed; the others are hidden.
+        u.enable(false);
+        u.setVisible(index == 0);
+        return;
+    }
+    u.setVisible(index < files.size());
+    u.enable(index < files.size());
+    if (index < files.size())
+        u.setText(m_recentFiles.menuText(index));
+}
+
+void CMainFrame::createToolBar() {
+    m_toolBar = addToolBar(text(kToolBarCaption));
+    m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->setMovable(true);
+    for (int id : mainToolBarLayout()) {
+        if (id == 0)
+            m_toolBar->addSeparator();
+        else
+            m_toolBar->addAction(m_commands->action(id));
+    }
+}
+
+void CMainFrame::createStatusBar() {
+    QStatusBar* bar = statusBar();
+    m_messagePane = new QLabel(text(kIdleMessage), bar);
+    m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    m_messagePane->setTextFormat(Qt::PlainText);
+    m_messagePane->setMinimumWidth(1);
+    bar->addWidget(m_messagePane, 1);
+    for (int pane = 0; pane < 3; ++pane) {
+        auto* label = new QLabel(bar);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text(kIndicatorText[pane])) +
+                               12);
+        bar->addPermanentWidget(label);
+        m_lockPanes[pane] = label;
+    }
+    updateLockPanes();
+}
+
+void CMainFrame::updateLockPanes() {
+    static constexpr LockKey keys[3] = {LockKey::Caps, LockKey::Num, LockKey::Scroll};
+    for (int pane = 0; pane < 3; ++pane) {
+        const std::optional<bool> on = LockKeyState::current().isOn(keys[pane]);
+        const QString shown = on.value_or(false) ? text(kIndicatorText[pane]) : QString();
+        if (m_lockPanes[pane]->text() != shown)
+            m_lockPanes[pane]->setText(shown);
+    }
+}
+
+QString CMainFrame::statusText() const {
+    return m_messagePane->text();
+}
+
+QString CMainFrame::lockPaneText(int pane) const {
+    return m_lockPanes[pane]->text();
+}
+
+bool CMainFrame::fileNew() {
+    if (!m_doc->saveModified())
+        return false;
+    m_doc->onNewDocument();
+    m_view->onInitialUpdate();
+    return true;
+}
+
+void CMainFrame::fileOpen() {
+    QString name;
+    if (m_docManager.doPromptFileName(name, kOpenTitle, true, this))
+        openDocumentFile(name);
+}
+
+bool CMainFrame::openDocumentFile(const QString& path) {
+    if (!m_doc->saveModified())
+        return false;
+    const int result = m_doc->onOpenDocument(path);
+    m_view->onInitialUpdate();
+    return result != 0;
+}
+
+void CMainFrame::showWithSavedPlacement() {
+    const ProfileData::WindowPlacement saved = m_profile.windowPlacement();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect screenArea = screen ? screen->geometry() : workArea;
+    if (!saved.complete()) {
+        // No stored placement: a comfortable size in the middle of the work area.
+        const QSize size(std::min(960, workArea.width() * 4 / 5),
+                         std::min(680, workArea.height() * 4 / 5));
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, workArea));
+        show();
+        return;
+    }
+    const int width = std::max(1, saved.right - saved.left);
+    const int height = std::max(1, saved.bottom - saved.top);
+    const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize);
+    int left = saved.left + workArea.left();
+    int top = saved.top + workArea.top();
+    // A corner of the window, an icon's size of it, stays on the screen: the stored
+    // position may be that of a monitor that has gone since.
+    left = std::min(left, screenArea.width() - icon);
+    top = std::min(top, screenArea.height() - icon);
+    left = std::max(left, screenArea.left() + icon - width);
+    top = std::max(top, screenArea.top());
+    setGeometry(left, top, width, height);
+    if (saved.status == kShowMaximized)
+        showMaximized();
+    else
+        show();
+}
+
+void CMainFrame::savePlacement() {
+    const QByteArray state = saveState();
+    m_profile.setToolbarState(std::vector<std::uint8_t>(state.begin(), state.end()));
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint();
+    const QRect normal = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
+    ProfileData::WindowPlacement placement;
+    placement.status = isMaximized() ? kShowMaximized : kShowNormal;
+    placement.left = normal.left() - origin.x();
+    placement.top = normal.top() - origin.y();
+    placement.right = placement.left + normal.width();
+    placement.bottom = placement.top + normal.height();
+    m_profile.setWindowPlacement(placement);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    savePlacement();
+    if (!m_doc->saveModified()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (files.size() == 1)
+        openDocumentFile(files.first());
+    else
+        showMessage(this, text(kSeveralFilesDropped), MessageIcon::Information);
+}
+
+void CMainFrame::updateTitleMark() {
+    m_doc->updateTitleMark();
+}
+
+void CMainFrame::setStatusText(const QString& text) {
+    m_messagePane->setText(text);
+}
+
+void CMainFrame::openDocumentProperties(int focusField) {
+    Q_UNUSED(focusField);
+    // The properties sheet comes with its own window; until then the command stays
+    // greyed and does nothing.
+    m_commands->execute(cmd::kDocumentProperties);
+}
+
+QMenu* CMainFrame::rowContextMenu() {
+    if (!m_rowMenu)
+        m_rowMenu = buildRowContextMenu(*m_commands, m_resources, this);
+    return m_rowMenu;
+}
+
+void CMainFrame::showRowContextMenu(const QPoint& globalPos) {
+    rowContextMenu()->popup(globalPos);
+}
+
+bool CMainFrame::isSpecialCharactersWindow(const QWidget* widget) const {
+    Q_UNUSED(widget);
+    return false;
+}
+
+} // namespace lexicor

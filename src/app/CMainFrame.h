@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include "app/CDocManagerEx.h"
+#include "editor/ViewHost.h"
+#include "settings/ProfileData.h"
+
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace lexicor {
+
+class AppSettings;
+class CommandTable;
+class CWin32Doc;
+class CWin32View;
+class RecentFileList;
+class Resources;
+
+// The main window: the frame around the word list view with the menu bar, the
+// toolbar and the status bar. It holds the document and the commands, restores
+// and saves its placement ("Winpos") and toolbar layout ("Toolbar"), and opens a
+// single dropped file.
+class CMainFrame : public QMainWindow, public ViewHost {
+    Q_OBJECT
+
+public:
+    // The control id of the main toolbar.
+    static constexpr int kMainToolBarId = 59392;
+
+    CMainFrame(AppSettings& settings, RecentFileList& recentFiles, ProfileData& profile,
+               const Resources& resources, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CommandTable& commands() { return *m_commands; }
+    CWin32Doc& document() { return *m_doc; }
+    CWin32View& view() { return *m_view; }
+
+    // New: asks to save a changed glossary first; false when the user cancelled.
+    bool fileNew();
+    // Asks for a file and opens it.
+    void fileOpen();
+    // Opens a file (after asking to save a changed glossary); false when nothing
+    // was opened.
+    bool openDocumentFile(const QString& path);
+
+    // Shows the window with the placement saved under "Winpos": the size and
+    // position (with a corner kept on the screen) and the maximised state.
+    void showWithSavedPlacement();
+    // Writes the placement and the toolbar layout into the profile.
+    void savePlacement();
+
+    // The message pane of the status bar.
+    QString statusText() const;
+    // The lock-key panes: CAP, NUM, SCRL or empty.
+    QString lockPaneText(int pane) const;
+    QToolBar& mainToolBar() const { return *m_toolBar; }
+
+    // ViewHost.
+    void updateTitleMark() override;
+    void setStatusText(const QString& text) override;
+    void openDocumentProperties(int focusField) override;
+    void showRowContextMenu(const QPoint& globalPos) override;
+    bool isSpecialCharactersWindow(const QWidget* widget) const override;
+
+    // The row context menu as it would be shown, for tests.
+    QMenu* rowContextMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createCommands();
+    void createToolBar();
+    void createStatusBar();
+    void updateLockPanes();
+    void updateRecentFileItem(class CommandUpdate& update) const;
+    QString text(int id) const;
+
+    AppSettings& m_settings;
+    RecentFileList& m_recentFiles;
+    ProfileData& m_profile;
+    const Resources& m_resources;
+    CDocManagerEx m_docManager;
+    CommandTable* m_commands;
+    CWin32Doc* m_doc;
+    CWin32View* m_view = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_messagePane = nullptr;
+    QLabel* m_lockPanes[3] = {};
+    QMenu* m_rowMenu = nullptr;
+};
+
+} // namespace lexicor

@@ -1,0 +1,304 @@
+#include "app/CWin32Doc.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "app/CDocManagerEx.h"
+#include "app/RecentFileList.h"
+#include "files/GlossaryFile.h"
+#include "platform/Prompter.h"
+#include "platform/Shell.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+#include "support/FormatCount.h"
+#include "support/WaitCursor.h"
+
+namespace lexicor {
+
+namespace {
+
+constexpr int kApplicationName = 57344;
+constexpr int kSaveAsTitle = 61441;
+constexpr int kUntitled = 61443;
+constexpr int kSaveCopyTitle = 61444;
+constexpr int kAskToSave = 61450;
+constexpr int kMailFailed = 61451;
+constexpr int kDefaultLanguage1 = 61000;
+constexpr int kDefaultLanguage2 = 61001;
+constexpr int kDefaultExtension = 61012;
+constexpr int kSaveFailed = 61014;
+constexpr int kOpenFailed = 61025;
+constexpr int kReadAsText = 61026;
+constexpr int kNewerVersion = 61029;
+
+const QString kTitleMark = QStringLiteral("* ");
+
+QString q(const std::u16string& s) {
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+
+std::u16string u16(const QString& s) {
+    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size()));
+}
+
+QString text(int id) {
+    return q(loadString(id));
+}
+
+// A string-table text with its "%s" filled in.
+QString withArgument(int id, const QString& argument) {
+    QString s = text(id);
+    s.replace(QStringLiteral("%s"), argument);
+    return s;
+}
+
+} // namespace
+
+CWin32Doc::CWin32Doc(AppSettings& settings, RecentFileList& recentFiles,
+                     const CDocManagerEx& docManager, QObject* parent)
+    : QObject(parent), m_settings(settings), m_recentFiles(recentFiles), m_docManager(docManager),
+      m_title(untitledName()) {
+    m_history.setUndoSize(settings.editor.undoSize);
+}
+
+CWin32Doc::~CWin32Doc() {
+    m_settings.misc.openOnClosing = !m_pathName.isEmpty();
+}
+
+QString CWin32Doc::untitledName() const {
+    return text(kUntitled);
+}
+
+bool CWin32Doc::onNewDocument() {
+    deleteContents();
+    clearPathName();
+    emit contentsCleared();
+
+    // The language names and author are still those of the previous glossary here.
+    m_history.setComments(u16(expandVariables(q(m_settings.editor.standardComments))));
+
+    std::u16string name1 = m_history.languageName(0);
+    std::u16string name2 = m_history.languageName(1);
+    std::u16string author = m_history.author();
+    if (name1.empty() || name2.empty() || author.empty()) {
+        if (name1.empty())
+            name1 = m_settings.editor.language1.empty() ? loadString(kDefaultLanguage1)
+                                                        : m_settings.editor.language1;
+        if (name2.empty())
+            name2 = m_settings.editor.language2.empty() ? loadString(kDefaultLanguage2)
+                                                        : m_settings.editor.language2;
+        if (author.empty())
+            author = m_settings.editor.author;
+        m_history.setHeader(name1, name2, author, std::nullopt, false, false, std::nullopt,
+                            std::nullopt);
+    }
+
+    m_history.setSaved(true);
+    m_history.dropUndoHistory();
+    updateTitleMark();
+    emit viewsUpdateRequested();
+    return true;
+}
+
+int CWin32Doc::onOpenDocument(const QString& path) {
+    deleteContents();
+    emit contentsCleared();
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    m_history.setFileName(u16(fullPath));
+    int result = kLoadFailed;
+    {
+        WaitCursor wait;
+        result = m_history.load();
+    }
+    switch (result) {
+    case kLoadFailed:
+        m_history.setFileName();
+        clearPathName();
+        m_recentFiles.remove(fullPath);
+        showMessage(m_owner, withArgument(kOpenFailed, QDir::toNativeSeparators(fullPath)),
+                    MessageIcon::Error);
+        break;
+    case kLoadPlainText:
+    case kLoadUnknownVersion:
+        m_history.setFileName();
+        setPathName(fullPath);
+        showMessage(m_owner, text(result == kLoadPlainText ? kReadAsText : kNewerVersion),
+                    MessageIcon::Warning);
+        clearPathName();
+        break;
+    case kLoadNative:
+    case kLoadNativeLossy:
+        setPathName(fullPath);
+        break;
+    default:
+        break;
+    }
+    updateTitleMark();
+    return result;
+}
+
+bool CWin32Doc::onSaveDocument(const QString& path) {
+    const std::u16string previous = m_history.fileName();
+    m_history.setFileName(u16(path));
+    if (!m_history.save(false, m_settings.editor.alwaysSaveInUnicode)) {
+        m_history.setFileName(previous);
+        showMessage(m_owner, withArgument(kSaveFailed, QDir::toNativeSeparators(path)),
+                    MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool CWin32Doc::doSave(const QString& path, bool replace) {
+    QString name = path.isEmpty() ? m_pathName : path;
+    if (name.isEmpty() && replace) {
+        name = suggestedFileName();
+        const QString extension = text(kDefaultExtension);
+        if (!extension.isEmpty())
+            name += QLatin1Char('.') + extension;
+    }
+    if (path.isEmpty()) {
+        if (!m_docManager.doPromptFileName(name, replace ? kSaveAsTitle : kSaveCopyTitle, false,
+                                           m_owner))
+            return false;
+    }
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = onSaveDocument(name);
+    }
+    if (!saved)
+        return false;
+    if (replace)
+        setPathName(name);
+    updateTitleMark();
+    return true;
+}
+
+bool CWin32Doc::doFileSave() {
+    const QFileInfo info(m_pathName);
+    if (m_pathName.isEmpty() || (info.exists() && !info.isWritable()))
+        return doSave(QString(), true);
+    return doSave(m_pathName, true);
+}
+
+bool CWin32Doc::isModified() const {
+    return !m_history.isSaved() && m_history.count() > 0;
+}
+
+bool CWin32Doc::saveModified() {
+    if (!isModified())
+        return true;
+    QString name = m_title;
+    if (name.startsWith(kTitleMark))
+        name = name.mid(kTitleMark.size());
+    switch (ask(m_owner, withArgument(kAskToSave, name), MessageButtons::YesNoCancel,
+                MessageIcon::Warning)) {
+    case MessageAnswer::Yes:
+        return doFileSave();
+    case MessageAnswer::No:
+        return true;
+    case MessageAnswer::Ok:
+    case MessageAnswer::Cancel:
+    case MessageAnswer::Retry:
+    case MessageAnswer::Abort:
+    case MessageAnswer::Ignore:
+        return false;
+    }
+    return false;
+}
+
+void CWin32Doc::deleteContents() {
+    m_history.newDocument();
+}
+
+void CWin32Doc::onFileSendMail() {
+    const bool wasSaved = m_history.isSaved();
+    QString attachment = m_pathName;
+    if (isModified() || m_pathName.isEmpty()) {
+        // The document as it is now, as a copy in a folder only this user can read.
+        if (!m_mailFolder) {
+            m_mailFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                           QStringLiteral("/lexicor-mail-XXXXXX"));
+        }
+        if (!m_mailFolder->isValid()) {
+            showMessage(m_owner, text(kMailFailed), MessageIcon::Warning);
+            return;
+        }
+        QString name = m_pathName.isEmpty() ? suggestedFileName() : QFileInfo(m_pathName).fileName();
+        if (name.trimmed().isEmpty())
+            name = untitledName();
+        if (m_pathName.isEmpty())
+            name += QLatin1Char('.') + text(kDefaultExtension);
+        attachment = QDir(m_mailFolder->path()).filePath(name);
+        const std::u16string fileName = m_history.fileName();
+        const bool copied = doSave(attachment, false);
+        m_history.setFileName(fileName);
+        m_history.setSaved(wasSaved);
+        updateTitleMark();
+        if (!copied)
+            return;
+    }
+    if (!Shell::current().mailFile(attachment))
+        showMessage(m_owner, text(kMailFailed), MessageIcon::Warning);
+    m_history.setSaved(wasSaved);
+    updateTitleMark();
+}
+
+QString CWin32Doc::expandVariables(const QString& source) const {
+    QString result = source;
+    result.replace(QStringLiteral("%language1"), q(m_history.languageName(0)));
+    result.replace(QStringLiteral("%language2"), q(m_history.languageName(1)));
+    result.replace(QStringLiteral("%comments"), q(m_history.comments()));
+    result.replace(QStringLiteral("%author"), q(m_history.author()));
+    result.replace(QStringLiteral("%nwords"), formatCount(m_history.count()));
+    const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    if (!date.isEmpty())
+        result.replace(QStringLiteral("%date"), date);
+    return result;
+}
+
+QString CWin32Doc::suggestedFileName() const {
+    QString name = expandVariables(q(m_settings.editor.standardFilename));
+    for (QChar c : QStringLiteral("\\/:*?\"<>|"))
+        name.remove(c);
+    return name;
+}
+
+void CWin32Doc::updateTitleMark() {
+    const bool marked = m_title.startsWith(kTitleMark);
+    if (!m_history.isSaved() && !marked)
+        setTitle(kTitleMark + m_title);
+    else if (m_history.isSaved() && marked)
+        setTitle(m_title.mid(kTitleMark.size()));
+}
+
+QString CWin32Doc::frameTitle() const {
+    return m_title + QStringLiteral(" – ") + text(kApplicationName);
+}
+
+void CWin32Doc::setPathName(const QString& path, bool addToRecentFiles) {
+    m_pathName = QFileInfo(path).absoluteFilePath();
+    const bool marked = m_title.startsWith(kTitleMark);
+    setTitle((marked ? kTitleMark : QString()) + QFileInfo(path).fileName());
+    if (addToRecentFiles)
+        m_recentFiles.add(m_pathName);
+}
+
+void CWin32Doc::clearPathName() {
+    m_pathName.clear();
+    const bool marked = m_title.startsWith(kTitleMark);
+    setTitle((marked ? kTitleMark : QString()) + untitledName());
+}
+
+void CWin32Doc::setTitle(const QString& title) {
+    if (title == m_title)
+        return;
+    m_title = title;
+    emit titleChanged(frameTitle());
+}
+
+} // namespace lexicor

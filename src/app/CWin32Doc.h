@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+
+#include "model/WordListHistory.h"
+
+class QTemporaryDir;
+class QWidget;
+
+namespace lexicor {
+
+class AppSettings;
+class CDocManagerEx;
+class RecentFileList;
+
+// The one document of the main window: one glossary file. It owns the glossary
+// through its undo history and connects it to New, Open, Save, Save As, Send mail,
+// the question before a changed glossary is closed, and the title.
+class CWin32Doc : public QObject {
+    Q_OBJECT
+
+public:
+    CWin32Doc(AppSettings& settings, RecentFileList& recentFiles, const CDocManagerEx& docManager,
+              QObject* parent = nullptr);
+    // Records in "openOnClosing" whether a file was open, for the next start.
+    ~CWin32Doc() override;
+
+    // Message boxes and file dialogs belong to this window.
+    void setOwnerWindow(QWidget* owner) { m_owner = owner; }
+
+    WordListHistory& history() { return m_history; }
+    const WordListHistory& history() const { return m_history; }
+
+    // A new glossary: the language names and author of the previous one stay, empty
+    // ones come from the settings; the comments from "standardComments".
+    bool onNewDocument();
+    // Loads a file and returns the load result (0 failed, 1 or 2 read, 3 newer
+    // version, 4 read as plain text). Apart from 1 and 2 the document ends untitled,
+    // so Save asks for a name instead of writing over a file it did not fully read.
+    int onOpenDocument(const QString& path);
+    bool onSaveDocument(const QString& path);
+    // Save under `path`, asking for a name when it is empty. With `replace` the name
+    // becomes the document's path (Save, Save As); without, a copy is written.
+    bool doSave(const QString& path, bool replace);
+    // Save: the current path, or a name asked for when there is none.
+    bool doFileSave();
+    // Not saved and holding at least one entry.
+    bool isModified() const;
+    // Asks whether to save a changed glossary before it is closed: false when the
+    // user cancelled or the save failed, so the caller must not go on.
+    bool saveModified();
+    void deleteContents();
+    // Mails the document; its saved state is the same afterwards.
+    void onFileSendMail();
+
+    QString expandVariables(const QString& text) const;
+    QString suggestedFileName() const;
+    // The "* " mark in the title follows the glossary's saved state.
+    void updateTitleMark();
+
+    const QString& title() const { return m_title; }
+    const QString& pathName() const { return m_pathName; }
+    // "document – Lexicor".
+    QString frameTitle() const;
+    // Makes `path` the document's file; the title becomes its name.
+    void setPathName(const QString& path, bool addToRecentFiles = true);
+    // The document has no file any longer and is untitled.
+    void clearPathName();
+
+signals:
+    void titleChanged(const QString& frameTitle);
+    // The views show no rows until they are refilled.
+    void contentsCleared();
+    // A new glossary was started; the views refresh.
+    void viewsUpdateRequested();
+
+private:
+    void setTitle(const QString& title);
+    QString untitledName() const;
+
+    WordListHistory m_history;
+    AppSettings& m_settings;
+    RecentFileList& m_recentFiles;
+    const CDocManagerEx& m_docManager;
+    QWidget* m_owner = nullptr;
+    QString m_title;
+    QString m_pathName;
+    // Private folder for the copies that Send mail attaches; removed at exit.
+    std::unique_ptr<QTemporaryDir> m_mailFolder;
+};
+
+} // namespace lexicor
