@@ -4,6 +4,11 @@
 
 #include "app/CommandIds.h"
 
+// The images are compiled into this library; a static library must register them.
+static void initialiseAppResources() {
+    Q_INIT_RESOURCE(app);
+}
+
 namespace lexicor {
 
 namespace {
@@ -11,49 +16,91 @@ namespace {
 const char* iconName(int id) {
     using namespace cmd;
     switch (id) {
-    case kFileNew: return "new";
-    case kFileOpen: return "open";
-    case kFileSave: return "save";
-    case kDocumentProperties: return "docprops";
-    case kCreateTable: return "table";
-    case kEditFind: return "find";
-    case kFindNext: return "findnext";
-    case kEditCut: return "cut";
-    case kEditCopy: return "copy";
-    case kEditPaste: return "paste";
-    case kDelete: return "delete";
-    case kEditUndo: return "undo";
-    case kEditRedo: return "redo";
-    case kMoveUp: return "moveup";
-    case kMoveDown: return "movedown";
-    case kMoveLeft: return "moveleft";
-    case kMoveRight: return "moveright";
-    case kQuizFirst: return "quiz-standard";
-    case kQuizFirst + 1: return "quiz-table";
-    case kQuizFirst + 2: return "quiz-selftest";
-    case kQuizFirst + 3: return "quiz-alternatives";
-    case kQuizFirst + 4: return "quiz-hangman";
-    case kQuizFirst + 5: return "quiz-pairup";
-    case kQuizFirst + 6: return "quiz-battle";
-    case kQuizFirst + 7: return "quiz-falling";
-    case kQuizFirst + 8: return "quiz-memory";
-    case kQuizSettings: return "quiz-settings";
+    case kFileNew:
+        return "new";
+    case kFileOpen:
+        return "open";
+    case kFileSave:
+        return "save";
+    case kDocumentProperties:
+        return "docprops";
+    case kCreateTable:
+        return "table";
+    case kEditFind:
+        return "find";
+    case kFindNext:
+        return "findnext";
+    case kEditCut:
+        return "cut";
+    case kEditCopy:
+        return "copy";
+    case kEditPaste:
+        return "paste";
+    case kDelete:
+        return "delete";
+    case kEditUndo:
+        return "undo";
+    case kEditRedo:
+        return "redo";
+    case kMoveUp:
+        return "moveup";
+    case kMoveDown:
+        return "movedown";
+    case kMoveLeft:
+        return "moveleft";
+    case kMoveRight:
+        return "moveright";
+    case kQuizFirst:
+        return "quiz-standard";
+    case kQuizFirst + 1:
+        return "quiz-table";
+    case kQuizFirst + 2:
+        return "quiz-selftest";
+    case kQuizFirst + 3:
+        return "quiz-alternatives";
+    case kQuizFirst + 4:
+        return "quiz-hangman";
+    case kQuizFirst + 5:
+        return "quiz-pairup";
+    case kQuizFirst + 6:
+        return "quiz-battle";
+    case kQuizFirst + 7:
+        return "quiz-falling";
+    case kQuizFirst + 8:
+        return "quiz-memory";
+    case kQuizSettings:
+        return "quiz-settings";
     // Images that only the menu items show.
-    case kRemoveFlags: return "remove-flags";
-    case kFlag: return "flag";
-    case kSpecialCharacters: return "special-characters";
-    case kFileSendMail: return "send-mail";
-    case kSearchGlossaryFile: return "search-file";
-    case kHelp: return "help";
-    case kInsertionPoint: return "insertion-point";
-    case kImport: return "import";
-    default: return nullptr;
+    case kRemoveFlags:
+        return "remove-flags";
+    case kFlag:
+        return "flag";
+    case kSpecialCharacters:
+        return "special-characters";
+    case kFileSendMail:
+        return "send-mail";
+    case kSearchGlossaryFile:
+        return "search-file";
+    case kHelp:
+        return "help";
+    case kInsertionPoint:
+        return "insertion-point";
+    case kImport:
+        return "import";
+    default:
+        return nullptr;
     }
+}
+
+void ensureResources() {
+    static const bool done = (initialiseAppResources(), true);
+    Q_UNUSED(done);
 }
 
 } // namespace
 
 QIcon commandIcon(int commandId) {
+    ensureResources();
     const char* name = iconName(commandId);
     if (!name)
         return {};
@@ -61,6 +108,7 @@ QIcon commandIcon(int commandId) {
 }
 
 QIcon applicationIcon() {
+    ensureResources();
     return QIcon(QStringLiteral(":/lexicor/icons/lexicor.svg"));
 }
 

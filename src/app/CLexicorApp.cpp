@@ -77,17 +77,20 @@ bool CLexicorApp::initInstance(const QStringList& arguments) {
     m_recentFiles.load();
 
     // 8. The main window with its document and view.
-    m_frame = std::make_unique<CMainFrame>(m_settings, m_recentFiles, m_profile,
-                                           currentResources());
+    m_frame =
+        std::make_unique<CMainFrame>(m_settings, m_recentFiles, m_profile, currentResources());
     if (!m_frame)
         return false;
 
     // 9. What to open once the window is up.
     const QString file = fileToOpen(arguments);
 
-    // 10. Always a new empty glossary first, then the window.
-    m_frame->fileNew();
+    // 10. Always a new empty glossary, in a window that is shown. Showing is asked
+    //     for first: nothing is drawn before the event loop runs, so the window
+    //     appears with the new glossary in it, and a question the view asks on its
+    //     first set-up (the offer of the help on a first run) stands over it.
     m_frame->showWithSavedPlacement();
+    m_frame->fileNew();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // 11. The file opens with the window visible.

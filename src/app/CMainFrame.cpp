@@ -88,8 +88,8 @@ CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, Profi
     m_commands->startIdleUpdates();
 
     if (const auto state = m_profile.toolbarState())
-        restoreState(QByteArray(reinterpret_cast<const char*>(state->data()),
-                                qsizetype(state->size())));
+        restoreState(
+            QByteArray(reinterpret_cast<const char*>(state->data()), qsizetype(state->size())));
     setAcceptDrops(true);
 }
 

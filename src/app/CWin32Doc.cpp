@@ -75,7 +75,7 @@ QString CWin32Doc::untitledName() const {
 bool CWin32Doc::onNewDocument() {
     deleteContents();
     clearPathName();
-    emit contentsCleared();
+    Q_EMIT contentsCleared();
 
     // The language names and author are still those of the previous glossary here.
     m_history.setComments(u16(expandVariables(q(m_settings.editor.standardComments))));
@@ -99,13 +99,13 @@ bool CWin32Doc::onNewDocument() {
     m_history.setSaved(true);
     m_history.dropUndoHistory();
     updateTitleMark();
-    emit viewsUpdateRequested();
+    Q_EMIT viewsUpdateRequested();
     return true;
 }
 
 int CWin32Doc::onOpenDocument(const QString& path) {
     deleteContents();
-    emit contentsCleared();
+    Q_EMIT contentsCleared();
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     m_history.setFileName(u16(fullPath));
     int result = kLoadFailed;
@@ -228,7 +228,8 @@ void CWin32Doc::onFileSendMail() {
             showMessage(m_owner, text(kMailFailed), MessageIcon::Warning);
             return;
         }
-        QString name = m_pathName.isEmpty() ? suggestedFileName() : QFileInfo(m_pathName).fileName();
+        QString name =
+            m_pathName.isEmpty() ? suggestedFileName() : QFileInfo(m_pathName).fileName();
         if (name.trimmed().isEmpty())
             name = untitledName();
         if (m_pathName.isEmpty())
@@ -298,7 +299,7 @@ void CWin32Doc::setTitle(const QString& title) {
     if (title == m_title)
         return;
     m_title = title;
-    emit titleChanged(frameTitle());
+    Q_EMIT titleChanged(frameTitle());
 }
 
 } // namespace lexicor

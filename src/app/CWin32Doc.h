@@ -70,7 +70,7 @@ public:
     // The document has no file any longer and is untitled.
     void clearPathName();
 
-signals:
+Q_SIGNALS:
     void titleChanged(const QString& frameTitle);
     // The views show no rows until they are refilled.
     void contentsCleared();

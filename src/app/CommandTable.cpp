@@ -73,16 +73,16 @@ QList<int> CommandTable::ids() const {
     return result;
 }
 
-void CommandTable::setHandler(int id, QObject* owner, Run run, Update update) {
+void CommandTable::setHandler(int id, QObject* owner, Run run, Update updater) {
     setRangeHandler(
-        id, id, owner, [run = std::move(run)](int) { run(); }, std::move(update));
+        id, id, owner, [run = std::move(run)](int) { run(); }, std::move(updater));
 }
 
 void CommandTable::setRangeHandler(int first, int last, QObject* owner, RangeRun run,
-                                   Update update) {
+                                   Update updater) {
     const bool known = std::any_of(m_registrations.begin(), m_registrations.end(),
                                    [owner](const Registration& r) { return r.owner == owner; });
-    m_registrations.push_back({first, last, owner, std::move(run), std::move(update)});
+    m_registrations.push_back({first, last, owner, std::move(run), std::move(updater)});
     if (!known)
         connect(owner, &QObject::destroyed, this, [this, owner] { ownerDestroyed(owner); });
     for (int id = first; id <= last; ++id)
@@ -194,8 +194,8 @@ bool CommandTable::execute(int id) {
     // The callback may register or remove handlers, so it runs from a copy.
     const RangeRun run = r->run;
     run(id);
-    if (m_commands.count(id))
-        update(id);
+    // A command changes the state of others (Undo after an edit), so all follow.
+    updateAll();
     return true;
 }
 
@@ -235,7 +235,7 @@ void CommandTable::startIdleUpdates(int intervalMs) {
             for (auto& [id, cmd] : m_commands)
                 if (shownOnToolBar(cmd.action))
                     apply(id, cmd, state(id));
-            emit idle();
+            Q_EMIT idle();
         });
     }
     m_idleTimer->start(intervalMs);

@@ -129,7 +129,7 @@ public:
     void startIdleUpdates(int intervalMs = 250);
     void stopIdleUpdates();
 
-signals:
+Q_SIGNALS:
     // After the idle timer's pass, for other idle-time state (the lock-key panes).
     void idle();
 

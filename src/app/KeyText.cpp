@@ -13,11 +13,11 @@ struct KeyName {
 
 // Names that Qt's portable key text does not read, or reads differently.
 constexpr KeyName kKeyNames[] = {
-    {u"uppil", Qt::Key_Up},         {u"nedpil", Qt::Key_Down},   {u"vänsterpil", Qt::Key_Left},
-    {u"högerpil", Qt::Key_Right},   {u"del", Qt::Key_Delete},    {u"ins", Qt::Key_Insert},
-    {u"enter", Qt::Key_Return},     {u"retur", Qt::Key_Return},  {u"esc", Qt::Key_Escape},
-    {u"mellanslag", Qt::Key_Space}, {u"pgup", Qt::Key_PageUp},   {u"pgdn", Qt::Key_PageDown},
-    {u"home", Qt::Key_Home},        {u"end", Qt::Key_End},       {u"tab", Qt::Key_Tab},
+    {u"uppil", Qt::Key_Up},         {u"nedpil", Qt::Key_Down},  {u"vänsterpil", Qt::Key_Left},
+    {u"högerpil", Qt::Key_Right},   {u"del", Qt::Key_Delete},   {u"ins", Qt::Key_Insert},
+    {u"enter", Qt::Key_Return},     {u"retur", Qt::Key_Return}, {u"esc", Qt::Key_Escape},
+    {u"mellanslag", Qt::Key_Space}, {u"pgup", Qt::Key_PageUp},  {u"pgdn", Qt::Key_PageDown},
+    {u"home", Qt::Key_Home},        {u"end", Qt::Key_End},      {u"tab", Qt::Key_Tab},
 };
 
 } // namespace

@@ -30,7 +30,7 @@ void RecentFileList::load() {
     m_files.clear();
     for (const std::u16string& file : m_profile.recentFiles())
         m_files.append(fromU16(file));
-    emit changed();
+    Q_EMIT changed();
 }
 
 void RecentFileList::save() {
@@ -50,12 +50,12 @@ void RecentFileList::add(const QString& path) {
     m_files.clear();
     for (const std::u16string& file : files)
         m_files.append(fromU16(file));
-    emit changed();
+    Q_EMIT changed();
 }
 
 void RecentFileList::remove(const QString& path) {
     if (m_files.removeAll(normalised(path)) > 0 || m_files.removeAll(path) > 0)
-        emit changed();
+        Q_EMIT changed();
 }
 
 QString RecentFileList::menuText(int index) const {
@@ -63,8 +63,7 @@ QString RecentFileList::menuText(int index) const {
         return {};
     QString shown = QDir::toNativeSeparators(m_files[index]);
     const QString home = QDir::homePath();
-    if (!home.isEmpty() && home != QStringLiteral("/") &&
-        shown.startsWith(home + QLatin1Char('/')))
+    if (!home.isEmpty() && home != QStringLiteral("/") && shown.startsWith(home + QLatin1Char('/')))
         shown = QLatin1Char('~') + shown.mid(home.size());
     constexpr int kMaxShown = 60;
     if (shown.size() > kMaxShown) {

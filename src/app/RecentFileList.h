@@ -29,7 +29,7 @@ public:
     // with "~" for the home folder and in the middle when long.
     QString menuText(int index) const;
 
-signals:
+Q_SIGNALS:
     void changed();
 
 private:

@@ -1,0 +1,75 @@
+// Not part of the program: takes the pictures of the main window that the README
+// shows. Run under a virtual X server, e.g.
+//   xvfb-run -a -s "-screen 0 1280x800x24"
+//       build/src/app/lexicor-screenshots docs/screenshots tests/data/app/resor.gls
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "app/AppIcons.h"
+#include "app/CLexicorApp.h"
+#include "app/CMainFrame.h"
+#include "editor/CWin32View.h"
+#include "settings/RegistryStore.h"
+
+namespace {
+
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+bool save(QWidget& window, const QString& path) {
+    settle(400);
+    const bool ok = window.grab().save(path);
+    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << '\n';
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lexicor"));
+    QApplication::setWindowIcon(lexicor::applicationIcon());
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: lexicor-screenshots OUTPUT-FOLDER GLOSSARY\n";
+        return 2;
+    }
+    const QDir out(args[1]);
+    QTemporaryDir profileFolder;
+    lexicor::RegistryStore store(
+        profileFolder.filePath(QStringLiteral("settings.conf")).toStdU16String());
+    {
+        // A profile that has run before (no first-run offer) with a fixed window size.
+        lexicor::AppSettings settings(store);
+        settings.SetDefaults();
+        settings.Save();
+        lexicor::ProfileData profile(store);
+        profile.setWindowPlacement({1, 24, 24, 24 + 560, 24 + 900});
+        profile.flush();
+    }
+
+    lexicor::CLexicorApp app(store);
+    if (!app.initInstance({}))
+        return 1;
+    lexicor::CMainFrame& frame = *app.mainFrame();
+    bool ok = save(frame, out.filePath(QStringLiteral("empty.png")));
+
+    frame.openDocumentFile(args[2]);
+    ok = save(frame, out.filePath(QStringLiteral("glossary.png"))) && ok;
+
+    app.settings().editor.showEditFields = true;
+    frame.view().layoutControls();
+    frame.view().selectEntry(3);
+    ok = save(frame, out.filePath(QStringLiteral("edit-fields.png"))) && ok;
+
+    frame.close();
+    app.exitInstance();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,264 @@
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/CDocManagerEx.h"
+#include "app/CWin32Doc.h"
+#include "app/RecentFileList.h"
+#include "model/WordList.h"
+#include "settings/AppSettings.h"
+#include "settings/ProfileData.h"
+
+namespace lexicor {
+namespace {
+
+using test::glossaryFixture;
+using test::q;
+using test::u16;
+
+class DocumentTest : public ::testing::Test {
+protected:
+    DocumentTest()
+        : settings(*env.store), profile(*env.store), recent(profile), manager(recent),
+          doc(std::make_unique<CWin32Doc>(settings, recent, manager)) {}
+
+    void addEntries(int n) {
+        for (int i = 0; i < n; ++i)
+            doc->history().addEntry(u"ord" + std::u16string(1, char16_t(u'a' + i % 26)), u"word",
+                                    u"");
+    }
+
+    std::vector<MessageRequest> messages() const { return env.prompter.messages(); }
+
+    test::AppTestEnvironment env;
+    AppSettings settings;
+    ProfileData profile;
+    RecentFileList recent;
+    CDocManagerEx manager;
+    std::unique_ptr<CWin32Doc> doc;
+};
+
+TEST_F(DocumentTest, NewTakesOnlyTheMissingNamesFromTheSettings) {
+    settings.editor.language1 = u"Tyska";
+    settings.editor.author = u"Eva";
+    doc->onNewDocument();
+    EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Tyska"));
+    EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Engelska")) << "string 61001";
+    EXPECT_EQ(q(doc->history().author()), QStringLiteral("Eva"));
+
+    // The next new glossary inherits the names of the open one.
+    doc->history().setHeader(u"Svenska", u"Franska", u"Per", std::nullopt, false, false,
+                             std::nullopt, std::nullopt);
+    addEntries(2);
+    doc->onNewDocument();
+    EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Svenska"));
+    EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Franska"));
+    EXPECT_EQ(q(doc->history().author()), QStringLiteral("Per"));
+    EXPECT_EQ(doc->history().count(), 0);
+    EXPECT_TRUE(doc->history().isSaved());
+    EXPECT_EQ(doc->history().undoCount(), 0);
+    EXPECT_EQ(doc->title(), QStringLiteral("Namnlös"));
+    EXPECT_EQ(doc->frameTitle(), QStringLiteral("Namnlös – Lexicor"));
+}
+
+TEST_F(DocumentTest, NewWithEmptySettingsUsesTheBuiltInLanguageNames) {
+    doc->onNewDocument();
+    EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Svenska"));
+    EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Engelska"));
+}
+
+TEST_F(DocumentTest, VariablesExpandInOrderWithTheLocalesNumbersAndDate) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    doc->onNewDocument();
+    doc->history().setHeader(u"Svenska", u"Engelska", u"Anna", u"av %author, %nwords ord", false,
+                             false, std::nullopt, std::nullopt);
+    addEntries(1234);
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(doc->expandVariables(QStringLiteral("%language1-%language2: %comments (%date)")),
+              QStringLiteral("Svenska-Engelska: av Anna, 1\u00a0234 ord (") + today +
+                  QStringLiteral(")"));
+
+    settings.editor.standardComments = u"Skapad %date";
+    doc->onNewDocument();
+    EXPECT_EQ(q(doc->history().comments()), QStringLiteral("Skapad ") + today);
+    QLocale::setDefault(previous);
+}
+
+TEST_F(DocumentTest, SaveOfAnUntitledGlossaryProposesTheCleanedPatternInTheRecentFolder) {
+    settings.editor.standardFilename = u"%language2: %author?";
+    doc->onNewDocument();
+    doc->history().setHeader(std::nullopt, u"Engelska", u"A/B", std::nullopt, false, false,
+                             std::nullopt, std::nullopt);
+    addEntries(1);
+    recent.add(env.path(QStringLiteral("tidigare/gammal.gls")));
+    EXPECT_EQ(doc->suggestedFileName(), QStringLiteral("Engelska AB"));
+
+    const QString target = env.path(QStringLiteral("ny.gls"));
+    env.prompter.answerFiles({target});
+    ASSERT_TRUE(doc->doFileSave());
+
+    ASSERT_EQ(env.prompter.questions().size(), 1u);
+    const auto& request = std::get<FileRequest>(env.prompter.questions()[0]);
+    EXPECT_EQ(request.mode, FileMode::Save);
+    EXPECT_EQ(request.fileName, QStringLiteral("Engelska AB.gls"));
+    EXPECT_EQ(request.filter, QStringLiteral("Glosfil|*.gls|Alla filer (*.*)|*.*||"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("gls"));
+    EXPECT_EQ(request.startFolder, env.path(QStringLiteral("tidigare")));
+    EXPECT_TRUE(request.confirmOverwrite);
+
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(doc->pathName(), target);
+    EXPECT_EQ(doc->frameTitle(), QStringLiteral("ny.gls – Lexicor"));
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_EQ(recent.first(), target);
+
+    // A later Save writes to the same file without asking; one undo makes the
+    // glossary modified again.
+    addEntries(1);
+    EXPECT_TRUE(doc->doFileSave());
+    EXPECT_EQ(env.prompter.questions().size(), 1u);
+    doc->history().undo();
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_TRUE(env.prompter.problems().isEmpty())
+        << env.prompter.problems().join(u'\n').toStdString();
+}
+
+TEST_F(DocumentTest, AFailedSaveKeepsThePathAndTheModifiedState) {
+    const QString good = env.path(QStringLiteral("bra.gls"));
+    doc->onNewDocument();
+    addEntries(2);
+    ASSERT_TRUE(doc->doSave(good, true));
+    addEntries(1);
+    doc->updateTitleMark();
+    ASSERT_TRUE(doc->isModified());
+
+    env.prompter.answerFiles({env.path(QStringLiteral("saknas/mapp/fel.gls"))});
+    EXPECT_FALSE(doc->doSave(QString(), true));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Det gick inte att spara filen ") +
+                                      env.path(QStringLiteral("saknas/mapp/fel.gls")) +
+                                      QStringLiteral("."));
+    EXPECT_EQ(messages()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(doc->pathName(), good);
+    EXPECT_EQ(q(doc->history().fileName()), good);
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_EQ(doc->title(), QStringLiteral("* bra.gls"));
+    EXPECT_EQ(doc->history().count(), 3);
+}
+
+TEST_F(DocumentTest, TheTitleMarkFollowsTheSavedStateButOnlyEntriesAskBeforeClosing) {
+    doc->onNewDocument();
+    doc->history().setComments(u"ändrat");
+    doc->updateTitleMark();
+    EXPECT_EQ(doc->frameTitle(), QStringLiteral("* Namnlös – Lexicor"));
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_TRUE(doc->saveModified()) << "an empty glossary closes without a question";
+    EXPECT_TRUE(messages().empty());
+
+    addEntries(1);
+    env.prompter.answer(MessageAnswer::Cancel).answer(MessageAnswer::No);
+    EXPECT_FALSE(doc->saveModified());
+    EXPECT_TRUE(doc->saveModified());
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0].text, QStringLiteral("Vill du spara ändringarna i Namnlös?"));
+    EXPECT_EQ(messages()[0].buttons, MessageButtons::YesNoCancel);
+
+    // Yes saves; cancelling the file name keeps the document open.
+    env.prompter.answer(MessageAnswer::Yes).cancelFiles();
+    EXPECT_FALSE(doc->saveModified());
+    EXPECT_TRUE(env.prompter.problems().isEmpty());
+}
+
+struct OpenCase {
+    const char* file;
+    int result;
+    int count;
+    bool titled;
+    int message; // 0 none
+};
+
+class OpenEveryFormat : public DocumentTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenEveryFormat, OpensWithTheRightMessageAndTitle) {
+    const OpenCase& c = GetParam();
+    doc->onNewDocument();
+    const QString path = glossaryFixture(QString::fromUtf8(c.file));
+    EXPECT_EQ(doc->onOpenDocument(path), c.result);
+    EXPECT_EQ(doc->history().count(), c.count);
+    EXPECT_EQ(doc->history().undoCount(), 0);
+    if (c.titled) {
+        EXPECT_EQ(doc->pathName(), QFileInfo(path).absoluteFilePath());
+        EXPECT_EQ(doc->title(), QFileInfo(path).fileName());
+    } else {
+        EXPECT_TRUE(doc->pathName().isEmpty());
+        EXPECT_TRUE(doc->history().fileName().empty());
+        // Text read from a plain file is not yet in any glossary file: marked changed.
+        EXPECT_EQ(doc->title(),
+                  c.result == 4 ? QStringLiteral("* Namnlös") : QStringLiteral("Namnlös"));
+        EXPECT_EQ(doc->isModified(), c.result == 4);
+    }
+    const auto shown = messages();
+    if (c.message == 0) {
+        EXPECT_TRUE(shown.empty());
+        return;
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    const QString expected = q(loadString(c.message)).replace(QStringLiteral("%s"), path);
+    EXPECT_EQ(shown[0].text, expected);
+    EXPECT_EQ(shown[0].icon, c.message == 61025 ? MessageIcon::Error : MessageIcon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenEveryFormat,
+    ::testing::Values(
+        OpenCase{"v1.gls", 1, 2, true, 0}, OpenCase{"v12.gls", 1, 2, true, 0},
+        OpenCase{"v20.gls", 1, 2, true, 0}, OpenCase{"v23-ansi.gls", 1, 3, true, 0},
+        OpenCase{"v23-mini.gls", 1, 2, true, 0}, OpenCase{"v23-micro.gls", 1, 2, true, 0},
+        OpenCase{"v23-utf8.gls", 1, 3, true, 0}, OpenCase{"v23-utf16le.gls", 1, 3, true, 0},
+        OpenCase{"v23-utf16be.gls", 1, 3, true, 0}, OpenCase{"lossy-count.gls", 2, 1, true, 0},
+        OpenCase{"wordquiz.wq", 1, 4, true, 0}, OpenCase{"v24.gls", 3, 3, false, 61029},
+        OpenCase{"plain.txt", 4, 2, false, 61026}, OpenCase{"saknas.gls", 0, 0, false, 61025}));
+
+TEST_F(DocumentTest, SendMailAttachesACopyAndLeavesTheSavedStateAlone) {
+    doc->onNewDocument();
+    addEntries(3);
+    doc->updateTitleMark();
+    doc->onFileSendMail();
+    ASSERT_EQ(env.shell.mailed().size(), 1);
+    const QString copy = env.shell.mailed()[0];
+    EXPECT_TRUE(QFileInfo(copy).isFile());
+    EXPECT_TRUE(copy.endsWith(QStringLiteral(".gls")));
+    WordList sent;
+    EXPECT_EQ(sent.load(u16(copy)), 1);
+    EXPECT_EQ(sent.count(), 3);
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_TRUE(doc->pathName().isEmpty());
+    EXPECT_TRUE(doc->history().fileName().empty());
+    EXPECT_EQ(doc->title(), QStringLiteral("* Namnlös"));
+
+    // A saved file goes as it is.
+    const QString file = env.path(QStringLiteral("sparad.gls"));
+    ASSERT_TRUE(doc->doSave(file, true));
+    doc->onFileSendMail();
+    EXPECT_EQ(env.shell.mailed().last(), file);
+    EXPECT_FALSE(doc->isModified());
+}
+
+TEST_F(DocumentTest, ClosingRecordsWhetherAFileWasOpen) {
+    doc->onNewDocument();
+    doc.reset();
+    EXPECT_FALSE(settings.misc.openOnClosing);
+
+    doc = std::make_unique<CWin32Doc>(settings, recent, manager);
+    doc->onOpenDocument(glossaryFixture(QStringLiteral("v20.gls")));
+    doc.reset();
+    EXPECT_TRUE(settings.misc.openOnClosing);
+}
+
+} // namespace
+} // namespace lexicor

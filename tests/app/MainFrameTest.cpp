@@ -1,0 +1,244 @@
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScreen>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/CWin32Doc.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "editor/CWin32View.h"
+#include "platform/LockKeys.h"
+#include "settings/ProfileData.h"
+#include "support/HelpPage.h"
+
+namespace lexicor {
+namespace {
+
+using test::glossaryFixture;
+using test::q;
+using test::u16;
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    MainFrameTest() { test::storeSettingsOfAnEarlierRun(*env.store); }
+
+    CMainFrame& start(const QStringList& arguments = {}) {
+        m_app = std::make_unique<CLexicorApp>(*env.store);
+        EXPECT_TRUE(m_app->initInstance(arguments));
+        return *m_app->mainFrame();
+    }
+
+    void quit() {
+        m_app->mainFrame()->close();
+        m_app->exitInstance();
+        m_app.reset();
+    }
+
+    QString copyOf(const QString& fixture, const QString& name) {
+        const QString path = env.path(name);
+        QFile::copy(glossaryFixture(fixture), path);
+        return path;
+    }
+
+    static void drop(QWidget& target, const QStringList& files) {
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls.append(QUrl::fromLocalFile(file));
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&target, &enter);
+        QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&target, &event);
+    }
+
+    test::AppTestEnvironment env;
+    std::unique_ptr<CLexicorApp> m_app;
+};
+
+TEST_F(MainFrameTest, OneDroppedFileOpensSeveralAreRefused) {
+    const QString a = copyOf(QStringLiteral("v20.gls"), QStringLiteral("a.gls"));
+    const QString b = copyOf(QStringLiteral("v23-ansi.gls"), QStringLiteral("b.gls"));
+    CMainFrame& frame = start();
+
+    env.prompter.answer(MessageAnswer::Ok);
+    drop(frame, {a, b});
+    ASSERT_EQ(env.prompter.messages().size(), 1u);
+    EXPECT_EQ(env.prompter.messages()[0].text, q(loadString(61024)));
+    EXPECT_EQ(env.prompter.messages()[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(frame.document().pathName().isEmpty());
+
+    drop(frame, {b});
+    EXPECT_EQ(frame.document().pathName(), b);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("b.gls – Lexicor"));
+    EXPECT_EQ(frame.view().count(), 3);
+
+    // Dropping another file on a changed glossary asks first; No opens it.
+    frame.document().history().addEntry(u"sol", u"sun", u"");
+    frame.updateTitleMark();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("* b.gls – Lexicor"));
+    env.prompter.answer(MessageAnswer::No);
+    drop(frame, {a});
+    EXPECT_EQ(frame.document().pathName(), a);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("a.gls – Lexicor"));
+    EXPECT_TRUE(env.prompter.problems().isEmpty())
+        << env.prompter.problems().join(u'|').toStdString();
+    quit();
+}
+
+TEST_F(MainFrameTest, TheRecentFilesOpenFromTheFileMenuAndAMissingOneIsDropped) {
+    const QString a = copyOf(QStringLiteral("v20.gls"), QStringLiteral("a.gls"));
+    const QString b = copyOf(QStringLiteral("v23-ansi.gls"), QStringLiteral("b.gls"));
+    CMainFrame& frame = start();
+    CommandTable& commands = frame.commands();
+    commands.update(cmd::kRecentFile1);
+    EXPECT_FALSE(commands.action(cmd::kRecentFile1)->isEnabled()) << "the empty list";
+    EXPECT_EQ(commands.action(cmd::kRecentFile1)->text(), QStringLiteral("Senast öppnade fil"));
+
+    frame.openDocumentFile(a);
+    frame.openDocumentFile(b);
+    commands.updateAll();
+    EXPECT_TRUE(commands.action(cmd::kRecentFile1)->text().startsWith(QStringLiteral("&1 ")));
+    EXPECT_TRUE(commands.action(cmd::kRecentFile1)->text().endsWith(QStringLiteral("b.gls")));
+    EXPECT_TRUE(commands.action(cmd::kRecentFile1 + 1)->text().endsWith(QStringLiteral("a.gls")));
+    EXPECT_FALSE(commands.action(cmd::kRecentFile1 + 2)->isVisible());
+
+    EXPECT_TRUE(commands.execute(cmd::kRecentFile1 + 1));
+    EXPECT_EQ(frame.document().pathName(), a);
+    EXPECT_EQ(m_app->recentFiles().files(), (QStringList{a, b}));
+
+    QFile::remove(b);
+    EXPECT_TRUE(commands.execute(cmd::kRecentFile1 + 1));
+    ASSERT_EQ(env.prompter.messages().size(), 1u);
+    EXPECT_EQ(env.prompter.messages()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(m_app->recentFiles().files(), QStringList{a});
+    EXPECT_TRUE(frame.document().pathName().isEmpty());
+    quit();
+}
+
+TEST_F(MainFrameTest, FileCommandsGoThroughTheDialogs) {
+    const QString a = copyOf(QStringLiteral("wordquiz.wq"), QStringLiteral("lista.wq"));
+    CMainFrame& frame = start();
+    CommandTable& commands = frame.commands();
+
+    env.prompter.answerFiles({a});
+    EXPECT_TRUE(commands.execute(cmd::kFileOpen));
+    const auto& open = std::get<FileRequest>(env.prompter.questions().back());
+    EXPECT_EQ(open.mode, FileMode::Open);
+    EXPECT_EQ(open.title, QStringLiteral("Öppna"));
+    EXPECT_EQ(open.filter, q(loadString(61010)));
+    EXPECT_EQ(frame.document().history().count(), 4);
+
+    const QString copy = env.path(QStringLiteral("kopia.gls"));
+    env.prompter.answerFiles({copy});
+    EXPECT_TRUE(commands.execute(cmd::kFileSaveAs));
+    EXPECT_EQ(std::get<FileRequest>(env.prompter.questions().back()).title,
+              QStringLiteral("Spara som"));
+    EXPECT_EQ(frame.document().pathName(), copy);
+    WordList saved;
+    EXPECT_EQ(saved.load(u16(copy)), 1) << "written as a glossary file";
+    EXPECT_EQ(saved.count(), 4);
+
+    // New on a changed glossary asks; Cancel keeps it.
+    frame.document().history().addEntry(u"sol", u"sun", u"");
+    env.prompter.answer(MessageAnswer::Cancel);
+    EXPECT_TRUE(commands.execute(cmd::kFileNew));
+    EXPECT_EQ(frame.document().history().count(), 5);
+    env.prompter.answer(MessageAnswer::No);
+    EXPECT_TRUE(commands.execute(cmd::kFileNew));
+    EXPECT_EQ(frame.document().history().count(), 0);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Namnlös – Lexicor"));
+    EXPECT_TRUE(env.prompter.problems().isEmpty());
+    quit();
+}
+
+TEST_F(MainFrameTest, APlacementOffTheScreenIsPulledBackAndMaximisedComesBack) {
+    ProfileData(*env.store).setWindowPlacement({1, 4000, 5000, 4300, 5400});
+    CMainFrame& frame = start();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(frame.geometry().left(), screen.width() - 32);
+    EXPECT_EQ(frame.geometry().top(), screen.height() - 32);
+    EXPECT_EQ(frame.geometry().size(), QSize(400, 300));
+    frame.setGeometry(40, 30, 500, 350);
+    frame.showMaximized();
+    QTest::qWait(20);
+    quit();
+
+    const ProfileData::WindowPlacement stored = ProfileData(*env.store).windowPlacement();
+    EXPECT_EQ(stored.status, 3);
+    EXPECT_EQ(stored.right - stored.left, 500);
+    EXPECT_EQ(stored.bottom - stored.top, 350);
+
+    CMainFrame& again = start();
+    EXPECT_TRUE(again.isMaximized());
+    EXPECT_EQ(again.normalGeometry().size(), QSize(500, 350));
+    quit();
+}
+
+TEST_F(MainFrameTest, CtrlAndADigitTypeTheOwnSpecialStrings) {
+    test::storeSettingsOfAnEarlierRun(*env.store, [](AppSettings& s) {
+        s.easyKey.keys = {u"é", u"ß€"};
+        s.editor.showEditFields = true;
+    });
+    CMainFrame& frame = start();
+    QApplication::setActiveWindow(&frame);
+    auto* edit = qobject_cast<QLineEdit*>(frame.view().control(CWin32View::kWord1Edit));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+
+    QTest::keyClick(edit, Qt::Key_2, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_1, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_3, Qt::ControlModifier); // no third string: nothing
+    EXPECT_EQ(edit->text(), QStringLiteral("ß€É"));
+    quit();
+}
+
+TEST_F(MainFrameTest, TheStatusBarShowsOnlyTheLockKeysThatAreKnownToBeOn) {
+    FixedLockKeyState locks;
+    locks.set(LockKey::Caps, true);
+    locks.set(LockKey::Num, false);
+    ScopedOverride<LockKeyState> useLocks(locks);
+    CMainFrame& frame = start();
+    frame.commands().startIdleUpdates(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame.lockPaneText(0) == QStringLiteral("CAP"); }));
+    EXPECT_EQ(frame.lockPaneText(1), QString());
+    EXPECT_EQ(frame.lockPaneText(2), QString()) << "unknown state: empty";
+    EXPECT_TRUE(frame.statusText().startsWith(QStringLiteral("0 glosor,")));
+    quit();
+}
+
+TEST_F(MainFrameTest, HelpOpensThePageThatLiesBesideTheProgram) {
+    const QString page =
+        helpPagePath(QStringLiteral("./help/se.html"), QStringLiteral(LEXICOR_APP_DIR));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("id=\"snabbguide\">Snabbguide")));
+
+    CMainFrame& frame = start();
+    EXPECT_TRUE(frame.commands().execute(cmd::kHelp));
+    ASSERT_EQ(env.shell.opened().size(), 1);
+    EXPECT_TRUE(env.shell.opened()[0].toLocalFile().endsWith(QStringLiteral("help/se.html")));
+    quit();
+
+    RecordingShell failing(false);
+    ScopedOverride<Shell> useFailing(failing);
+    start();
+    EXPECT_TRUE(m_app->mainFrame()->commands().execute(cmd::kHelp));
+    ASSERT_EQ(env.prompter.messages().size(), 1u);
+    EXPECT_EQ(env.prompter.messages()[0].text,
+              QStringLiteral("Det gick inte att öppna hjälpfilen."));
+    quit();
+}
+
+} // namespace
+} // namespace lexicor

@@ -1,0 +1,193 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/CWin32Doc.h"
+#include "settings/ProfileData.h"
+
+namespace lexicor {
+namespace {
+
+using test::glossaryFixture;
+using test::q;
+using test::u16;
+
+class StartupTest : public ::testing::Test {
+protected:
+    // Starts the program as the next run would, over the settings stored so far.
+    CMainFrame& start(const QStringList& arguments = {}) {
+        m_app = std::make_unique<CLexicorApp>(*env.store);
+        EXPECT_TRUE(m_app->initInstance(arguments));
+        return *m_app->mainFrame();
+    }
+
+    // Closes the window as the user does and ends the program.
+    void quit() {
+        m_app->mainFrame()->close();
+        m_app->exitInstance();
+        m_app.reset();
+    }
+
+    QString copyOf(const QString& fixture, const QString& name) {
+        const QString path = env.path(name);
+        QFile::copy(glossaryFixture(fixture), path);
+        return path;
+    }
+
+    test::AppTestEnvironment env;
+    std::unique_ptr<CLexicorApp> m_app;
+};
+
+TEST_F(StartupTest, AFirstRunOffersTheHelpAndStartsWithAnEmptyGlossary) {
+    env.prompter.answer(MessageAnswer::No);
+    CMainFrame& frame = start();
+    ASSERT_EQ(env.prompter.messages().size(), 1u);
+    EXPECT_TRUE(env.prompter.messages()[0].text.startsWith(
+        QStringLiteral("Detta är första gången du kör Lexicor.")));
+    EXPECT_EQ(env.prompter.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Namnlös – Lexicor"));
+    EXPECT_EQ(frame.document().history().count(), 0);
+    EXPECT_EQ(q(frame.document().history().languageName(0)), QStringLiteral("Svenska"));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Lexicor"));
+    quit();
+    EXPECT_TRUE(env.prompter.problems().isEmpty());
+
+    // The next start is not a first run.
+    start();
+    EXPECT_EQ(env.prompter.messages().size(), 1u);
+    quit();
+}
+
+// Answers as the script says and notes whether the main window was on the screen
+// when each message box was asked.
+class WindowWatchingPrompter final : public Prompter {
+public:
+    explicit WindowWatchingPrompter(ScriptedPrompter& script) : m_script(script) {}
+
+    MessageAnswer message(const MessageRequest& request) override {
+        ownerVisible.push_back(request.owner && request.owner->window()->isVisible());
+        return m_script.message(request);
+    }
+    FileAnswer chooseFiles(const FileRequest& r) override { return m_script.chooseFiles(r); }
+    std::optional<QString> chooseFolder(const FolderRequest& r) override {
+        return m_script.chooseFolder(r);
+    }
+    std::optional<QFont> chooseFont(const FontRequest& r) override {
+        return m_script.chooseFont(r);
+    }
+    std::optional<QColor> chooseColor(const ColorRequest& r) override {
+        return m_script.chooseColor(r);
+    }
+
+    std::vector<bool> ownerVisible;
+
+private:
+    ScriptedPrompter& m_script;
+};
+
+TEST_F(StartupTest, TheCommandLineFileOpensAfterTheWindowIsShownWhateverAutoOpenSays) {
+    const QString last = copyOf(QStringLiteral("v20.gls"), QStringLiteral("senast.gls"));
+    // A text file, so that opening it shows a message whose moment can be watched.
+    const QString named = copyOf(QStringLiteral("plain.txt"), QStringLiteral("ord.txt"));
+    test::storeSettingsOfAnEarlierRun(*env.store, [](AppSettings& s) {
+        s.misc.autoOpen = true;
+        s.misc.openOnClosing = true;
+    });
+    ProfileData(*env.store).setRecentFiles({u16(last)});
+
+    WindowWatchingPrompter watching(env.prompter);
+    ScopedOverride<Prompter> useIt(watching);
+    CMainFrame& frame = start({named});
+    ASSERT_EQ(env.prompter.messages().size(), 1u);
+    EXPECT_EQ(env.prompter.messages()[0].text, q(loadString(61026)));
+    EXPECT_EQ(watching.ownerVisible, std::vector<bool>{true});
+    EXPECT_EQ(frame.document().history().count(), 2);
+    EXPECT_EQ(frame.document().title(), QStringLiteral("* Namnlös")) << "read as text: untitled";
+    EXPECT_EQ(m_app->recentFiles().first(), named);
+    quit();
+}
+
+struct AutoOpenCase {
+    const char* name;
+    bool autoOpen;
+    bool openOnClosing;
+    bool fileStillThere;
+    bool opened;
+};
+
+class AutoOpen : public StartupTest, public ::testing::WithParamInterface<AutoOpenCase> {};
+
+TEST_P(AutoOpen, ReopensTheLastFileOnlyWhenItWasOpenAndStillExists) {
+    const AutoOpenCase& c = GetParam();
+    const QString last = copyOf(QStringLiteral("v20.gls"), QStringLiteral("senast.gls"));
+    if (!c.fileStillThere)
+        QFile::remove(last);
+    test::storeSettingsOfAnEarlierRun(*env.store, [&](AppSettings& s) {
+        s.misc.autoOpen = c.autoOpen;
+        s.misc.openOnClosing = c.openOnClosing;
+    });
+    ProfileData(*env.store).setRecentFiles({u16(last)});
+
+    CMainFrame& frame = start();
+    EXPECT_EQ(frame.document().pathName(), c.opened ? last : QString());
+    EXPECT_EQ(frame.document().history().count(), c.opened ? 2 : 0);
+    EXPECT_TRUE(env.prompter.messages().empty()) << "a missing file is skipped silently";
+    quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, AutoOpen,
+                         ::testing::Values(AutoOpenCase{"Reopens", true, true, true, true},
+                                           AutoOpenCase{"SwitchedOff", false, true, true, false},
+                                           AutoOpenCase{"NoFileWasOpen", true, false, true, false},
+                                           AutoOpenCase{"FileDeletedSince", true, true, false,
+                                                        false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ExitWritesTheSettingsThePlacementAndTheRecentFiles) {
+    const QString file = copyOf(QStringLiteral("v23-utf8.gls"), QStringLiteral("ord.gls"));
+    test::storeSettingsOfAnEarlierRun(*env.store);
+    CMainFrame& frame = start({file});
+    m_app->settings().editor.author = u"Ändrad i körningen";
+    frame.mainToolBar().hide();
+    quit();
+
+    auto next = env.reopenedStore();
+    AppSettings stored(*next);
+    stored.Load();
+    EXPECT_EQ(q(stored.editor.author), QStringLiteral("Ändrad i körningen"));
+    EXPECT_TRUE(stored.misc.openOnClosing);
+    ProfileData profile(*next);
+    EXPECT_TRUE(profile.windowPlacement().complete());
+    EXPECT_TRUE(profile.toolbarState().has_value());
+    ASSERT_EQ(profile.recentFiles().size(), 1u);
+    EXPECT_EQ(q(profile.recentFiles()[0]), file);
+
+    // The toolbar layout comes back with the next start.
+    env.store = std::move(next);
+    CMainFrame& again = start();
+    EXPECT_FALSE(again.mainToolBar().isVisible());
+    EXPECT_EQ(again.document().pathName(), file) << "autoOpen reopens the last file";
+    quit();
+}
+
+TEST_F(StartupTest, CancellingTheSaveQuestionKeepsTheProgramRunning) {
+    test::storeSettingsOfAnEarlierRun(*env.store);
+    CMainFrame& frame = start();
+    frame.document().history().addEntry(u"hus", u"house", u"");
+    env.prompter.answer(MessageAnswer::Cancel);
+    EXPECT_FALSE(frame.close());
+    EXPECT_TRUE(frame.isVisible());
+    env.prompter.answer(MessageAnswer::No);
+    EXPECT_TRUE(frame.close());
+    m_app->exitInstance();
+    EXPECT_TRUE(env.prompter.problems().isEmpty());
+}
+
+} // namespace
+} // namespace lexicor
