@@ -20,11 +20,16 @@
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
 #include "editor/CWin32View.h"
+#include "editor/CellListCtrl.h"
+#include "games/QuizDialogs.h"
+#include "games/QuizSettingsSheet.h"
+#include "games/RunQuiz.h"
 #include "platform/LockKeys.h"
 #include "platform/Prompter.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/HelpPage.h"
+#include "support/WaitCursor.h"
 
 namespace lexicor {
 
@@ -126,6 +131,33 @@ void CMainFrame::createCommands() {
         [this](CommandUpdate& u) { u.setCheck(statusBar()->isVisible()); });
     c.setHandler(kHelp, this, [this] { openHelpPage(this, text(kHelpFile), text(kHelpFailed)); });
 
+    // The quizzes: a kind without its window yet stays greyed.
+    c.setRangeHandler(
+        kQuizFirst, kQuizLast, this, [this](int id) { runQuizCommand(id); },
+        [this](CommandUpdate& u) {
+            const int count = m_doc->history().count();
+            const auto kind = static_cast<QuizKind>(u.id() - kQuizFirst);
+            const int needed = kind == QuizKind::alternatives ? 4
+                               : kind == QuizKind::pairUp     ? 2
+                                                              : 1;
+            u.enable(hasQuizDialog(kind) && count >= needed);
+        });
+    c.setRangeHandler(
+        kDirection1To2, kDirection2To1, this,
+        [this](int id) { applyDirectionCommand(m_settings.quiz, id); },
+        [this](CommandUpdate& u) {
+            u.setRadio(isDirectionCommandChecked(m_settings.quiz, u.id()));
+        });
+    c.setHandler(kQuizSettings, this, [this] {
+        const DialogFontSettings font{m_settings.misc.useOtherFont,
+                                      m_settings.misc.useOtherFontQuizOnly,
+                                      q(m_settings.misc.fontName), m_settings.misc.fontSize};
+        runQuizSettingsSheet(m_settings.quiz,
+                             {q(m_doc->history().languageName(0)),
+                              q(m_doc->history().languageName(1)), QString(), font},
+                             this);
+    });
+
     // The accelerators that no menu item shows.
     c.addShortcut(kEditCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert));
     c.addShortcut(kEditPaste, QKeySequence(Qt::SHIFT | Qt::Key_Insert));
@@ -137,6 +169,29 @@ void CMainFrame::createCommands() {
         addAction(action); // the shortcuts work while the menus are closed
     }
     c.updateAll();
+}
+
+void CMainFrame::runQuizCommand(int id) {
+    std::optional<WaitCursor> wait(std::in_place);
+    // The duplicate check before a quiz and closing the find window join here when
+    // those windows exist.
+    std::vector<int> selected;
+    std::optional<std::span<const int>> selection;
+    if (m_settings.quiz.wordsToQuiz == 3 && m_view->selectedEntryCount() > 0) {
+        selected = m_view->selectedEntries();
+        selection = std::span<const int>(selected);
+    }
+    wait.reset();
+    const QuizOutcome outcome =
+        runQuiz(static_cast<QuizKind>(id - cmd::kQuizFirst), m_doc->history(), m_settings,
+                selection, this, m_recentFiles.first());
+    if (!outcome.ran)
+        return;
+    if (!outcome.selectEntries.empty())
+        m_view->selectEntries(outcome.selectEntries);
+    m_view->list().setFocus();
+    if (outcome.changed)
+        m_view->refreshAll();
 }
 
 void CMainFrame::updateRecentFileItem(CommandUpdate& u) const {

@@ -80,6 +80,7 @@ private:
     void createStatusBar();
     void updateLockPanes();
     void updateRecentFileItem(class CommandUpdate& update) const;
+    void runQuizCommand(int id);
     QString text(int id) const;
 
     AppSettings& m_settings;

@@ -14,6 +14,7 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "editor/CWin32View.h"
+#include "games/QuizDialogs.h"
 #include "platform/LockKeys.h"
 #include "settings/ProfileData.h"
 #include "support/HelpPage.h"
@@ -237,6 +238,39 @@ TEST_F(MainFrameTest, HelpOpensThePageThatLiesBesideTheProgram) {
     ASSERT_EQ(env.prompter.messages().size(), 1u);
     EXPECT_EQ(env.prompter.messages()[0].text,
               QStringLiteral("Det gick inte att öppna hjälpfilen."));
+    quit();
+}
+
+} // namespace
+} // namespace lexicor
+
+namespace lexicor {
+namespace {
+
+TEST_F(MainFrameTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) {
+    CMainFrame& frame = start();
+    CommandTable& commands = frame.commands();
+    auto enabled = [&](int id) { return commands.state(id).enabled(); };
+    EXPECT_FALSE(enabled(cmd::kQuizFirst)) << "nothing to ask";
+
+    frame.document().history().addEntry(u"hus", u"house", u"");
+    EXPECT_TRUE(enabled(cmd::kQuizFirst));
+    EXPECT_FALSE(enabled(cmd::kQuizFirst + 3)) << "alternatives need four entries";
+    for (int i = 0; i < 3; ++i)
+        frame.document().history().addEntry(u"ord" + std::u16string(1, char16_t(u'a' + i)), u"word",
+                                            u"");
+    for (int id = cmd::kQuizFirst; id <= cmd::kQuizLast; ++id) {
+        const bool hasWindow = hasQuizDialog(static_cast<QuizKind>(id - cmd::kQuizFirst));
+        EXPECT_EQ(enabled(id), hasWindow) << "command " << id;
+    }
+
+    EXPECT_TRUE(commands.execute(cmd::kDirection2To1));
+    EXPECT_EQ(m_app->settings().quiz.showLanguage, 1);
+    EXPECT_TRUE(commands.action(cmd::kDirection2To1)->isChecked());
+    EXPECT_FALSE(commands.action(cmd::kDirection1To2)->isChecked());
+    EXPECT_EQ(commands.action(cmd::kDirection1To2)->text(),
+              QStringLiteral("Svenska &till Engelska"));
+    frame.document().history().setSaved(true);
     quit();
 }
 
