@@ -116,7 +116,12 @@ CWin32View::CWin32View(WordListHistory& history, AppSettings& settings, const Re
     setCommitMode(false);
 }
 
-CWin32View::~CWin32View() = default;
+CWin32View::~CWin32View() {
+    // The list reports to this view, so it goes first, with no edit open whose lost
+    // focus it would report while the window closes.
+    m_list->endEdit(false);
+    delete m_list;
+}
 
 QString CWin32View::text(int id) const {
     return qs(m_resources.string(id));
