@@ -1,0 +1,143 @@
+#include "editor/FindWindow.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "editor/CWin32View.h"
+#include "editor/CellListCtrl.h"
+#include "model/WordListHistory.h"
+#include "platform/Prompter.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+#include "support/WaitCursor.h"
+
+namespace lexicor {
+namespace {
+
+constexpr int kNoMatch = 61022;
+
+} // namespace
+
+FindWindow::FindWindow(CWin32View& view, WordListHistory& history, AppSettings& settings,
+                       const Resources& resources)
+    : QObject(&view), m_view(view), m_history(history), m_settings(settings),
+      m_resources(resources) {}
+
+FindWindow::~FindWindow() {
+    delete m_dialog.data();
+}
+
+void FindWindow::openFind() {
+    if (m_dialog) {
+        m_dialog->updateLanguageNames();
+        m_dialog->show();
+        m_dialog->raise();
+        m_dialog->activateWindow();
+        return;
+    }
+    m_dialog = new FindDialog(m_settings, m_history, m_view, m_resources, &m_view);
+    connect(m_dialog, &FindDialog::request, this, &FindWindow::handleRequest);
+    place();
+    m_dialog->show();
+}
+
+QPoint FindWindow::placement(const QRect& mainFrame, const QSize& frameSize,
+                             const QRect& workArea) {
+    QPoint at(mainFrame.x() + mainFrame.width(), mainFrame.y());
+    if (at.x() < workArea.left())
+        at.setX(workArea.left());
+    if (at.x() + frameSize.width() > workArea.x() + workArea.width())
+        at.setX(workArea.x() + workArea.width() - frameSize.width());
+    if (at.y() < workArea.top())
+        at.setY(workArea.top());
+    return at;
+}
+
+void FindWindow::place() {
+    QWidget* main = m_view.window();
+    // The window's frame is not known before it is first shown; it is taken to be as
+    // thick as the main window's.
+    const QSize frameExtra = main->frameGeometry().size() - main->geometry().size();
+    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QRect workArea = screen ? screen->availableGeometry() : QRect();
+    m_dialog->move(placement(main->frameGeometry(), m_dialog->size() + frameExtra, workArea));
+}
+
+void FindWindow::closeFind() {
+    if (!m_dialog)
+        return;
+    FindDialog* dialog = m_dialog.data();
+    m_dialog.clear();
+    dialog->hide();
+    // The request may come from inside one of the window's own handlers.
+    dialog->deleteLater();
+}
+
+void FindWindow::handleRequest(FindDialog::Request code) {
+    switch (code) {
+    case FindDialog::Request::Close:
+        closeFind();
+        break;
+    case FindDialog::Request::FindNext:
+        findNextMatch();
+        break;
+    case FindDialog::Request::FindAll:
+        findAllMatches();
+        break;
+    }
+}
+
+void FindWindow::findNextMatch() {
+    WaitCursor wait;
+    if (m_view.list().isEditing())
+        m_view.list().endEdit(true);
+    const FindSettings& find = m_settings.find;
+    const int start = m_view.firstSelectedEntry();
+    const bool advanced = find.advancedSearch;
+    int field = 0;
+    int first = 0;
+    int last = -1;
+    const int found = m_history.findNext(
+        find.findText, advanced ? find.language : -1, start, advanced ? find.searchDown : true,
+        !find.matchCase, find.wildcard, find.wholeWord, advanced ? find.flag1 - 1 : -1,
+        advanced ? find.flag2 - 1 : -1, &field, &first, &last);
+    if (found < 0) {
+        QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
+        showMessage(owner, QString::fromStdU16String(m_resources.string(kNoMatch)),
+                    MessageIcon::Information);
+        field = 0;
+    }
+    m_view.selectEntry(found);
+
+    auto* target = qobject_cast<QLineEdit*>(m_view.control(field == 1   ? CWin32View::kWord2Edit
+                                                           : field == 2 ? CWin32View::kNoteEdit
+                                                                        : CWin32View::kWord1Edit));
+    if (!target)
+        return;
+    if (!m_dialog || !QApplication::focusWidget())
+        target->setFocus(Qt::OtherFocusReason);
+    if (found >= 0 && !find.findText.empty())
+        target->setSelection(first, last + 1 - first);
+}
+
+void FindWindow::findAllMatches() {
+    WaitCursor wait;
+    const FindSettings& find = m_settings.find;
+    const bool advanced = find.advancedSearch;
+    const std::vector<int> found = m_history.findAll(
+        find.findText, advanced ? find.language : -1, !find.matchCase, find.wildcard,
+        find.wholeWord, advanced ? find.flag1 - 1 : -1, advanced ? find.flag2 - 1 : -1);
+    if (found.empty()) {
+        QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
+        showMessage(owner, QString::fromStdU16String(m_resources.string(kNoMatch)),
+                    MessageIcon::Information);
+        return;
+    }
+    m_view.selectEntries(found);
+    m_view.showStatus();
+    if (m_view.selectedEntryCount() == 0)
+        m_view.setCommitMode(false);
+}
+
+} // namespace lexicor
