@@ -1,5 +1,5 @@
 // Loads arbitrary bytes as a glossary file; whatever loads must save and load again
-// to the same list.
+// to the same list, in a single-byte and in a multi-byte ANSI code page.
 
 #include <cstdint>
 #include <cstdio>
@@ -26,22 +26,16 @@ const std::filesystem::path& workFolder() {
     return folder;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// Loads the input under one ANSI code page; anything loaded must survive a save and
+// a second load unchanged.
+void roundTrip(const std::filesystem::path& input, const std::filesystem::path& output,
+               unsigned codePage) {
     using namespace lexicor;
-    text::setActiveAnsiCodePage(1252);
-    const auto input = workFolder() / "input.gls";
-    const auto output = workFolder() / "output.gls";
-    {
-        std::ofstream out(input, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
-
+    text::setActiveAnsiCodePage(codePage);
     WordList first;
     const int result = loadGlossary(first, input);
     if (result == kLoadFailed) {
-        return 0;
+        return;
     }
     if (result < kLoadFailed || result > kLoadPlainText) {
         std::abort();
@@ -54,9 +48,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GlossaryFileInfo read;
     if (loadGlossary(second, output, nullptr, &read) != kLoadNative || !(second == first) ||
         read.format != written.format || read.encoding != written.encoding) {
-        std::fprintf(stderr, "round trip changed the list: %d entries before, %d after\n",
-                     first.count(), second.count());
+        std::fprintf(stderr,
+                     "code page %u: round trip changed the list: %d entries before, %d after\n",
+                     codePage, first.count(), second.count());
         std::abort();
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto input = workFolder() / "input.gls";
+    const auto output = workFolder() / "output.gls";
+    {
+        std::ofstream out(input, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    // A single-byte code page and one with lead bytes.
+    roundTrip(input, output, 1252);
+    roundTrip(input, output, 932);
     return 0;
 }
