@@ -149,6 +149,11 @@ bool AtomicFile::open(const fs::path& target) {
             m_error = EISDIR;
             return false;
         }
+        // A rename would put a plain file in place of a pipe or a device.
+        if (!S_ISREG(st.st_mode)) {
+            m_error = EINVAL;
+            return false;
+        }
         // Renaming would replace a write-protected file; refuse as writing in place would.
         if (::access(m_target.c_str(), W_OK) != 0) {
             m_error = errno;

@@ -37,10 +37,12 @@ bool TextStream::openForReading(const std::filesystem::path& path) {
     m_blockPos = m_blockCount = 0;
     m_lossyConversion = false;
     m_encoding = TextEncoding::Ansi;
-    m_fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only regular files: a pipe would block the open (a file search must not hang on
+    // one) and a device such as /dev/zero would never end.
+    m_fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd >= 0) {
         struct stat st;
-        if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(m_fd);
             m_fd = -1;
         }

@@ -96,7 +96,11 @@ TEST(AtomicFileTest, UnwritableTargetsFailWithoutLeavingAnything) {
     EXPECT_FALSE(writeFileAtomically(dir / "folder", "x", &error));
     EXPECT_EQ(error, EISDIR);
     EXPECT_FALSE(writeFileAtomically("", "x", &error));
-    EXPECT_EQ(dir.names(), std::vector<std::string>{"folder"});
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(writeFileAtomically(dir / "pipe", "x", &error));
+    EXPECT_EQ(error, EINVAL);
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "pipe")) << "a pipe is never replaced";
+    EXPECT_EQ(dir.names().size(), 2u);
 }
 
 TEST(AtomicFileTest, DestructionWithoutCommitLeavesTheOldFile) {

@@ -1,6 +1,7 @@
 #include "files/TextStream.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,10 @@ TEST_F(TextStreamTest, MissingFileIsNotOpenAndAtEnd) {
     std::u16string line;
     EXPECT_FALSE(in.readLine(line));
     EXPECT_FALSE(in.openForReading(m_dir.path())) << "a folder is not a text file";
+    // Opening a pipe would wait for a writer; a device may never end.
+    ASSERT_EQ(::mkfifo((m_dir / "pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(in.openForReading(m_dir / "pipe"));
+    EXPECT_FALSE(in.openForReading(std::filesystem::path("/dev/zero")));
 }
 
 TEST_F(TextStreamTest, NarrowLinesAreRawAnsiOrConvertedWithLossyFlag) {
