@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -96,10 +97,31 @@ CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, Profi
         restoreState(
             QByteArray(reinterpret_cast<const char*>(state->data()), qsizetype(state->size())));
     setAcceptDrops(true);
+    // Files dropped anywhere in the window open as a document, also over the edit
+    // fields, which would otherwise take the file's address as text.
+    qApp->installEventFilter(this);
 }
 
 CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
     m_commands->stopIdleUpdates();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+        watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (!droppedFiles(drag->mimeData()).isEmpty()) {
+            if (type == QEvent::Drop)
+                dropEvent(drag);
+            else
+                drag->acceptProposedAction();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString CMainFrame::text(int id) const {

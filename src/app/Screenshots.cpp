@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -68,6 +71,24 @@ int main(int argc, char* argv[]) {
     frame.view().layoutControls();
     frame.view().selectEntry(3);
     ok = save(frame, out.filePath(QStringLiteral("edit-fields.png"))) && ok;
+
+    // The edit menu opened over the window, to see the images, texts and
+    // accelerators of the menu items.
+    QMenu* edit = frame.menuBar()->actions().value(1) ? frame.menuBar()->actions()[1]->menu()
+                                                       : nullptr;
+    if (edit) {
+        const QRect item = frame.menuBar()->actionGeometry(frame.menuBar()->actions()[1]);
+        edit->popup(frame.menuBar()->mapToGlobal(item.bottomLeft()));
+        settle(400);
+        QPixmap picture = frame.grab();
+        QPainter painter(&picture);
+        painter.drawPixmap(frame.mapFromGlobal(edit->pos()), edit->grab());
+        painter.end();
+        const QString path = out.filePath(QStringLiteral("menu.png"));
+        ok = picture.save(path) && ok;
+        QTextStream(stdout) << "wrote " << path << '\n';
+        edit->close();
+    }
 
     frame.close();
     app.exitInstance();

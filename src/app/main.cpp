@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The menu items carry the toolbar's images, whatever the desktop prefers.
+    QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     QApplication::setApplicationName(QStringLiteral("lexicor"));
     QApplication::setWindowIcon(lexicor::applicationIcon());
 

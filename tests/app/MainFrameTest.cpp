@@ -90,6 +90,13 @@ TEST_F(MainFrameTest, OneDroppedFileOpensSeveralAreRefused) {
     drop(frame, {a});
     EXPECT_EQ(frame.document().pathName(), a);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("a.gls – Lexicor"));
+
+    // Over an edit field too the file opens rather than turning into text.
+    auto* edit = qobject_cast<QLineEdit*>(frame.view().control(CWin32View::kWord1Edit));
+    ASSERT_NE(edit, nullptr);
+    drop(*edit, {b});
+    EXPECT_EQ(frame.document().pathName(), b);
+    EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_TRUE(env.prompter.problems().isEmpty())
         << env.prompter.problems().join(u'|').toStdString();
     quit();
