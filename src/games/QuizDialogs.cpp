@@ -22,6 +22,11 @@ bool hasQuizDialog(QuizKind kind) {
     return false;
 }
 
+bool canRunQuiz(QuizKind kind, int entryCount) {
+    const int needed = kind == QuizKind::alternatives ? 4 : kind == QuizKind::pairUp ? 2 : 1;
+    return hasQuizDialog(kind) && entryCount >= needed;
+}
+
 std::unique_ptr<QuizDialog> createQuizDialog(QuizKind kind, QuizRun& run, AppSettings& settings,
                                              QWidget* owner) {
     switch (kind) {

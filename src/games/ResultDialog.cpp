@@ -167,6 +167,21 @@ public:
     }
 };
 
+// Type-ahead looks at the question-language column, whichever cell was clicked.
+class ResultList : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+
+    void keyboardSearch(const QString& search) override {
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && current.column() != 0) {
+            selectionModel()->setCurrentIndex(current.siblingAtColumn(0),
+                                              QItemSelectionModel::NoUpdate);
+        }
+        QTreeView::keyboardSearch(search);
+    }
+};
+
 } // namespace
 
 ResultDialog::ResultDialog(QuizRun& run, AppSettings& settings, bool duringQuiz, QWidget* parent,
@@ -178,7 +193,7 @@ ResultDialog::ResultDialog(QuizRun& run, AppSettings& settings, bool duringQuiz,
     setSizeGripEnabled(true);
 
     m_model = new ResultModel(run, *m_table, limits(), this);
-    m_list = new QTreeView(this);
+    m_list = new ResultList(this);
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);

@@ -120,6 +120,15 @@ TEST_F(StandardQuizTest, WrongAnswerWithRequizAtOnceAsksAgainAndSkipMovesOn) {
     EXPECT_TRUE(child<QLineEdit>(&dialog, "answer")->text().isEmpty());
     EXPECT_TRUE(m_sounds.played().isEmpty());
 
+    bool sawResult = false;
+    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+        sawResult = true;
+        EXPECT_TRUE(result->duringQuiz());
+        child<QPushButton>(result, "cancel")->click();
+    });
+    QTest::mouseClick(child<QPushButton>(&dialog, "result"), Qt::LeftButton);
+    EXPECT_TRUE(sawResult);
+
     QTest::mouseClick(child<QPushButton>(&dialog, "skip"), Qt::LeftButton);
     EXPECT_EQ(dialog.position(), 1);
     EXPECT_EQ(run.wrongCount(), 1);
@@ -160,12 +169,15 @@ TEST_F(StandardQuizTest, EmptyAnswerShowsOnlyTheRightAnswerAndUnsilencedBoxWhenS
 TEST_F(StandardQuizTest, CancelAsksFirstAndACancelledQuizStillShowsItsResult) {
     setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}});
     m_prompter.answer(MessageAnswer::No).answer(MessageAnswer::Yes);
+    QWidget mainWindow;
+    mainWindow.show();
     test::whenModal<StandardQuizDialog>([&](StandardQuizDialog* dialog) {
+        EXPECT_FALSE(mainWindow.isVisible());
         answerWith(dialog, QStringLiteral("word0"));
         QTest::keyClick(dialog, Qt::Key_Escape);
         EXPECT_TRUE(dialog->isVisible()); // No keeps the quiz running
         EXPECT_FALSE(dialog->cancelledByUser());
-        QTest::keyClick(dialog, Qt::Key_Escape);
+        dialog->close(); // the close box asks as Cancel does
         EXPECT_TRUE(dialog->cancelledByUser());
     });
     bool sawResult = false;
@@ -174,8 +186,9 @@ TEST_F(StandardQuizTest, CancelAsksFirstAndACancelledQuizStillShowsItsResult) {
         child<QPushButton>(result, "cancel")->click();
     });
     const QuizOutcome outcome =
-        runQuiz(QuizKind::standard, m_history, m_settings, std::nullopt, nullptr);
+        runQuiz(QuizKind::standard, m_history, m_settings, std::nullopt, &mainWindow);
 
+    EXPECT_TRUE(mainWindow.isVisible());
     EXPECT_FALSE(outcome.finished);
     EXPECT_TRUE(sawResult);
     EXPECT_FALSE(outcome.changed);

@@ -154,6 +154,7 @@ TEST_F(ResultDialogTest, TypingInTheListSelectsTheNextRowBeginningWithIt) {
     ResultDialog dialog(*m_run, m_settings, false);
     dialog.show();
     auto* list = child<QTreeView>(&dialog, "list");
+    list->setCurrentIndex(list->model()->index(0, 1)); // a click in another column
     QTest::keyClicks(list, u"ORD2"_qs);
     EXPECT_EQ(list->currentIndex().row(), 2);
 }
