@@ -22,6 +22,7 @@
 #include "app/RecentFileList.h"
 #include "editor/CWin32View.h"
 #include "editor/CellListCtrl.h"
+#include "editor/FindWindow.h"
 #include "games/QuizDialogs.h"
 #include "games/QuizSettingsSheet.h"
 #include "games/RunQuiz.h"
@@ -79,6 +80,7 @@ CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, Profi
 
     m_view = new CWin32View(m_doc->history(), settings, resources, *this, this);
     setCentralWidget(m_view);
+    m_find = new FindWindow(*m_view, m_doc->history(), settings, resources);
     connect(m_doc, &CWin32Doc::titleChanged, this, &QWidget::setWindowTitle);
     connect(m_doc, &CWin32Doc::contentsCleared, m_view, &CWin32View::clearRows);
     connect(m_doc, &CWin32Doc::viewsUpdateRequested, m_view, &CWin32View::onUpdate);
@@ -153,6 +155,9 @@ void CMainFrame::createCommands() {
         [this](CommandUpdate& u) { u.setCheck(statusBar()->isVisible()); });
     c.setHandler(kHelp, this, [this] { openHelpPage(this, text(kHelpFile), text(kHelpFailed)); });
 
+    c.setHandler(kEditFind, this, [this] { m_find->openFind(); });
+    c.setHandler(kFindNext, this, [this] { m_find->findNextMatch(); });
+
     // The quizzes: a kind without its window yet stays greyed.
     c.setRangeHandler(
         kQuizFirst, kQuizLast, this, [this](int id) { runQuizCommand(id); },
@@ -195,8 +200,8 @@ void CMainFrame::createCommands() {
 
 void CMainFrame::runQuizCommand(int id) {
     std::optional<WaitCursor> wait(std::in_place);
-    // The duplicate check before a quiz and closing the find window join here when
-    // those windows exist.
+    // The duplicate check before a quiz joins here when the duplicate tools exist.
+    m_find->closeFind();
     std::vector<int> selected;
     std::optional<std::span<const int>> selection;
     if (m_settings.quiz.wordsToQuiz == 3 && m_view->selectedEntryCount() > 0) {

@@ -17,6 +17,7 @@ class AppSettings;
 class CommandTable;
 class CWin32Doc;
 class CWin32View;
+class FindWindow;
 class RecentFileList;
 class Resources;
 
@@ -38,6 +39,7 @@ public:
     CommandTable& commands() { return *m_commands; }
     CWin32Doc& document() { return *m_doc; }
     CWin32View& view() { return *m_view; }
+    FindWindow& findWindow() { return *m_find; }
 
     // New: asks to save a changed glossary first; false when the user cancelled.
     bool fileNew();
@@ -92,6 +94,7 @@ private:
     CommandTable* m_commands;
     CWin32Doc* m_doc;
     CWin32View* m_view = nullptr;
+    FindWindow* m_find = nullptr; // a child of the view
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messagePane = nullptr;
     QLabel* m_lockPanes[3] = {};

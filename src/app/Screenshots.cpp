@@ -74,8 +74,8 @@ int main(int argc, char* argv[]) {
 
     // The edit menu opened over the window, to see the images, texts and
     // accelerators of the menu items.
-    QMenu* edit = frame.menuBar()->actions().value(1) ? frame.menuBar()->actions()[1]->menu()
-                                                       : nullptr;
+    QMenu* edit =
+        frame.menuBar()->actions().value(1) ? frame.menuBar()->actions()[1]->menu() : nullptr;
     if (edit) {
         const QRect item = frame.menuBar()->actionGeometry(frame.menuBar()->actions()[1]);
         edit->popup(frame.menuBar()->mapToGlobal(item.bottomLeft()));

@@ -14,6 +14,8 @@
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "editor/CWin32View.h"
+#include "editor/CellListCtrl.h"
+#include "editor/FindWindow.h"
 #include "games/QuizDialogs.h"
 #include "platform/LockKeys.h"
 #include "settings/ProfileData.h"
@@ -278,6 +280,22 @@ TEST_F(MainFrameTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) {
     EXPECT_EQ(commands.action(cmd::kDirection1To2)->text(),
               QStringLiteral("Svenska &till Engelska"));
     frame.document().history().setSaved(true);
+    quit();
+}
+
+} // namespace
+} // namespace lexicor
+
+namespace lexicor {
+namespace {
+
+TEST_F(MainFrameTest, CtrlF3OpensTheFindWindowBesideTheFrame) {
+    CMainFrame& frame = start();
+    QApplication::setActiveWindow(&frame);
+    frame.view().list().setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame.view().list(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_TRUE(frame.findWindow().isOpen());
     quit();
 }
 
