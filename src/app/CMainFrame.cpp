@@ -162,12 +162,8 @@ void CMainFrame::createCommands() {
     c.setRangeHandler(
         kQuizFirst, kQuizLast, this, [this](int id) { runQuizCommand(id); },
         [this](CommandUpdate& u) {
-            const int count = m_doc->history().count();
-            const auto kind = static_cast<QuizKind>(u.id() - kQuizFirst);
-            const int needed = kind == QuizKind::alternatives ? 4
-                               : kind == QuizKind::pairUp     ? 2
-                                                              : 1;
-            u.enable(hasQuizDialog(kind) && count >= needed);
+            u.enable(
+                canRunQuiz(static_cast<QuizKind>(u.id() - kQuizFirst), m_doc->history().count()));
         });
     c.setRangeHandler(
         kDirection1To2, kDirection2To1, this,

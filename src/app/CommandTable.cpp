@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -257,8 +258,14 @@ void CommandTable::stopIdleUpdates() {
 bool CommandTable::eventFilter(QObject* watched, QEvent* event) {
     // Qt asks the focus widget first and then matches the shortcut against the
     // actions' enabled states, so the states are brought up to date here.
-    if (event->type() == QEvent::ShortcutOverride && watched == QGuiApplication::focusObject())
-        updateAll();
+    if (event->type() == QEvent::ShortcutOverride && watched == QGuiApplication::focusObject()) {
+        // Plain typing matches no command, so only keys that can are worth the pass.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int k = key->key();
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+            (k >= Qt::Key_F1 && k <= Qt::Key_F35) || k == Qt::Key_Delete || k == Qt::Key_Insert)
+            updateAll();
+    }
     return QObject::eventFilter(watched, event);
 }
 
