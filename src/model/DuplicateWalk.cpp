@@ -1,6 +1,36 @@
+#include <set>
+#include <vector>
+
+#include "model/DuplicateIndex.h"
 #include "model/WordList.h"
 
 namespace lexicor {
+
+namespace {
+
+// Counts the removed ids before an id, which turns an id into its current position.
+class RemovedIds {
+public:
+    explicit RemovedIds(int n) : m_tree(static_cast<std::size_t>(n) + 1, 0) {}
+
+    void remove(int id) {
+        for (std::size_t i = static_cast<std::size_t>(id) + 1; i < m_tree.size(); i += i & -i) {
+            ++m_tree[i];
+        }
+    }
+    int position(int id) const {
+        int removed = 0;
+        for (std::size_t i = static_cast<std::size_t>(id); i > 0; i -= i & -i) {
+            removed += m_tree[i];
+        }
+        return id - removed;
+    }
+
+private:
+    std::vector<int> m_tree;
+};
+
+} // namespace
 
 bool WordList::findNextDuplicatePair(int* outLang, int* outFirst, int* outSecond, int startLang,
                                      int startIndex) const {
@@ -8,48 +38,88 @@ bool WordList::findNextDuplicatePair(int* outLang, int* outFirst, int* outSecond
     if (n == 0) {
         return false;
     }
+    const DuplicateIndex index(*this);
     int lang = startLang == 0 || startLang == 1 ? startLang : 0;
-    int index = startIndex >= 0 && startIndex <= n ? startIndex : 0;
+    int position = startIndex >= 0 && startIndex <= n ? startIndex : 0;
     // Every (language, position) pair is tested once, the start pair last. A start at
     // position count() is no pair of its own, so the step count, not a return to the
     // start, ends the walk.
     for (int step = 0; step < 2 * n; ++step) {
-        if (++index >= n) {
-            index = 0;
+        if (++position >= n) {
+            position = 0;
             lang = 1 - lang;
         }
-        const WordEntry& e = entry(index);
-        for (const std::u16string& alternative : e.alternatives(lang)) {
-            for (int j = index + 1; j < n; ++j) {
-                const WordEntry& later = entry(j);
-                if (e.notesEqual(later) && later.containsWord(alternative, lang, false)) {
-                    if (outLang) {
-                        *outLang = lang;
-                    }
-                    if (outFirst) {
-                        *outFirst = index;
-                    }
-                    if (outSecond) {
-                        *outSecond = j;
-                    }
-                    return true;
-                }
+        const int later = index.laterDuplicate(lang, position);
+        if (later >= 0) {
+            if (outLang) {
+                *outLang = lang;
             }
+            if (outFirst) {
+                *outFirst = position;
+            }
+            if (outSecond) {
+                *outSecond = later;
+            }
+            return true;
         }
     }
     return false;
 }
 
 int WordList::mergeAllDuplicates() {
-    int merges = 0;
+    const int n = count();
+    if (n == 0) {
+        return 0;
+    }
+    // The walk restarts after every merge from the entry that received it. Rather than
+    // walk again, keep per language the ids that may have a later duplicate, checked
+    // when picked; the next pair is then the first such id after the cursor in the
+    // walk's cyclic order. A merge can only give the receiving entry a later
+    // duplicate it lacked, so the others stay in the set until found stale.
+    DuplicateIndex index(*this);
+    std::set<int> pending[2];
+    for (int lang = 0; lang < 2; ++lang) {
+        for (int id = 0; id < n; ++id) {
+            if (index.laterDuplicate(lang, id) >= 0) {
+                pending[lang].insert(pending[lang].end(), id);
+            }
+        }
+    }
+    RemovedIds removed(n);
     int lang = 0;
-    int index = 0;
-    int first = 0;
-    int second = 0;
-    while (findNextDuplicatePair(&lang, &first, &second, lang, index)) {
-        const int others[1] = {second};
-        mergeEntries(first, others);
-        index = first;
+    int cursor = 0;
+    int merges = 0;
+    while (true) {
+        int foundLang = lang;
+        int first = -1;
+        if (const auto after = pending[lang].upper_bound(cursor); after != pending[lang].end()) {
+            first = *after;
+        } else if (!pending[1 - lang].empty()) {
+            foundLang = 1 - lang;
+            first = *pending[foundLang].begin();
+        } else if (!pending[lang].empty()) {
+            first = *pending[lang].begin();
+        } else {
+            break;
+        }
+        const int second = index.laterDuplicate(foundLang, first);
+        if (second < 0) {
+            pending[foundLang].erase(first);
+            continue;
+        }
+        const int others[1] = {removed.position(second)};
+        mergeEntries(removed.position(first), others);
+        removed.remove(second);
+        pending[0].erase(second);
+        pending[1].erase(second);
+        index.merge(first, second);
+        for (int l = 0; l < 2; ++l) {
+            if (index.laterDuplicate(l, first) >= 0) {
+                pending[l].insert(first);
+            }
+        }
+        lang = foundLang;
+        cursor = first;
         ++merges;
     }
     return merges;

@@ -1,0 +1,183 @@
+// The duplicate walk and merging all duplicates on a large glossary, beside the plain
+// walk that compares every entry with every later one.
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "../tests/model/ReferenceDuplicateWalk.h"
+#include "model/Random.h"
+#include "model/WordList.h"
+
+using namespace lexicor;
+
+namespace {
+
+constexpr int kEntries = 100000;
+constexpr int kPlainEntries = 10000;
+constexpr int kPairs = 1000;
+constexpr int kChains = 50;
+
+const char16_t* const kSwedishSyllables[] = {u"ka",  u"lo",  u"mi",  u"ser", u"tu",  u"vä",
+                                             u"rö",  u"gla", u"sin", u"bo",  u"hus", u"ås",
+                                             u"kel", u"ne",  u"fjä", u"dra"};
+const char16_t* const kEnglishSyllables[] = {u"ta", u"ble", u"wi", u"dow", u"ca", u"ter",
+                                             u"mo", u"sun", u"ly", u"ing", u"fo", u"rest",
+                                             u"ba", u"con", u"pe", u"ner"};
+
+// A word of its own for every number, so the generated glossary has no duplicates
+// until some are planted.
+std::u16string uniqueWord(const char16_t* const (&syllables)[16], int number) {
+    std::u16string w;
+    for (int i = 0; i < 5; ++i) {
+        w += syllables[number % 16];
+        number /= 16;
+    }
+    return w;
+}
+
+WordList makeGlossary(int n, std::uint32_t seed) {
+    Random random(seed);
+    WordList list;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        std::u16string word1 = uniqueWord(kSwedishSyllables, i);
+        std::u16string word2 = uniqueWord(kEnglishSyllables, i);
+        if (random.below(6) == 0) {
+            word1 += u" * " + uniqueWord(kSwedishSyllables, n + i);
+        }
+        if (random.below(6) == 0) {
+            word2 += u"*" + uniqueWord(kEnglishSyllables, n + i);
+        }
+        if (random.below(10) == 0) {
+            word1 += u" [substantiv]";
+        }
+        const std::u16string note =
+            random.below(12) == 0 ? u"not " + uniqueWord(kSwedishSyllables, i) : u"";
+        list.addEntry(word1, word2, note, random.below(5) == 0, random.below(8) == 0);
+    }
+    list.setSaved(true);
+    return list;
+}
+
+// Gives entry to, besides its own words, the first word of entry from in lang and
+// from's note, so the two are duplicates through lang only.
+void plantDuplicate(WordList& list, int from, int to, int lang) {
+    const WordEntry& source = list.entry(from);
+    const std::u16string shared = source.alternative(lang, 0, false);
+    const std::u16string note = source.note();
+    std::u16string words[2] = {list.word(to, 0), list.word(to, 1)};
+    words[lang] += u" * " + shared;
+    list.changeEntry(words[0], words[1], note, to, false);
+}
+
+// kPairs pairs and kChains chains of three (a with b in language 1, b with c in
+// language 2) over distinct random entries: kPairs + 2 * kChains merges.
+WordList withPlantedDuplicates(int n, int pairs, int chains) {
+    WordList list = makeGlossary(n, 99);
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    Random random(3);
+    for (int i = n - 1; i > 0; --i) {
+        std::swap(order[i], order[random.below(static_cast<std::uint32_t>(i + 1))]);
+    }
+    std::size_t next = 0;
+    for (int p = 0; p < pairs; ++p, next += 2) {
+        plantDuplicate(list, order[next], order[next + 1], p % 2);
+    }
+    for (int c = 0; c < chains; ++c, next += 3) {
+        const std::u16string middleWord = list.entry(order[next + 1]).alternative(1, 0, false);
+        plantDuplicate(list, order[next], order[next + 1], 0);
+        const std::u16string words[2] = {list.word(order[next + 2], 0),
+                                         list.word(order[next + 2], 1) + u" * " + middleWord};
+        list.changeEntry(words[0], words[1], list.note(order[next + 1]), order[next + 2], false);
+    }
+    list.setSaved(true);
+    return list;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+template <class F>
+double timeMs(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return millisecondsSince(start);
+}
+
+// One whole findNextDuplicatePair cycle over a glossary without duplicates: the walk
+// tests every (language, position) and finds nothing.
+void FindCycleWithoutDuplicates(benchmark::State& state) {
+    const WordList large = makeGlossary(kEntries, 2024);
+    const WordList small = makeGlossary(kPlainEntries, 2024);
+    std::vector<double> times;
+    double smallMs = 0;
+    double plainMs = 0;
+    for (auto _ : state) {
+        bool found = false;
+        const double ms =
+            timeMs([&] { found = large.findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0); });
+        if (found) {
+            state.SkipWithError("the generated glossary has a duplicate");
+            return;
+        }
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    smallMs = timeMs([&] { small.findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0); });
+    int lang, first, second;
+    plainMs = timeMs(
+        [&] { testing_support::referenceNextDuplicatePair(small, &lang, &first, &second, 0, 0); });
+    std::sort(times.begin(), times.end());
+    state.counters["cycle_100k_ms"] = times[times.size() / 2];
+    state.counters["goal_ms"] = 100;
+    state.counters["cycle_10k_ms"] = smallMs;
+    state.counters["plain_cycle_10k_ms"] = plainMs;
+}
+BENCHMARK(FindCycleWithoutDuplicates)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(9);
+
+// mergeAllDuplicates with kPairs planted pairs and kChains chains of three.
+void MergeAllDuplicates(benchmark::State& state) {
+    const WordList large = withPlantedDuplicates(kEntries, kPairs, kChains);
+    const WordList small = withPlantedDuplicates(kPlainEntries, kPairs / 10, kChains / 10);
+    const int expected = kPairs + 2 * kChains;
+    std::vector<double> times;
+    for (auto _ : state) {
+        WordList list = large;
+        int merges = 0;
+        const double ms = timeMs([&] { merges = list.mergeAllDuplicates(); });
+        if (merges != expected || list.count() != kEntries - expected) {
+            state.SkipWithError("the planted duplicates were not merged as planted");
+            return;
+        }
+        times.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    WordList indexed = small;
+    WordList plain = small;
+    const double smallMs = timeMs([&] { indexed.mergeAllDuplicates(); });
+    const double plainMs = timeMs([&] { testing_support::referenceMergeAllDuplicates(plain); });
+    if (!(indexed == plain)) {
+        state.SkipWithError("the indexed and the plain merge differ");
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["merge_100k_ms"] = times[times.size() / 2];
+    state.counters["goal_ms"] = 1000;
+    state.counters["merges"] = expected;
+    state.counters["merge_10k_ms"] = smallMs;
+    state.counters["plain_merge_10k_ms"] = plainMs;
+}
+BENCHMARK(MergeAllDuplicates)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
