@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <functional>
-#include <string_view>
 
 #include "model/WordList.h"
 
@@ -12,8 +10,11 @@ namespace lexicor {
 
 namespace {
 
-std::uint64_t hashOf(std::u16string_view s) {
-    return std::hash<std::u16string_view>{}(s);
+constexpr int kLargePostings = 128;
+
+std::uint64_t hashOf(int lang, std::u16string_view note, std::u16string_view word) {
+    const std::hash<std::u16string_view> hash;
+    return (hash(note) * 0x9E3779B97F4A7C15ull + hash(word)) ^ static_cast<unsigned>(lang);
 }
 
 } // namespace
@@ -23,63 +24,29 @@ DuplicateIndex::DuplicateIndex(const WordList& list) : m_size(list.count()) {
     list.forEachEntry([&](int, const WordEntry& e) {
         occurrences += e.alternatives(0).size() + e.alternatives(1).size();
     });
-
-    // An open-addressing table from (language, note, alternative) to its key. The
-    // texts are viewed in the list, so the table lives only while the list is read.
-    struct Key {
-        std::uint64_t hash;
-        std::u16string_view note;
-        std::u16string_view word;
-        int lang;
-    };
-    std::vector<Key> table;
-    table.reserve(occurrences);
-    std::vector<int> counts;
-    counts.reserve(occurrences);
-    const std::size_t capacity = std::bit_ceil(std::max<std::size_t>(16, 2 * occurrences));
-    const std::size_t mask = capacity - 1;
-    std::vector<int> slots(capacity, -1);
-
+    m_table.reserve(occurrences);
+    m_postings.reserve(occurrences);
+    m_slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * occurrences)), -1);
     m_keyStart.resize(2 * static_cast<std::size_t>(m_size) + 1);
-    m_keys.reserve(occurrences);
+    m_entryKeys.reserve(occurrences);
     list.forEachEntry([&](int id, const WordEntry& e) {
-        const std::u16string_view note = e.note();
-        const std::uint64_t noteHash = hashOf(note);
         for (int lang = 0; lang < 2; ++lang) {
-            m_keyStart[2 * id + lang] = static_cast<int>(m_keys.size());
+            m_keyStart[slotOf(lang, id)] = static_cast<int>(m_entryKeys.size());
             for (const std::u16string& word : e.alternatives(lang)) {
-                const std::uint64_t hash =
-                    (noteHash * 0x9E3779B97F4A7C15ull + hashOf(word)) ^ static_cast<unsigned>(lang);
-                std::size_t slot = (hash ^ (hash >> 29)) & mask;
-                int key = -1;
-                while (slots[slot] >= 0) {
-                    const Key& k = table[slots[slot]];
-                    if (k.hash == hash && k.lang == lang && k.word == word && k.note == note) {
-                        key = slots[slot];
-                        break;
-                    }
-                    slot = (slot + 1) & mask;
-                }
-                if (key < 0) {
-                    key = static_cast<int>(table.size());
-                    slots[slot] = key;
-                    table.push_back({hash, note, word, lang});
-                    counts.push_back(0);
-                }
-                ++counts[key];
-                m_keys.push_back(key);
+                const int key = findOrAddKey(lang, e.note(), word, false);
+                ++m_postings[key].capacity;
+                m_entryKeys.push_back(key);
             }
         }
     });
-    m_keyStart[2 * static_cast<std::size_t>(m_size)] = static_cast<int>(m_keys.size());
+    m_keyStart[2 * static_cast<std::size_t>(m_size)] = static_cast<int>(m_entryKeys.size());
 
-    m_postings.resize(counts.size());
     int start = 0;
-    for (std::size_t key = 0; key < counts.size(); ++key) {
-        m_postings[key] = {start, 0, counts[key]};
-        start += counts[key];
+    for (Postings& p : m_postings) {
+        p.start = start;
+        start += p.capacity;
     }
-    m_holders.resize(m_keys.size());
+    m_holders.resize(m_entryKeys.size());
     for (int id = 0; id < m_size; ++id) {
         for (int lang = 0; lang < 2; ++lang) {
             for (const int key : keys(lang, id)) {
@@ -91,28 +58,38 @@ DuplicateIndex::DuplicateIndex(const WordList& list) : m_size(list.count()) {
             }
         }
     }
+    for (Postings& p : m_postings) {
+        if (p.length > kLargePostings) {
+            p.large = static_cast<int>(m_large.size());
+            m_large.emplace_back(m_holders.begin() + p.start,
+                                 m_holders.begin() + p.start + p.length);
+        }
+    }
 }
 
 std::span<const int> DuplicateIndex::keys(int lang, int id) const {
-    const std::size_t slot = 2 * static_cast<std::size_t>(id) + lang;
-    if (!m_replaced.empty() && m_replaced[slot] >= 0) {
-        return m_replacedKeys[m_replaced[slot]];
+    const std::size_t slot = slotOf(lang, id);
+    if (!m_changed.empty() && m_changed[slot] >= 0) {
+        return m_changedKeys[m_changed[slot]].keys;
     }
-    return std::span<const int>(m_keys).subspan(m_keyStart[slot],
-                                                m_keyStart[slot + 1] - m_keyStart[slot]);
+    return std::span<const int>(m_entryKeys)
+        .subspan(m_keyStart[slot], m_keyStart[slot + 1] - m_keyStart[slot]);
 }
 
-int DuplicateIndex::holderAfter(int key, int id) const {
-    const Postings& p = m_postings[key];
-    const int* begin = m_holders.data() + p.start;
-    const int* end = begin + p.length;
-    if (p.length == 0 || end[-1] <= id) {
+int DuplicateIndex::laterDuplicate(int lang, int id) {
+    const std::size_t slot = slotOf(lang, id);
+    if (!m_changed.empty() && m_changed[slot] >= 0) {
+        // An entry that gathers many words is asked again after every merge; skipping
+        // its spent keys keeps that from growing with its words.
+        ChangedKeys& changed = m_changedKeys[m_changed[slot]];
+        for (; changed.firstLive < changed.keys.size(); ++changed.firstLive) {
+            const int later = holderAfter(changed.keys[changed.firstLive], id);
+            if (later >= 0) {
+                return later;
+            }
+        }
         return -1;
     }
-    return *std::upper_bound(begin, end, id);
-}
-
-int DuplicateIndex::laterDuplicate(int lang, int id) const {
     for (const int key : keys(lang, id)) {
         const int later = holderAfter(key, id);
         if (later >= 0) {
@@ -122,38 +99,148 @@ int DuplicateIndex::laterDuplicate(int lang, int id) const {
     return -1;
 }
 
-void DuplicateIndex::merge(int into, int from) {
-    if (m_replaced.empty()) {
-        m_replaced.assign(2 * static_cast<std::size_t>(m_size), -1);
-    }
+void DuplicateIndex::remove(int id) {
     for (int lang = 0; lang < 2; ++lang) {
-        std::vector<int> merged;
-        for (const int key : keys(lang, into)) {
-            if (std::find(merged.begin(), merged.end(), key) == merged.end()) {
-                merged.push_back(key);
-            }
+        for (const int key : keys(lang, id)) {
+            removeHolder(key, id);
         }
-        for (const int key : keys(lang, from)) {
-            // from leaves every key before into joins it, which keeps each key's
-            // holders within the room counted when the index was built.
-            removeHolder(key, from);
-            if (std::find(merged.begin(), merged.end(), key) == merged.end()) {
-                merged.push_back(key);
-                addHolder(key, into);
-            }
-        }
-        int& replaced = m_replaced[2 * static_cast<std::size_t>(into) + lang];
-        if (replaced < 0) {
-            replaced = static_cast<int>(m_replacedKeys.size());
-            m_replacedKeys.push_back(std::move(merged));
-        } else {
-            m_replacedKeys[replaced] = std::move(merged);
+        if (!m_changed.empty() && m_changed[slotOf(lang, id)] >= 0) {
+            m_changedKeys[m_changed[slotOf(lang, id)]] = {};
         }
     }
 }
 
+int DuplicateIndex::findOrAddKey(int lang, std::u16string_view note, std::u16string_view word,
+                                 bool copyTexts) {
+    const std::uint64_t hash = hashOf(lang, note, word);
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t slot = (hash ^ (hash >> 29)) & mask;
+    while (m_slots[slot] >= 0) {
+        const Key& k = m_table[m_slots[slot]];
+        if (k.hash == hash && k.lang == lang && k.word == word && k.note == note) {
+            return m_slots[slot];
+        }
+        slot = (slot + 1) & mask;
+    }
+    if (copyTexts) {
+        note = m_texts.emplace_back(note);
+        word = m_texts.emplace_back(word);
+    }
+    const int key = static_cast<int>(m_table.size());
+    m_table.push_back({hash, note, word, lang});
+    m_postings.push_back({0, 0, 0});
+    m_slots[slot] = key;
+    if (2 * m_table.size() > m_slots.size()) {
+        growTable();
+    }
+    return key;
+}
+
+void DuplicateIndex::growTable() {
+    m_slots.assign(2 * m_slots.size(), -1);
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t key = 0; key < m_table.size(); ++key) {
+        const std::uint64_t hash = m_table[key].hash;
+        std::size_t slot = (hash ^ (hash >> 29)) & mask;
+        while (m_slots[slot] >= 0) {
+            slot = (slot + 1) & mask;
+        }
+        m_slots[slot] = static_cast<int>(key);
+    }
+}
+
+void DuplicateIndex::rekeyLanguage(int id, int lang, const WordEntry& entry) {
+    m_gained.clear();
+    std::vector<int> fresh;
+    fresh.reserve(entry.alternatives(lang).size());
+    for (const std::u16string& word : entry.alternatives(lang)) {
+        fresh.push_back(findOrAddKey(lang, entry.note(), word, true));
+    }
+    if (m_changed.empty()) {
+        m_changed.assign(2 * static_cast<std::size_t>(m_size), -1);
+    }
+    m_mark.resize(m_table.size(), 0);
+
+    const std::span<const int> old = keys(lang, id);
+    const int mark = ++m_markCount;
+    for (const int key : fresh) {
+        m_mark[key] = mark;
+    }
+    for (const int key : old) {
+        if (m_mark[key] != mark) {
+            removeHolder(key, id);
+        }
+    }
+    for (const int key : fresh) {
+        if (holds(key, id)) {
+            continue;
+        }
+        addHolder(key, id);
+        const int before = holderBefore(key, id);
+        if (before >= 0) {
+            m_gained.push_back(before);
+            const int changed = m_changed[slotOf(lang, before)];
+            if (changed >= 0) {
+                m_changedKeys[changed].firstLive = 0;
+            }
+        }
+    }
+
+    // The spent keys stay spent when the words before them are the same.
+    int& changed = m_changed[slotOf(lang, id)];
+    std::size_t firstLive = 0;
+    if (changed >= 0) {
+        const std::size_t spent = m_changedKeys[changed].firstLive;
+        if (spent <= fresh.size() && std::equal(old.begin(), old.begin() + spent, fresh.begin())) {
+            firstLive = spent;
+        }
+    } else {
+        changed = static_cast<int>(m_changedKeys.size());
+        m_changedKeys.emplace_back();
+    }
+    m_changedKeys[changed] = {std::move(fresh), firstLive};
+}
+
+int DuplicateIndex::holderAfter(int key, int id) const {
+    const Postings& p = m_postings[key];
+    if (p.large >= 0) {
+        const auto later = m_large[p.large].upper_bound(id);
+        return later == m_large[p.large].end() ? -1 : *later;
+    }
+    const int* begin = m_holders.data() + p.start;
+    const int* end = begin + p.length;
+    if (p.length == 0 || end[-1] <= id) {
+        return -1;
+    }
+    return *std::upper_bound(begin, end, id);
+}
+
+int DuplicateIndex::holderBefore(int key, int id) const {
+    const Postings& p = m_postings[key];
+    if (p.large >= 0) {
+        const auto at = m_large[p.large].lower_bound(id);
+        return at == m_large[p.large].begin() ? -1 : *std::prev(at);
+    }
+    const int* begin = m_holders.data() + p.start;
+    const int* at = std::lower_bound(begin, begin + p.length, id);
+    return at == begin ? -1 : at[-1];
+}
+
+bool DuplicateIndex::holds(int key, int id) const {
+    const Postings& p = m_postings[key];
+    if (p.large >= 0) {
+        return m_large[p.large].contains(id);
+    }
+    const int* begin = m_holders.data() + p.start;
+    return std::binary_search(begin, begin + p.length, id);
+}
+
 void DuplicateIndex::removeHolder(int key, int id) {
     Postings& p = m_postings[key];
+    if (p.large >= 0) {
+        m_large[p.large].erase(id);
+        return;
+    }
     int* begin = m_holders.data() + p.start;
     int* end = begin + p.length;
     int* at = std::lower_bound(begin, end, id);
@@ -165,10 +252,18 @@ void DuplicateIndex::removeHolder(int key, int id) {
 
 void DuplicateIndex::addHolder(int key, int id) {
     Postings& p = m_postings[key];
+    if (p.large < 0 && p.length == p.capacity) {
+        p.large = static_cast<int>(m_large.size());
+        m_large.emplace_back(m_holders.begin() + p.start, m_holders.begin() + p.start + p.length);
+    }
+    if (p.large >= 0) {
+        m_large[p.large].insert(id);
+        return;
+    }
     int* begin = m_holders.data() + p.start;
     int* end = begin + p.length;
     int* at = std::lower_bound(begin, end, id);
-    if ((at != end && *at == id) || p.length == p.capacity) {
+    if (at != end && *at == id) {
         return;
     }
     std::copy_backward(at, end, end + 1);

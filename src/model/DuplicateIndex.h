@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
+#include <set>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace lexicor {
 
+class WordEntry;
 class WordList;
 
 // The entries of a list indexed by (language, note, alternative), so the duplicate
@@ -12,53 +18,92 @@ class WordList;
 //
 // Each distinct (language, note, alternative) is a key; every entry has its keys per
 // language in the order of its alternatives, and every key its holders as ascending
-// ids. Ids are the positions at the time the index was built; merge() keeps them, so
-// the ids of the remaining entries stay in list order while entries go away.
+// ids. Ids are the positions at the time the index was built; they stay in list order
+// while entries are removed, so they serve the walk as positions.
 //
 // Entry j holds word a exactly when a is one of j's alternatives: a word with a single
 // alternative equals it, and an empty word has none, so the whole-word case of
 // containsWord adds nothing here.
+//
+// The index views the texts of the list it was built from, which must outlive it
+// unchanged; changed entries are told to it with rekey().
 class DuplicateIndex {
 public:
     explicit DuplicateIndex(const WordList& list);
 
-    int size() const { return m_size; }
     // The keys of entry id in lang, one per alternative, in order.
     std::span<const int> keys(int lang, int id) const;
-    // The smallest holder of key after id, or -1.
-    int holderAfter(int key, int id) const;
     // The walk's finding for (lang, id): the smallest later entry sharing the first
     // alternative of id that any later entry shares, or -1.
-    int laterDuplicate(int lang, int id) const;
+    int laterDuplicate(int lang, int id);
 
-    // Entry from (later than into) is merged into entry into and removed: into gains
-    // the keys of from that it lacks, after its own keys without repeats, as
-    // mergeAlternativesFrom orders them. Afterwards only into can have a later
-    // duplicate that it lacked before; any other entry can only have lost one.
-    void merge(int into, int from);
+    // Entry id leaves the list.
+    void remove(int id);
+    // Entry id now holds the words of entry. Besides id, only an entry that precedes
+    // id as a holder of a word id gained can have gained a later duplicate;
+    // gained(lang, holder) is called for each such entry. Every other entry can only
+    // have lost later duplicates.
+    template <class F>
+    void rekey(int id, const WordEntry& entry, F&& gained) {
+        for (int lang = 0; lang < 2; ++lang) {
+            rekeyLanguage(id, lang, entry);
+            for (const int holder : m_gained) {
+                gained(lang, holder);
+            }
+        }
+    }
 
 private:
+    struct Key {
+        std::uint64_t hash;
+        std::u16string_view note;
+        std::u16string_view word;
+        int lang;
+    };
     struct Postings {
         int start;
         int length;
         int capacity;
+        // Holders that outgrow their room, and those of a word that very many entries
+        // share, live in m_large[large], so changes never shift long arrays.
+        int large = -1;
+    };
+    // The keys of an entry that has changed. Keys before firstLive have no later
+    // holder; that changes only when the entry is reported as gained, which resets it.
+    struct ChangedKeys {
+        std::vector<int> keys;
+        std::size_t firstLive = 0;
     };
 
-    void mergeKeys(int lang, int into, int from);
+    int findOrAddKey(int lang, std::u16string_view note, std::u16string_view word, bool copyTexts);
+    void growTable();
+    void rekeyLanguage(int id, int lang, const WordEntry& entry);
+    int holderAfter(int key, int id) const;
+    int holderBefore(int key, int id) const;
+    bool holds(int key, int id) const;
     void removeHolder(int key, int id);
     void addHolder(int key, int id);
+    std::size_t slotOf(int lang, int id) const { return 2 * static_cast<std::size_t>(id) + lang; }
 
     int m_size = 0;
-    // Keys of slot id * 2 + lang live at m_keys[m_keyStart[slot] ..
-    // m_keyStart[slot + 1]) unless m_replaced[slot] names a list in m_replacedKeys.
+    // Open addressing over m_keys by hash; texts of keys made after the build are
+    // owned in m_texts.
+    std::vector<Key> m_table;
+    std::vector<int> m_slots;
+    std::deque<std::u16string> m_texts;
+    // Keys of slot id * 2 + lang: m_entryKeys[m_keyStart[slot] .. m_keyStart[slot + 1]),
+    // or m_changedKeys[m_changed[slot]] once the entry has changed.
     std::vector<int> m_keyStart;
-    std::vector<int> m_keys;
-    std::vector<int> m_replaced;
-    std::vector<std::vector<int>> m_replacedKeys;
-    // Holders of each key in m_holders[start .. start + length); a merge never grows a
-    // key's holders, since into joins only keys that from leaves.
+    std::vector<int> m_entryKeys;
+    std::vector<int> m_changed;
+    std::vector<ChangedKeys> m_changedKeys;
+    // Holders of each key in m_holders[start .. start + length) or in m_large.
     std::vector<Postings> m_postings;
     std::vector<int> m_holders;
+    std::vector<std::set<int>> m_large;
+    std::vector<int> m_gained;
+    std::vector<int> m_mark;
+    int m_markCount = 0;
 };
 
 } // namespace lexicor

@@ -38,7 +38,7 @@ bool WordList::findNextDuplicatePair(int* outLang, int* outFirst, int* outSecond
     if (n == 0) {
         return false;
     }
-    const DuplicateIndex index(*this);
+    DuplicateIndex index(*this);
     int lang = startLang == 0 || startLang == 1 ? startLang : 0;
     int position = startIndex >= 0 && startIndex <= n ? startIndex : 0;
     // Every (language, position) pair is tested once, the start pair last. A start at
@@ -74,9 +74,14 @@ int WordList::mergeAllDuplicates() {
     // The walk restarts after every merge from the entry that received it. Rather than
     // walk again, keep per language the ids that may have a later duplicate, checked
     // when picked; the next pair is then the first such id after the cursor in the
-    // walk's cyclic order. A merge can only give the receiving entry a later
-    // duplicate it lacked, so the others stay in the set until found stale.
-    DuplicateIndex index(*this);
+    // walk's cyclic order. The index tells which entries a merge may have given a
+    // later duplicate; the others stay in the set until found stale.
+    //
+    // The index views the texts of an unchanging copy; the entries themselves change
+    // only through mergeEntries, so they end exactly as one merge after another leaves
+    // them, re-parsed words included.
+    const WordList original = *this;
+    DuplicateIndex index(original);
     std::set<int> pending[2];
     for (int lang = 0; lang < 2; ++lang) {
         for (int id = 0; id < n; ++id) {
@@ -107,12 +112,14 @@ int WordList::mergeAllDuplicates() {
             pending[foundLang].erase(first);
             continue;
         }
+        const int position = removed.position(first);
         const int others[1] = {removed.position(second)};
-        mergeEntries(removed.position(first), others);
+        mergeEntries(position, others);
         removed.remove(second);
         pending[0].erase(second);
         pending[1].erase(second);
-        index.merge(first, second);
+        index.remove(second);
+        index.rekey(first, entry(position), [&](int l, int id) { pending[l].insert(id); });
         for (int l = 0; l < 2; ++l) {
             if (index.laterDuplicate(l, first) >= 0) {
                 pending[l].insert(first);
