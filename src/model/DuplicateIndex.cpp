@@ -1,6 +1,7 @@
 #include "model/DuplicateIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <functional>
 
@@ -12,51 +13,89 @@ namespace {
 
 constexpr int kLargePostings = 128;
 
-std::uint64_t hashOf(int lang, std::u16string_view note, std::u16string_view word) {
-    const std::hash<std::u16string_view> hash;
-    return (hash(note) * 0x9E3779B97F4A7C15ull + hash(word)) ^ static_cast<unsigned>(lang);
+std::uint64_t mixHash(int lang, std::uint64_t noteHash, std::uint64_t wordHash) {
+    return (noteHash * 0x9E3779B97F4A7C15ull + wordHash) ^ static_cast<unsigned>(lang);
 }
 
 } // namespace
 
-DuplicateIndex::DuplicateIndex(const WordList& list) : m_size(list.count()) {
-    std::size_t occurrences = 0;
-    list.forEachEntry([&](int, const WordEntry& e) {
-        occurrences += e.alternatives(0).size() + e.alternatives(1).size();
-    });
-    m_table.reserve(occurrences);
-    m_postings.reserve(occurrences);
-    m_slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * occurrences)), -1);
+DuplicateIndex::DuplicateIndex(const WordList& list, Use use)
+    : m_size(list.count()), m_changing(use == Use::Changing) {
+    // Every occurrence sorted by hash: equal words then lie side by side in list
+    // order, which a hash table would reach only by random access per word. The sort
+    // looks at 32 bits of the hash; the full hash and the texts tell a collision.
+    std::vector<const WordEntry*> entries;
+    entries.reserve(static_cast<std::size_t>(m_size));
+    std::vector<std::uint64_t> fullHash;
+    std::vector<std::uint32_t> slotOfOccurrence;
+    std::vector<std::uint64_t> sorted;
     m_keyStart.resize(2 * static_cast<std::size_t>(m_size) + 1);
-    m_entryKeys.reserve(occurrences);
     list.forEachEntry([&](int id, const WordEntry& e) {
+        entries.push_back(&e);
+        const std::hash<std::u16string_view> hash;
+        const std::uint64_t noteHash = hash(e.note());
         for (int lang = 0; lang < 2; ++lang) {
-            m_keyStart[slotOf(lang, id)] = static_cast<int>(m_entryKeys.size());
+            const std::size_t slot = slotOf(lang, id);
+            m_keyStart[slot] = static_cast<int>(fullHash.size());
             for (const std::u16string& word : e.alternatives(lang)) {
-                const int key = findOrAddKey(lang, e.note(), word, false);
-                ++m_postings[key].capacity;
-                m_entryKeys.push_back(key);
+                const std::uint64_t h = mixHash(lang, noteHash, hash(word));
+                sorted.push_back((h >> 32 << 32) | fullHash.size());
+                fullHash.push_back(h);
+                slotOfOccurrence.push_back(static_cast<std::uint32_t>(slot));
             }
         }
     });
-    m_keyStart[2 * static_cast<std::size_t>(m_size)] = static_cast<int>(m_entryKeys.size());
+    const std::size_t occurrences = fullHash.size();
+    m_keyStart[2 * static_cast<std::size_t>(m_size)] = static_cast<int>(occurrences);
+    radixSortByHigherHalf(sorted);
 
-    int start = 0;
-    for (Postings& p : m_postings) {
-        p.start = start;
-        start += p.capacity;
+    const auto textOf = [&](const Item& item) {
+        const WordEntry& e = *entries[item.slot / 2];
+        const int lang = static_cast<int>(item.slot % 2);
+        const int k = static_cast<int>(item.occurrence) - m_keyStart[item.slot];
+        return std::pair<std::u16string_view, std::u16string_view>(e.note(),
+                                                                   e.alternatives(lang)[k]);
+    };
+    if (m_changing) {
+        m_entryKeys.resize(occurrences);
+        m_table.reserve(occurrences);
+        m_postings.reserve(occurrences);
+        m_holders.reserve(occurrences);
+        m_slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * occurrences)), -1);
+    } else {
+        m_nextHolder.assign(occurrences, -1);
     }
-    m_holders.resize(m_entryKeys.size());
-    for (int id = 0; id < m_size; ++id) {
-        for (int lang = 0; lang < 2; ++lang) {
-            for (const int key : keys(lang, id)) {
-                Postings& p = m_postings[key];
-                // An entry that repeats an alternative holds its key once.
-                if (p.length == 0 || m_holders[p.start + p.length - 1] != id) {
-                    m_holders[p.start + p.length++] = id;
-                }
-            }
+    // Each run of equal hashes, split by the texts themselves in case of a collision,
+    // yields the keys with their holders in list order.
+    std::vector<Item> run;
+    std::vector<Item> rest;
+    for (std::size_t begin = 0; begin < occurrences;) {
+        std::size_t end = begin + 1;
+        while (end < occurrences && sorted[end] >> 32 == sorted[begin] >> 32) {
+            ++end;
         }
+        if (end - begin == 1 && !m_changing) {
+            begin = end;
+            continue;
+        }
+        run.clear();
+        for (std::size_t i = begin; i < end; ++i) {
+            const auto occurrence = static_cast<std::uint32_t>(sorted[i]);
+            run.push_back({fullHash[occurrence], occurrence, slotOfOccurrence[occurrence]});
+        }
+        while (!run.empty()) {
+            const Item first = run.front();
+            const auto [note, word] = textOf(first);
+            auto group = std::stable_partition(run.begin(), run.end(), [&](const Item& item) {
+                return item.hash == first.hash && item.slot % 2 == first.slot % 2 &&
+                       textOf(item) == std::pair(note, word);
+            });
+            addGroup(std::span<const Item>(run.begin(), group), first.hash,
+                     static_cast<int>(first.slot % 2), note, word);
+            rest.assign(group, run.end());
+            run.swap(rest);
+        }
+        begin = end;
     }
     for (Postings& p : m_postings) {
         if (p.length > kLargePostings) {
@@ -65,6 +104,57 @@ DuplicateIndex::DuplicateIndex(const WordList& list) : m_size(list.count()) {
                                  m_holders.begin() + p.start + p.length);
         }
     }
+}
+
+void DuplicateIndex::radixSortByHigherHalf(std::vector<std::uint64_t>& values) {
+    // Least significant digit first, stable, so equal halves keep their order.
+    constexpr int kShifts[] = {32, 43, 54};
+    std::vector<std::uint64_t> buffer(values.size());
+    for (const int shift : kShifts) {
+        std::array<std::uint32_t, 2048> counts{};
+        for (const std::uint64_t v : values) {
+            ++counts[(v >> shift) & 2047];
+        }
+        std::uint32_t start = 0;
+        for (std::uint32_t& bucket : counts) {
+            const std::uint32_t size = bucket;
+            bucket = start;
+            start += size;
+        }
+        for (const std::uint64_t v : values) {
+            buffer[counts[(v >> shift) & 2047]++] = v;
+        }
+        values.swap(buffer);
+    }
+}
+
+void DuplicateIndex::addGroup(std::span<const Item> group, std::uint64_t hash, int lang,
+                              std::u16string_view note, std::u16string_view word) {
+    if (!m_changing) {
+        int later = -1;
+        int current = -1;
+        for (auto it = group.rbegin(); it != group.rend(); ++it) {
+            const int id = static_cast<int>(it->slot / 2);
+            if (id != current) {
+                later = current;
+                current = id;
+            }
+            m_nextHolder[it->occurrence] = later;
+        }
+        return;
+    }
+    const int key = addKey(hash, lang, note, word);
+    Postings& p = m_postings[key];
+    for (const Item& item : group) {
+        m_entryKeys[item.occurrence] = key;
+        const int id = static_cast<int>(item.slot / 2);
+        // An entry that repeats an alternative holds its key once.
+        if (p.length == 0 || m_holders.back() != id) {
+            m_holders.push_back(id);
+            ++p.length;
+        }
+    }
+    p.capacity = p.length;
 }
 
 std::span<const int> DuplicateIndex::keys(int lang, int id) const {
@@ -78,6 +168,14 @@ std::span<const int> DuplicateIndex::keys(int lang, int id) const {
 
 int DuplicateIndex::laterDuplicate(int lang, int id) {
     const std::size_t slot = slotOf(lang, id);
+    if (!m_changing) {
+        for (int k = m_keyStart[slot]; k < m_keyStart[slot + 1]; ++k) {
+            if (m_nextHolder[k] >= 0) {
+                return m_nextHolder[k];
+            }
+        }
+        return -1;
+    }
     if (!m_changed.empty() && m_changed[slot] >= 0) {
         // An entry that gathers many words is asked again after every merge; skipping
         // its spent keys keeps that from growing with its words.
@@ -110,29 +208,35 @@ void DuplicateIndex::remove(int id) {
     }
 }
 
-int DuplicateIndex::findOrAddKey(int lang, std::u16string_view note, std::u16string_view word,
-                                 bool copyTexts) {
-    const std::uint64_t hash = hashOf(lang, note, word);
+int DuplicateIndex::findOrAddKey(int lang, std::u16string_view note, std::u16string_view word) {
+    const std::hash<std::u16string_view> hash;
+    const std::uint64_t h = mixHash(lang, hash(note), hash(word));
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t slot = (h ^ (h >> 29)) & mask; m_slots[slot] >= 0; slot = (slot + 1) & mask) {
+        const Key& k = m_table[m_slots[slot]];
+        if (k.hash == h && k.lang == lang && k.word == word && k.note == note) {
+            return m_slots[slot];
+        }
+    }
+    // The words of changed entries are views that do not last; the key keeps a copy.
+    return addKey(h, lang, m_texts.emplace_back(note), m_texts.emplace_back(word));
+}
+
+int DuplicateIndex::addKey(std::uint64_t hash, int lang, std::u16string_view note,
+                           std::u16string_view word) {
+    const int key = static_cast<int>(m_table.size());
+    m_table.push_back({hash, note, word, lang});
+    m_postings.push_back({static_cast<int>(m_holders.size()), 0, 0});
+    if (2 * m_table.size() > m_slots.size()) {
+        growTable();
+        return key;
+    }
     const std::size_t mask = m_slots.size() - 1;
     std::size_t slot = (hash ^ (hash >> 29)) & mask;
     while (m_slots[slot] >= 0) {
-        const Key& k = m_table[m_slots[slot]];
-        if (k.hash == hash && k.lang == lang && k.word == word && k.note == note) {
-            return m_slots[slot];
-        }
         slot = (slot + 1) & mask;
     }
-    if (copyTexts) {
-        note = m_texts.emplace_back(note);
-        word = m_texts.emplace_back(word);
-    }
-    const int key = static_cast<int>(m_table.size());
-    m_table.push_back({hash, note, word, lang});
-    m_postings.push_back({0, 0, 0});
     m_slots[slot] = key;
-    if (2 * m_table.size() > m_slots.size()) {
-        growTable();
-    }
     return key;
 }
 
@@ -154,7 +258,7 @@ void DuplicateIndex::rekeyLanguage(int id, int lang, const WordEntry& entry) {
     std::vector<int> fresh;
     fresh.reserve(entry.alternatives(lang).size());
     for (const std::u16string& word : entry.alternatives(lang)) {
-        fresh.push_back(findOrAddKey(lang, entry.note(), word, true));
+        fresh.push_back(findOrAddKey(lang, entry.note(), word));
     }
     if (m_changed.empty()) {
         m_changed.assign(2 * static_cast<std::size_t>(m_size), -1);

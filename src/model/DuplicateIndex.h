@@ -26,13 +26,14 @@ class WordList;
 // containsWord adds nothing here.
 //
 // The index views the texts of the list it was built from, which must outlive it
-// unchanged; changed entries are told to it with rekey().
+// unchanged. A fixed index answers laterDuplicate only; a changing one also takes
+// remove() and rekey() as entries are merged.
 class DuplicateIndex {
 public:
-    explicit DuplicateIndex(const WordList& list);
+    enum class Use { Fixed, Changing };
 
-    // The keys of entry id in lang, one per alternative, in order.
-    std::span<const int> keys(int lang, int id) const;
+    DuplicateIndex(const WordList& list, Use use);
+
     // The walk's finding for (lang, id): the smallest later entry sharing the first
     // alternative of id that any later entry shares, or -1.
     int laterDuplicate(int lang, int id);
@@ -54,6 +55,11 @@ public:
     }
 
 private:
+    struct Item {
+        std::uint64_t hash;
+        std::uint32_t occurrence;
+        std::uint32_t slot;
+    };
     struct Key {
         std::uint64_t hash;
         std::u16string_view note;
@@ -75,7 +81,12 @@ private:
         std::size_t firstLive = 0;
     };
 
-    int findOrAddKey(int lang, std::u16string_view note, std::u16string_view word, bool copyTexts);
+    static void radixSortByHigherHalf(std::vector<std::uint64_t>& values);
+    void addGroup(std::span<const Item> group, std::uint64_t hash, int lang,
+                  std::u16string_view note, std::u16string_view word);
+    std::span<const int> keys(int lang, int id) const;
+    int findOrAddKey(int lang, std::u16string_view note, std::u16string_view word);
+    int addKey(std::uint64_t hash, int lang, std::u16string_view note, std::u16string_view word);
     void growTable();
     void rekeyLanguage(int id, int lang, const WordEntry& entry);
     int holderAfter(int key, int id) const;
@@ -86,14 +97,19 @@ private:
     std::size_t slotOf(int lang, int id) const { return 2 * static_cast<std::size_t>(id) + lang; }
 
     int m_size = 0;
-    // Open addressing over m_keys by hash; texts of keys made after the build are
+    bool m_changing = false;
+    // Occurrences, one per alternative of an entry in a language, in list order: those
+    // of slot id * 2 + lang are m_keyStart[slot] .. m_keyStart[slot + 1]. A fixed
+    // index keeps for each the smallest later entry holding the same key, or -1.
+    std::vector<int> m_keyStart;
+    std::vector<int> m_nextHolder;
+    // Open addressing over m_table by hash; texts of keys made after the build are
     // owned in m_texts.
     std::vector<Key> m_table;
     std::vector<int> m_slots;
     std::deque<std::u16string> m_texts;
-    // Keys of slot id * 2 + lang: m_entryKeys[m_keyStart[slot] .. m_keyStart[slot + 1]),
-    // or m_changedKeys[m_changed[slot]] once the entry has changed.
-    std::vector<int> m_keyStart;
+    // The key of each occurrence; m_changedKeys[m_changed[slot]] replaces those of an
+    // entry that has changed.
     std::vector<int> m_entryKeys;
     std::vector<int> m_changed;
     std::vector<ChangedKeys> m_changedKeys;

@@ -38,7 +38,7 @@ bool WordList::findNextDuplicatePair(int* outLang, int* outFirst, int* outSecond
     if (n == 0) {
         return false;
     }
-    DuplicateIndex index(*this);
+    DuplicateIndex index(*this, DuplicateIndex::Use::Fixed);
     int lang = startLang == 0 || startLang == 1 ? startLang : 0;
     int position = startIndex >= 0 && startIndex <= n ? startIndex : 0;
     // Every (language, position) pair is tested once, the start pair last. A start at
@@ -81,7 +81,7 @@ int WordList::mergeAllDuplicates() {
     // only through mergeEntries, so they end exactly as one merge after another leaves
     // them, re-parsed words included.
     const WordList original = *this;
-    DuplicateIndex index(original);
+    DuplicateIndex index(original, DuplicateIndex::Use::Changing);
     std::set<int> pending[2];
     for (int lang = 0; lang < 2; ++lang) {
         for (int id = 0; id < n; ++id) {
