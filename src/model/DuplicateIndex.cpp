@@ -23,80 +23,73 @@ DuplicateIndex::DuplicateIndex(const WordList& list, Use use)
     : m_size(list.count()), m_changing(use == Use::Changing) {
     // Every occurrence sorted by hash: equal words then lie side by side in list
     // order, which a hash table would reach only by random access per word. The sort
-    // looks at 32 bits of the hash; the full hash and the texts tell a collision.
-    std::vector<const WordEntry*> entries;
-    entries.reserve(static_cast<std::size_t>(m_size));
-    std::vector<std::uint64_t> fullHash;
-    std::vector<std::uint32_t> slotOfOccurrence;
-    std::vector<std::uint64_t> sorted;
+    // looks at the higher half of the hash; the full hash and the texts tell a
+    // collision.
+    m_entries.reserve(static_cast<std::size_t>(m_size));
     m_keyStart.resize(2 * static_cast<std::size_t>(m_size) + 1);
     list.forEachEntry([&](int id, const WordEntry& e) {
-        entries.push_back(&e);
+        m_entries.push_back(&e);
         const std::hash<std::u16string_view> hash;
         const std::uint64_t noteHash = hash(e.note());
         for (int lang = 0; lang < 2; ++lang) {
             const std::size_t slot = slotOf(lang, id);
-            m_keyStart[slot] = static_cast<int>(fullHash.size());
+            m_keyStart[slot] = static_cast<int>(m_hash.size());
             for (const std::u16string& word : e.alternatives(lang)) {
                 const std::uint64_t h = mixHash(lang, noteHash, hash(word));
-                sorted.push_back((h >> 32 << 32) | fullHash.size());
-                fullHash.push_back(h);
-                slotOfOccurrence.push_back(static_cast<std::uint32_t>(slot));
+                m_sorted.push_back((h >> 32 << 32) | m_hash.size());
+                m_hash.push_back(h);
+                m_slot.push_back(static_cast<std::uint32_t>(slot));
             }
         }
     });
-    const std::size_t occurrences = fullHash.size();
+    const std::size_t occurrences = m_hash.size();
     m_keyStart[2 * static_cast<std::size_t>(m_size)] = static_cast<int>(occurrences);
-    radixSortByHigherHalf(sorted);
+    radixSortByHigherHalf(m_sorted);
 
-    const auto textOf = [&](const Item& item) {
-        const WordEntry& e = *entries[item.slot / 2];
-        const int lang = static_cast<int>(item.slot % 2);
-        const int k = static_cast<int>(item.occurrence) - m_keyStart[item.slot];
-        return std::pair<std::u16string_view, std::u16string_view>(e.note(),
-                                                                   e.alternatives(lang)[k]);
-    };
     if (m_changing) {
         m_entryKeys.resize(occurrences);
-        m_table.reserve(occurrences);
         m_postings.reserve(occurrences);
         m_holders.reserve(occurrences);
-        m_slots.assign(std::bit_ceil(std::max<std::size_t>(16, 2 * occurrences)), -1);
     } else {
         m_nextHolder.assign(occurrences, -1);
     }
-    // Each run of equal hashes, split by the texts themselves in case of a collision,
-    // yields the keys with their holders in list order.
+    // Each run of equal halves, split by the full hash and the texts, yields the keys
+    // with their holders in list order.
     std::vector<Item> run;
     std::vector<Item> rest;
     for (std::size_t begin = 0; begin < occurrences;) {
         std::size_t end = begin + 1;
-        while (end < occurrences && sorted[end] >> 32 == sorted[begin] >> 32) {
+        while (end < occurrences && m_sorted[end] >> 32 == m_sorted[begin] >> 32) {
             ++end;
         }
-        if (end - begin == 1 && !m_changing) {
+        if (end - begin == 1) {
+            if (m_changing) {
+                const auto occurrence = static_cast<std::uint32_t>(m_sorted[begin]);
+                const Item single{m_hash[occurrence], occurrence, m_slot[occurrence]};
+                addGroup(std::span<const Item>(&single, 1));
+            }
             begin = end;
             continue;
         }
         run.clear();
         for (std::size_t i = begin; i < end; ++i) {
-            const auto occurrence = static_cast<std::uint32_t>(sorted[i]);
-            run.push_back({fullHash[occurrence], occurrence, slotOfOccurrence[occurrence]});
+            const auto occurrence = static_cast<std::uint32_t>(m_sorted[i]);
+            run.push_back({m_hash[occurrence], occurrence, m_slot[occurrence]});
         }
         while (!run.empty()) {
             const Item first = run.front();
-            const auto [note, word] = textOf(first);
+            const auto text = textOf(first.occurrence);
             auto group = std::stable_partition(run.begin(), run.end(), [&](const Item& item) {
                 return item.hash == first.hash && item.slot % 2 == first.slot % 2 &&
-                       textOf(item) == std::pair(note, word);
+                       textOf(item.occurrence) == text;
             });
-            addGroup(std::span<const Item>(run.begin(), group), first.hash,
-                     static_cast<int>(first.slot % 2), note, word);
+            addGroup(std::span<const Item>(run.begin(), group));
             rest.assign(group, run.end());
             run.swap(rest);
         }
         begin = end;
     }
+    m_firstNewKey = static_cast<int>(m_postings.size());
     for (Postings& p : m_postings) {
         if (p.length > kLargePostings) {
             p.large = static_cast<int>(m_large.size());
@@ -104,6 +97,20 @@ DuplicateIndex::DuplicateIndex(const WordList& list, Use use)
                                  m_holders.begin() + p.start + p.length);
         }
     }
+    if (!m_changing) {
+        m_sorted = {};
+        m_hash = {};
+        m_slot = {};
+        m_entries = {};
+    }
+}
+
+std::pair<std::u16string_view, std::u16string_view>
+DuplicateIndex::textOf(std::uint32_t occurrence) const {
+    const std::uint32_t slot = m_slot[occurrence];
+    const WordEntry& e = *m_entries[slot / 2];
+    const int k = static_cast<int>(occurrence) - m_keyStart[slot];
+    return {e.note(), e.alternatives(static_cast<int>(slot % 2))[k]};
 }
 
 void DuplicateIndex::radixSortByHigherHalf(std::vector<std::uint64_t>& values) {
@@ -128,8 +135,7 @@ void DuplicateIndex::radixSortByHigherHalf(std::vector<std::uint64_t>& values) {
     }
 }
 
-void DuplicateIndex::addGroup(std::span<const Item> group, std::uint64_t hash, int lang,
-                              std::u16string_view note, std::u16string_view word) {
+void DuplicateIndex::addGroup(std::span<const Item> group) {
     if (!m_changing) {
         int later = -1;
         int current = -1;
@@ -143,8 +149,8 @@ void DuplicateIndex::addGroup(std::span<const Item> group, std::uint64_t hash, i
         }
         return;
     }
-    const int key = addKey(hash, lang, note, word);
-    Postings& p = m_postings[key];
+    const int key = static_cast<int>(m_postings.size());
+    Postings& p = m_postings.emplace_back(Postings{static_cast<int>(m_holders.size()), 0, 0});
     for (const Item& item : group) {
         m_entryKeys[item.occurrence] = key;
         const int id = static_cast<int>(item.slot / 2);
@@ -211,46 +217,29 @@ void DuplicateIndex::remove(int id) {
 int DuplicateIndex::findOrAddKey(int lang, std::u16string_view note, std::u16string_view word) {
     const std::hash<std::u16string_view> hash;
     const std::uint64_t h = mixHash(lang, hash(note), hash(word));
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = (h ^ (h >> 29)) & mask; m_slots[slot] >= 0; slot = (slot + 1) & mask) {
-        const Key& k = m_table[m_slots[slot]];
-        if (k.hash == h && k.lang == lang && k.word == word && k.note == note) {
-            return m_slots[slot];
+    const std::pair text(note, word);
+    const std::uint64_t half = h >> 32 << 32;
+    for (auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), half);
+         it != m_sorted.end() && *it >> 32 == h >> 32; ++it) {
+        const auto occurrence = static_cast<std::uint32_t>(*it);
+        if (m_hash[occurrence] == h && static_cast<int>(m_slot[occurrence] % 2) == lang &&
+            textOf(occurrence) == text) {
+            return m_entryKeys[occurrence];
         }
     }
-    // The words of changed entries are views that do not last; the key keeps a copy.
-    return addKey(h, lang, m_texts.emplace_back(note), m_texts.emplace_back(word));
-}
-
-int DuplicateIndex::addKey(std::uint64_t hash, int lang, std::u16string_view note,
-                           std::u16string_view word) {
-    const int key = static_cast<int>(m_table.size());
-    m_table.push_back({hash, note, word, lang});
-    m_postings.push_back({static_cast<int>(m_holders.size()), 0, 0});
-    if (2 * m_table.size() > m_slots.size()) {
-        growTable();
-        return key;
+    const auto [begin, end] = m_newKeyByHash.equal_range(h);
+    for (auto it = begin; it != end; ++it) {
+        const NewKey& k = m_newKeys[it->second - m_firstNewKey];
+        if (k.lang == lang && k.note == note && k.word == word) {
+            return it->second;
+        }
     }
-    const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = (hash ^ (hash >> 29)) & mask;
-    while (m_slots[slot] >= 0) {
-        slot = (slot + 1) & mask;
-    }
-    m_slots[slot] = key;
+    // Only a word that a merge has changed in re-parsing is new to the list.
+    const int key = static_cast<int>(m_postings.size());
+    m_postings.push_back({0, 0, 0});
+    m_newKeys.push_back({lang, std::u16string(note), std::u16string(word)});
+    m_newKeyByHash.emplace(h, key);
     return key;
-}
-
-void DuplicateIndex::growTable() {
-    m_slots.assign(2 * m_slots.size(), -1);
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t key = 0; key < m_table.size(); ++key) {
-        const std::uint64_t hash = m_table[key].hash;
-        std::size_t slot = (hash ^ (hash >> 29)) & mask;
-        while (m_slots[slot] >= 0) {
-            slot = (slot + 1) & mask;
-        }
-        m_slots[slot] = static_cast<int>(key);
-    }
 }
 
 void DuplicateIndex::rekeyLanguage(int id, int lang, const WordEntry& entry) {
@@ -263,7 +252,7 @@ void DuplicateIndex::rekeyLanguage(int id, int lang, const WordEntry& entry) {
     if (m_changed.empty()) {
         m_changed.assign(2 * static_cast<std::size_t>(m_size), -1);
     }
-    m_mark.resize(m_table.size(), 0);
+    m_mark.resize(m_postings.size(), 0);
 
     const std::span<const int> old = keys(lang, id);
     const int mark = ++m_markCount;

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace lexicor {
@@ -60,12 +61,6 @@ private:
         std::uint32_t occurrence;
         std::uint32_t slot;
     };
-    struct Key {
-        std::uint64_t hash;
-        std::u16string_view note;
-        std::u16string_view word;
-        int lang;
-    };
     struct Postings {
         int start;
         int length;
@@ -80,14 +75,18 @@ private:
         std::vector<int> keys;
         std::size_t firstLive = 0;
     };
+    // A word that no entry of the list held when the index was built.
+    struct NewKey {
+        int lang;
+        std::u16string note;
+        std::u16string word;
+    };
 
     static void radixSortByHigherHalf(std::vector<std::uint64_t>& values);
-    void addGroup(std::span<const Item> group, std::uint64_t hash, int lang,
-                  std::u16string_view note, std::u16string_view word);
+    std::pair<std::u16string_view, std::u16string_view> textOf(std::uint32_t occurrence) const;
+    void addGroup(std::span<const Item> group);
     std::span<const int> keys(int lang, int id) const;
     int findOrAddKey(int lang, std::u16string_view note, std::u16string_view word);
-    int addKey(std::uint64_t hash, int lang, std::u16string_view note, std::u16string_view word);
-    void growTable();
     void rekeyLanguage(int id, int lang, const WordEntry& entry);
     int holderAfter(int key, int id) const;
     int holderBefore(int key, int id) const;
@@ -103,11 +102,16 @@ private:
     // index keeps for each the smallest later entry holding the same key, or -1.
     std::vector<int> m_keyStart;
     std::vector<int> m_nextHolder;
-    // Open addressing over m_table by hash; texts of keys made after the build are
-    // owned in m_texts.
-    std::vector<Key> m_table;
-    std::vector<int> m_slots;
-    std::deque<std::u16string> m_texts;
+    // A changing index finds keys by hash: the occurrences sorted by the higher half
+    // of their hash (beside the occurrence number), each with its full hash and slot,
+    // and the keys made later in m_newKeys.
+    std::vector<const WordEntry*> m_entries;
+    std::vector<std::uint64_t> m_sorted;
+    std::vector<std::uint64_t> m_hash;
+    std::vector<std::uint32_t> m_slot;
+    std::unordered_multimap<std::uint64_t, int> m_newKeyByHash;
+    std::vector<NewKey> m_newKeys;
+    int m_firstNewKey = 0;
     // The key of each occurrence; m_changedKeys[m_changed[slot]] replaces those of an
     // entry that has changed.
     std::vector<int> m_entryKeys;
