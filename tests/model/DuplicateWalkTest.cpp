@@ -155,9 +155,12 @@ TEST(IndexedDuplicateWalk, StepsThroughThePairsAsTheEditorDoes) {
 
 TEST(IndexedMergeAllDuplicates, LeavesWhatThePlainRepeatedWalkLeaves) {
     ListMaker maker(42);
-    for (int round = 0; round < 300; ++round) {
-        const int n = round < 200 ? round % 30 : 60 + 2 * round % 300;
-        const int vocabulary = round % 3 == 0 ? 4 + round % 7 : 10 + round % 300;
+    for (int round = 0; round < 306; ++round) {
+        // The last rounds share a few words among hundreds of entries.
+        const int n = round < 200 ? round % 30 : round < 300 ? 60 + 2 * round % 300 : 700;
+        const int vocabulary = round >= 300     ? 1 + round % 2
+                               : round % 3 == 0 ? 4 + round % 7
+                                                : 10 + round % 300;
         const WordList original = maker.make(n, vocabulary);
         WordList indexed = original;
         WordList reference = original;
