@@ -234,7 +234,8 @@ int DuplicateIndex::findOrAddKey(int lang, std::u16string_view note, std::u16str
             return it->second;
         }
     }
-    // Only a word that a merge has changed in re-parsing is new to the list.
+    // A merge re-parses the words it joins; should that ever change a word, the
+    // result is a word no entry held before.
     const int key = static_cast<int>(m_postings.size());
     m_postings.push_back({0, 0, 0});
     m_newKeys.push_back({lang, std::u16string(note), std::u16string(word)});

@@ -30,9 +30,9 @@ Pair referencePair(const WordList& list, int startLang, int startIndex) {
 }
 
 // Random glossaries dense with the cases the walk must tell apart: words shared
-// within and across languages, case and comment variants, comments that a merge
-// empties, repeated and empty alternatives, notes that differ only slightly, and
-// planted copies and chains.
+// within and across languages, case and comment variants, empty comments, repeated
+// and empty alternatives, notes that differ only slightly, and planted copies and
+// chains.
 class ListMaker {
 public:
     explicit ListMaker(unsigned seed) : m_random(seed) {}
@@ -65,7 +65,7 @@ private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
     std::u16string alternative(int vocabulary) {
-        // «[\t]» is stored as «[ ]», which only the next parse, on a merge, removes.
+        // Controls inside brackets make comments that parsing empties.
         static const char16_t* const kVariants[] = {u"",     u"",      u"",          u"",
                                                     u"",     u"",      u" [subst.]", u"[x]",
                                                     u" [ ]", u" [\t]", u"[\n ]",     u" [verb]"};
@@ -185,16 +185,6 @@ TEST(IndexedMergeAllDuplicates, FindsAPairThroughAWordThatAnEarlierMergeBrought)
     EXPECT_EQ(list.mergeAllDuplicates(), 2);
     EXPECT_EQ(column(list, 0), (std::vector<std::u16string>{u"p", u"q * s", u"r"}));
     EXPECT_EQ(column(list, 1), (std::vector<std::u16string>{u"0", u"c * 3", u"2"}));
-}
-
-TEST(IndexedMergeAllDuplicates, SeesTheWordsAsTheMergeReparsedThem) {
-    // «a[\t]» is stored as «a[ ]»; merging re-parses the word of entry 0 into «a»,
-    // which then matches entry 2.
-    WordList list = makeList({{u"a[\t] * b", u"x"}, {u"c", u"x"}, {u"a", u"y"}});
-    ASSERT_EQ(list.word(0, 0), u"a[ ] * b");
-    EXPECT_EQ(list.mergeAllDuplicates(), 2);
-    EXPECT_EQ(column(list, 0), (std::vector<std::u16string>{u"a * b * c"}));
-    EXPECT_EQ(column(list, 1), (std::vector<std::u16string>{u"x * y"}));
 }
 
 } // namespace
