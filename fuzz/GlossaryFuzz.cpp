@@ -14,16 +14,23 @@
 
 namespace {
 
+// Made on first use and removed at exit; the path is never destroyed, so the exit
+// handler can still use it.
 const std::filesystem::path& workFolder() {
-    static const std::filesystem::path folder = [] {
+    static const std::filesystem::path* folder = [] {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "lexicor-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             std::abort();
         }
-        return std::filesystem::path(pattern);
+        auto* path = new std::filesystem::path(pattern);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(workFolder(), ignored);
+        });
+        return path;
     }();
-    return folder;
+    return *folder;
 }
 
 // Loads the input under one ANSI code page; anything loaded must survive a save and
