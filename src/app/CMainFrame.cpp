@@ -384,10 +384,14 @@ void CMainFrame::setStatusText(const QString& text) {
 }
 
 void CMainFrame::openDocumentProperties(int focusField) {
-    Q_UNUSED(focusField);
-    // The properties sheet comes with its own window; until then the command stays
-    // greyed and does nothing.
-    m_commands->execute(cmd::kDocumentProperties);
+    if (m_documentProperties)
+        m_documentProperties(focusField);
+}
+
+void CMainFrame::setDocumentPropertiesHandler(QObject* owner, std::function<void(int)> open) {
+    m_documentProperties = std::move(open);
+    m_commands->setHandler(cmd::kDocumentProperties, owner, [this] { openDocumentProperties(0); });
+    connect(owner, &QObject::destroyed, this, [this] { m_documentProperties = nullptr; });
 }
 
 QMenu* CMainFrame::rowContextMenu() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QMainWindow>
 #include <QString>
 
@@ -68,6 +70,11 @@ public:
     void showRowContextMenu(const QPoint& globalPos) override;
     bool isSpecialCharactersWindow(const QWidget* widget) const override;
 
+    // Who opens the document properties with the focus on field 0 (language 1) to 3
+    // (comments): the menu command, the view's labels and every New after start-up
+    // ask it. Until one is set the command is greyed.
+    void setDocumentPropertiesHandler(QObject* owner, std::function<void(int focusField)> open);
+
     // The row context menu as it would be shown, for tests.
     QMenu* rowContextMenu();
 
@@ -99,6 +106,7 @@ private:
     QLabel* m_messagePane = nullptr;
     QLabel* m_lockPanes[3] = {};
     QMenu* m_rowMenu = nullptr;
+    std::function<void(int)> m_documentProperties;
 };
 
 } // namespace lexicor

@@ -301,3 +301,26 @@ TEST_F(MainFrameTest, CtrlF3OpensTheFindWindowBesideTheFrame) {
 
 } // namespace
 } // namespace lexicor
+
+namespace lexicor {
+namespace {
+
+TEST_F(MainFrameTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew) {
+    CMainFrame& frame = start();
+    EXPECT_FALSE(frame.commands().state(cmd::kDocumentProperties).enabled());
+    std::vector<int> opened;
+    {
+        QObject sheet;
+        frame.setDocumentPropertiesHandler(&sheet, [&](int field) { opened.push_back(field); });
+        EXPECT_TRUE(frame.commands().execute(cmd::kDocumentProperties));
+        EXPECT_TRUE(frame.fileNew()) << "a New after start-up names the new glossary";
+        EXPECT_EQ(opened, (std::vector<int>{0, 0}));
+    }
+    EXPECT_FALSE(frame.commands().state(cmd::kDocumentProperties).enabled());
+    EXPECT_TRUE(frame.fileNew());
+    EXPECT_EQ(opened.size(), 2u);
+    quit();
+}
+
+} // namespace
+} // namespace lexicor
