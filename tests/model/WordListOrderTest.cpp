@@ -111,7 +111,7 @@ TEST(SortTies, GroupFlaggedPutsFlaggedFirstWhenAscending) {
     EXPECT_FALSE(list.isFlagged(1, 0)) << "grouping follows the key's language";
 }
 
-// The key-based sort must agree with the specified comparison on every pair.
+// The key-based sort must agree with the comparison rule on every pair.
 TEST(SortTies, AgreesWithTheComparisonOnMixedData) {
     const std::u16string words[] = {u"hus",     u"Hus", u"hüs", u"åka", u"aka",
                                     u"bil [x]", u"bil", u"",    u"z",   u"ö * a"};
