@@ -14,6 +14,18 @@ struct Found {
     int end = -1;
 };
 
+// The platform's lower-case mapping, without a call for ASCII and Latin-1 letters, which
+// make up most of the texts searched.
+char16_t lowerLatin1OrMore(char16_t c) {
+    if (c < 128) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    }
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
+        return static_cast<char16_t>(c + 32);
+    }
+    return c < 0x100 ? c : text::toLower(c);
+}
+
 bool letterAt(std::u16string_view text, std::size_t i) {
     return i < text.size() && text::isLetter(text[i]);
 }
@@ -193,16 +205,24 @@ std::u16string stripComments(std::u16string_view s) {
 
 int textFind(std::u16string_view text, std::u16string_view pattern, int start, bool ignoreCase,
              bool wildcards, bool wholeWord, int* outEnd) {
-    std::u16string lowerText;
-    std::u16string lowerPattern;
-    if (ignoreCase) {
-        lowerText = toLowerText(text);
-        lowerPattern = toLowerText(pattern);
-        text = lowerText;
-        pattern = lowerPattern;
+    return TextMatcher(pattern, ignoreCase, wildcards, wholeWord).find(text, start, outEnd);
+}
+
+TextMatcher::TextMatcher(std::u16string_view pattern, bool ignoreCase, bool wildcards,
+                         bool wholeWord)
+    : m_pattern(ignoreCase ? toLowerText(pattern) : std::u16string(pattern)),
+      m_ignoreCase(ignoreCase), m_wildcards(wildcards), m_wholeWord(wholeWord) {}
+
+int TextMatcher::find(std::u16string_view text, int start, int* outEnd) {
+    if (m_ignoreCase) {
+        m_buffer.resize(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            m_buffer[i] = lowerLatin1OrMore(text[i]);
+        }
+        text = m_buffer;
     }
-    const Found found = find(text, pattern, static_cast<std::size_t>(std::max(start, 0)), wildcards,
-                             wholeWord, true);
+    const Found found = lexicor::find(text, m_pattern, static_cast<std::size_t>(std::max(start, 0)),
+                                      m_wildcards, m_wholeWord, true);
     if (found.pos >= 0 && outEnd) {
         *outEnd = found.end;
     }

@@ -37,6 +37,24 @@ bool splitFirst(std::u16string& s, std::u16string_view separator, std::u16string
 int textFind(std::u16string_view text, std::u16string_view pattern, int start, bool ignoreCase,
              bool wildcards, bool wholeWord, int* outEnd = nullptr);
 
+// textFind of one pattern in many texts: the pattern is lower-cased once and each text
+// is lower-cased into a buffer that is reused, so a search over a whole glossary does
+// not allocate per entry.
+class TextMatcher {
+public:
+    TextMatcher(std::u16string_view pattern, bool ignoreCase, bool wildcards, bool wholeWord);
+    bool emptyPattern() const { return m_pattern.empty(); }
+    // As textFind with the matcher's pattern and options.
+    int find(std::u16string_view text, int start = 0, int* outEnd = nullptr);
+
+private:
+    std::u16string m_pattern;
+    std::u16string m_buffer;
+    bool m_ignoreCase;
+    bool m_wildcards;
+    bool m_wholeWord;
+};
+
 // Replaces every occurrence of find in s, left to right; inserted text is not searched
 // again. Returns the number of replacements (0 for an empty find).
 int replaceAll(std::u16string& s, std::u16string_view find, std::u16string_view replacement,

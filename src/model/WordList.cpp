@@ -334,13 +334,11 @@ void WordList::setFlags(int lang, std::span<const int> indices, int mode) {
     }
 }
 
-bool WordList::entryMatches(std::u16string_view pattern, int index, int field, int flag1Filter,
-                            int flag2Filter, bool ignoreCase, bool wildcards, bool wholeWord,
-                            int* outField, int* outPos, int* outEnd) const {
-    if (!validIndex(index)) {
-        return false;
-    }
-    const WordEntry& e = entry(index);
+namespace {
+
+// entryMatches on one entry with a prepared pattern.
+bool entryMatchesWith(const WordEntry& e, TextMatcher& matcher, int field, int flag1Filter,
+                      int flag2Filter, int* outField, int* outPos, int* outEnd) {
     if (!flagAgrees(flag1Filter, e.isFlagged(0)) || !flagAgrees(flag2Filter, e.isFlagged(1))) {
         return false;
     }
@@ -349,8 +347,8 @@ bool WordList::entryMatches(std::u16string_view pattern, int index, int field, i
     for (int f = first; f <= last; ++f) {
         int pos = 0;
         int end = 0;
-        if (!pattern.empty()) {
-            pos = textFind(e.text(f), pattern, 0, ignoreCase, wildcards, wholeWord, &end);
+        if (!matcher.emptyPattern()) {
+            pos = matcher.find(e.text(f), 0, &end);
             if (pos < 0) {
                 continue;
             }
@@ -369,6 +367,19 @@ bool WordList::entryMatches(std::u16string_view pattern, int index, int field, i
     return false;
 }
 
+} // namespace
+
+bool WordList::entryMatches(std::u16string_view pattern, int index, int field, int flag1Filter,
+                            int flag2Filter, bool ignoreCase, bool wildcards, bool wholeWord,
+                            int* outField, int* outPos, int* outEnd) const {
+    if (!validIndex(index)) {
+        return false;
+    }
+    TextMatcher matcher(pattern, ignoreCase, wildcards, wholeWord);
+    return entryMatchesWith(entry(index), matcher, field, flag1Filter, flag2Filter, outField,
+                            outPos, outEnd);
+}
+
 int WordList::findNext(std::u16string_view pattern, int field, int start, bool forward,
                        bool ignoreCase, bool wildcards, bool wholeWord, int flag1Filter,
                        int flag2Filter, int* outField, int* outPos, int* outEnd) const {
@@ -376,9 +387,10 @@ int WordList::findNext(std::u16string_view pattern, int field, int start, bool f
     if (n == 0) {
         return -1;
     }
+    TextMatcher matcher(pattern, ignoreCase, wildcards, wholeWord);
     const auto matches = [&](int index) {
-        return entryMatches(pattern, index, field, flag1Filter, flag2Filter, ignoreCase, wildcards,
-                            wholeWord, outField, outPos, outEnd);
+        return entryMatchesWith(entry(index), matcher, field, flag1Filter, flag2Filter, outField,
+                                outPos, outEnd);
     };
     if (!validIndex(start)) {
         for (int k = 0; k < n; ++k) {
@@ -402,13 +414,16 @@ int WordList::findNext(std::u16string_view pattern, int field, int start, bool f
 std::vector<int> WordList::findAll(std::u16string_view pattern, int field, bool ignoreCase,
                                    bool wildcards, bool wholeWord, int flag1Filter,
                                    int flag2Filter) const {
+    // One walk over the blocks with one prepared pattern: the live search of the find
+    // window runs this on every pause in typing.
     std::vector<int> found;
-    for (int index = 0; index < count(); ++index) {
-        if (entryMatches(pattern, index, field, flag1Filter, flag2Filter, ignoreCase, wildcards,
-                         wholeWord)) {
+    TextMatcher matcher(pattern, ignoreCase, wildcards, wholeWord);
+    m_entries.forEach([&](int index, const WordEntry& e) {
+        if (entryMatchesWith(e, matcher, field, flag1Filter, flag2Filter, nullptr, nullptr,
+                             nullptr)) {
             found.push_back(index);
         }
-    }
+    });
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Random.h"
+#include "text/CharClass.h"
 
 using namespace lexicor;
 
@@ -152,6 +153,31 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"SeveralStars", u"abcdef", u"a*c*f", 0, false, true, false, 0, 5},
         FindCase{"IgnoreCaseWithWildcards", u"Ör?", u"ö?", 0, true, true, false, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextMatcher, FoldsCaseAsTextFindDoesAcrossManyTexts) {
+    // Every character of the first blocks must fold exactly as the platform mapping
+    // does, including the Latin-1 ones that are folded without a call (× and ÷ are not
+    // a letter pair).
+    for (char16_t c = 1; c < 0x600; ++c) {
+        const std::u16string lower(1, text::toLower(c));
+        TextMatcher matcher(lower, true, false, false);
+        ASSERT_EQ(matcher.find(std::u16string(1, c)), 0) << "U+" << std::hex << int(c);
+        ASSERT_EQ(textFind(std::u16string(1, c), lower, 0, true, false, false), 0);
+    }
+    TextMatcher times(u"×", true, false, false);
+    EXPECT_EQ(times.find(u"÷"), -1);
+
+    // One matcher over texts of different lengths keeps nothing of the texts before.
+    TextMatcher matcher(u"KATT", true, false, true);
+    int end = -1;
+    EXPECT_EQ(matcher.find(u"en svart KATT på taket", 0, &end), 9);
+    EXPECT_EQ(end, 12);
+    EXPECT_EQ(matcher.find(u"kat"), -1);
+    EXPECT_EQ(matcher.find(u"Kattunge"), -1);
+    EXPECT_EQ(matcher.find(u"ÅÄÖ katt"), 4);
+    TextMatcher exact(u"Katt", false, false, false);
+    EXPECT_EQ(exact.find(u"katt Katt"), 5);
+}
 
 TEST(ReplaceAll, NeverSearchesInsertedText) {
     std::u16string s = u"%to%to";
