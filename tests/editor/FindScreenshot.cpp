@@ -1,9 +1,13 @@
 // Saves pictures of the find window in its four layouts, for looking at them by eye:
 // find-plain.png, find-advanced.png, find-dictionary.png and
-// find-dictionary-advanced.png in the folder given as the argument.
+// find-dictionary-advanced.png in the folder given as the argument, and the whole
+// screen with the window beside a main window at the screen's right edge
+// (find-placement.png).
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QTimer>
 
@@ -77,5 +81,17 @@ int main(int argc, char** argv) {
         app.processEvents();
         dialog.grab().save(out.filePath(QLatin1String(shot.file)));
     }
+
+    find.closeFind();
+    const QRect area = view.screen()->availableGeometry();
+    view.move(area.right() + 1 - view.frameGeometry().width() - 40, area.top() + 60);
+    for (int i = 0; i < 20; ++i)
+        app.processEvents();
+    find.openFind();
+    // The live search runs once the typing delay has passed.
+    QEventLoop wait;
+    QTimer::singleShot(1200, &wait, &QEventLoop::quit);
+    wait.exec();
+    view.screen()->grabWindow(0).save(out.filePath(QStringLiteral("find-placement.png")));
     return 0;
 }
