@@ -1,7 +1,10 @@
 #include "games/QuizDialogs.h"
 
+#include "games/AlternativesQuizDialog.h"
+#include "games/HangmanDialog.h"
 #include "games/SelfTestDialog.h"
 #include "games/StandardQuizDialog.h"
+#include "games/TableQuizDialog.h"
 
 namespace lexicor {
 
@@ -9,10 +12,10 @@ bool hasQuizDialog(QuizKind kind) {
     switch (kind) {
     case QuizKind::standard:
     case QuizKind::selfTest:
-        return true;
     case QuizKind::table:
     case QuizKind::alternatives:
     case QuizKind::hangman:
+        return true;
     case QuizKind::pairUp:
     case QuizKind::wordBattle:
     case QuizKind::fallingWords:
@@ -35,8 +38,11 @@ std::unique_ptr<QuizDialog> createQuizDialog(QuizKind kind, QuizRun& run, AppSet
     case QuizKind::selfTest:
         return std::make_unique<SelfTestDialog>(run, settings, owner);
     case QuizKind::table:
+        return std::make_unique<TableQuizDialog>(run, settings, owner);
     case QuizKind::alternatives:
+        return std::make_unique<AlternativesQuizDialog>(run, settings, owner);
     case QuizKind::hangman:
+        return std::make_unique<HangmanDialog>(run, settings, owner);
     case QuizKind::pairUp:
     case QuizKind::wordBattle:
     case QuizKind::fallingWords:

@@ -1,0 +1,342 @@
+#include "games/TableQuizDialog.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "games/QuestionView.h"
+#include "games/QuizIcons.h"
+#include "games/ResourceTexts.h"
+#include "model/TextRules.h"
+#include "model/WordEntry.h"
+#include "model/WordListHistory.h"
+#include "quiz/QuizRun.h"
+#include "quiz/QuizText.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+#include "support/FormatCount.h"
+#include "text/Collation.h"
+
+namespace lexicor {
+
+namespace {
+
+constexpr int kAllRight = 63100;
+constexpr int kContinueCaption = 63101;
+constexpr int kWrongCount = 63102;
+constexpr int kSynonymHeader = 63103;
+
+} // namespace
+
+// The two columns of the table, read from the dialog's rows as they stand; the
+// table is as virtual as the list it stands for.
+class TableQuizModel : public QAbstractTableModel {
+public:
+    explicit TableQuizModel(TableQuizDialog& dialog)
+        : QAbstractTableModel(&dialog), m_dialog(dialog) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_dialog.rowCount();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : 2;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return m_dialog.cellText(index.row(), index.column());
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        const QuizRun& run = m_dialog.m_quiz;
+        return toQString(
+            run.glossary().languageName(section == 0 ? run.fromLanguage() : run.toLanguage()));
+    }
+
+    void reset() {
+        beginResetModel();
+        endResetModel();
+    }
+    void refresh() {
+        if (rowCount() > 0)
+            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 1));
+    }
+
+private:
+    TableQuizDialog& m_dialog;
+};
+
+// --- The table -------------------------------------------------------------------
+
+QuizTableView::QuizTableView(QWidget* parent) : QTreeView(parent) {
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAlternatingRowColors(true);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
+int QuizTableView::currentRow() const {
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void QuizTableView::selectRow(int row) {
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return;
+    const QModelIndex index = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+void QuizTableView::keyboardSearch(const QString& search) {
+    if (!model() || search.isEmpty())
+        return;
+    // Keys typed in quick succession make one search text, as in any list.
+    if (!m_sinceLastKey.isValid() ||
+        m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_sinceLastKey.start();
+    m_typed += search;
+
+    // One letter, or the same letter again and again, steps on to the next row with
+    // it; a longer text keeps the current row while it still matches.
+    const bool sameLetter = m_typed.count(m_typed.front()) == m_typed.size();
+    const QString wanted = sameLetter ? QString(m_typed.front()) : m_typed;
+    const std::u16string prefix = toU16(wanted);
+    const int rows = model()->rowCount();
+    const int current = std::max(currentRow(), 0);
+    const int first = sameLetter ? current + 1 : current;
+    for (int i = 0; i < rows; ++i) {
+        const int row = (first + i) % rows;
+        const std::u16string text = toU16(model()->index(row, 0).data().toString());
+        if (text::compareNoCasePrefix(text, prefix, prefix.size()) == 0) {
+            selectRow(row);
+            return;
+        }
+    }
+}
+
+// --- The dialog ------------------------------------------------------------------
+
+TableQuizDialog::TableQuizDialog(QuizRun& run, AppSettings& settings, QWidget* owner)
+    : QuizDialog(run, settings, kTemplateId, owner), m_quiz(run) {
+    m_heightResizable = true;
+}
+
+TableQuizDialog::~TableQuizDialog() = default;
+
+int TableQuizDialog::rowCount() const {
+    return static_cast<int>(m_corrected ? m_display.size() : m_answers.size());
+}
+
+QString TableQuizDialog::cellText(int row, int column) const {
+    if (row < 0 || row >= rowCount())
+        return {};
+    if (column == 1)
+        return toQString(m_answers[std::size_t(row)]);
+    return m_corrected ? toQString(m_display[std::size_t(row)]) : toQString(questionWord(row));
+}
+
+std::u16string TableQuizDialog::questionWord(int position) const {
+    const int item = m_quiz.sequence()[std::size_t(position)];
+    return m_quiz.entryOf(item).word(m_quiz.fromLanguage());
+}
+
+std::u16string TableQuizDialog::expectedText(int position) const {
+    const int item = m_quiz.sequence()[std::size_t(position)];
+    return m_quiz.entryOf(item).word(m_quiz.toLanguage());
+}
+
+void TableQuizDialog::setUpLayout() {
+    m_model = new TableQuizModel(*this);
+    m_table = new QuizTableView(this);
+    m_table->setModel(m_model);
+    registerControl(quizcontrol::kWordList, m_table);
+    m_question = new QuestionView(2, false, this);
+    m_question->setObjectName(QStringLiteral("question"));
+    registerControl(quizcontrol::kQuestion, m_question);
+    m_answer = new QLineEdit(this);
+    m_answer->setObjectName(QStringLiteral("answer"));
+    registerControl(quizcontrol::kAnswer, m_answer);
+
+    m_correct = frameButton(quizcontrol::kCorrect);
+    connect(m_correct, &QPushButton::clicked, this, &TableQuizDialog::correct);
+    m_answerButton = frameButton(quizcontrol::kAnswerButton);
+    m_answerButton->setDefault(true);
+    m_answerButton->setIcon(answerIcon());
+    m_answerCaption = m_answerButton->text();
+    connect(m_answerButton, &QPushButton::clicked, this, &TableQuizDialog::answer);
+    QPushButton* edit = frameButton(quizcontrol::kEdit);
+    QPushButton* result = frameButton(quizcontrol::kResult);
+    QPushButton* cancel = frameButton(quizcontrol::kCancel);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_table, 1);
+    left->addWidget(m_question);
+    left->addWidget(m_answer);
+    left->addWidget(statisticsBox(false, true));
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : {m_correct, m_answerButton, edit, result})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left, 1);
+    top->addLayout(buttons);
+
+    // Room for a handful of rows at first; the user makes it taller as needed.
+    m_table->setMinimumSize(360, m_table->header()->sizeHint().height() +
+                                     6 * m_table->fontMetrics().lineSpacing());
+    setTabOrder(m_answer, m_answerButton);
+    m_answer->setFocus();
+
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { rowSelected(current.row()); });
+    fillTable();
+}
+
+void TableQuizDialog::fillTable() {
+    const std::size_t n = run().sequence().size();
+    m_display.clear();
+    m_answers.assign(n, std::u16string());
+    if (quizSettings().learning) {
+        for (std::size_t i = 0; i < n; ++i)
+            m_answers[i] = expectedText(static_cast<int>(i));
+    }
+    m_model->reset();
+    setPosition(0);
+    m_table->selectRow(0);
+    updateStatistics();
+}
+
+void TableQuizDialog::rowSelected(int row) {
+    if (m_corrected || row < 0)
+        return;
+    setPosition(row);
+    showCurrentWord();
+}
+
+void TableQuizDialog::showCurrentWord() {
+    if (m_corrected || position() >= static_cast<int>(m_answers.size()))
+        return;
+    m_answer->setText(toQString(m_answers[std::size_t(position())]));
+    m_question->setText(toQString(run().questionText(position())));
+    updateStatistics();
+    if (quizSettings().learning)
+        m_answer->selectAll();
+}
+
+void TableQuizDialog::answer() {
+    if (m_corrected) {
+        m_answerButton->setText(m_answerCaption);
+        m_answerButton->setIcon(answerIcon());
+        m_answer->setEnabled(true);
+        m_correct->setEnabled(true);
+        control(quizcontrol::kEdit)->setEnabled(quizSettings().allowChanges);
+        m_answer->setFocus();
+        continueQuiz();
+        return;
+    }
+    if (m_answers.empty())
+        return;
+    const int row = position();
+    m_answers[std::size_t(row)] = normalizeWordText(toU16(m_answer->text()));
+    m_model->refresh();
+    const int next = row + 1 < rowCount() ? row + 1 : 0;
+    if (next == m_table->currentRow())
+        showCurrentWord(); // one row: the selection does not move, the field still updates
+    else
+        m_table->selectRow(next);
+}
+
+void TableQuizDialog::correct() {
+    if (m_corrected)
+        return;
+    const QuizSettings& settings = quizSettings();
+    using Pair = std::pair<std::u16string, std::u16string>;
+    std::vector<Pair> wrongRows;
+    std::vector<Pair> synonymRows;
+    int wrong = 0;
+    for (std::size_t i = 0; i < m_answers.size(); ++i) {
+        const int row = static_cast<int>(i);
+        const int result = run().recordAnswer(row, m_answers[i]);
+        if (result == kAnswerWrong) {
+            ++wrong;
+            if (settings.showAnswer)
+                wrongRows.emplace_back(questionWord(row), expectedText(row));
+        } else if (result == kAnswerRightOfSeveral && settings.showAnswerIfOneCorrect) {
+            synonymRows.emplace_back(questionWord(row), expectedText(row));
+        }
+    }
+
+    const bool showCorrection = (wrong > 0 && settings.showAnswer) || !synonymRows.empty();
+    if (showCorrection) {
+        m_display.clear();
+        m_answers.clear();
+        for (const Pair& row : wrongRows) {
+            m_display.push_back(row.first);
+            m_answers.push_back(row.second);
+        }
+        if (!synonymRows.empty()) {
+            const std::u16string header = loadString(kSynonymHeader);
+            m_display.push_back(header);
+            m_answers.push_back(header);
+            for (const Pair& row : synonymRows) {
+                m_display.push_back(row.first);
+                m_answers.push_back(row.second);
+            }
+        }
+        m_corrected = true;
+        m_model->reset();
+        m_answerButton->setText(stringText(kContinueCaption));
+        m_answerButton->setIcon(continueIcon());
+        m_answerButton->setFocus();
+        m_answer->setEnabled(false);
+        m_correct->setEnabled(false);
+        control(quizcontrol::kEdit)->setEnabled(false);
+    }
+
+    if (wrong == 0) {
+        playSound(true);
+        if (showCorrection)
+            m_question->setText(stringText(kAllRight));
+        else
+            showMessage(kAllRight, true);
+    } else {
+        playSound(false);
+        if (settings.showAnswer)
+            m_question->setText(
+                toQString(fillTemplate(loadString(kWrongCount), {toU16(formatCount(wrong))})));
+    }
+    // The score counts the pass just corrected, whatever the table shows now.
+    updateStatistics();
+    if (!showCorrection)
+        continueQuiz();
+}
+
+void TableQuizDialog::continueQuiz() {
+    if (!run().nextPass()) {
+        finish();
+        return;
+    }
+    m_corrected = false;
+    fillTable();
+}
+
+void TableQuizDialog::entryEdited() {
+    m_model->refresh();
+}
+
+} // namespace lexicor
