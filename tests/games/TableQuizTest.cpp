@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "games/EntryChangeDialog.h"
 #include "games/QuizWindowFixtures.h"
 #include "games/ResultDialog.h"
 #include "games/RunQuiz.h"
@@ -192,6 +193,24 @@ TEST_F(TableQuizTest, RequizAtOnceDoesNotHoldTheTableBack) {
     EXPECT_EQ(run.requizPass(), 0);
     child<QPushButton>(&dialog, "correct")->click();
     EXPECT_TRUE(dialog.finished());
+}
+
+TEST_F(TableQuizTest, EditingAnEntryShowsInTheTableAndTheAnswersAreKept) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}});
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    TableQuizDialog dialog(run, m_settings);
+    dialog.show();
+    type(&dialog, u"word0"_qs);
+    EXPECT_EQ(dialog.position(), 1);
+    test::whenModal<EntryChangeDialog>([&](EntryChangeDialog* edit) {
+        child<QLineEdit>(edit, "field1008")->setText(u"ordet"_qs);
+        child<QPushButton>(edit, "change")->click();
+        child<QPushButton>(edit, "close")->click();
+    });
+    child<QPushButton>(&dialog, "edit")->click();
+    EXPECT_EQ(rows(dialog), (QStringList{u"ord0|word0"_qs, u"ordet|"_qs}));
+    EXPECT_TRUE(labelText(&dialog, "question").contains(u"\"ordet\""_qs));
+    dialog.hide();
 }
 
 TEST_F(TableQuizTest, TypingInTheTableFindsTheNextRowThatBeginsSo) {
