@@ -81,10 +81,10 @@ CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, Profi
     m_view = new CWin32View(m_doc->history(), settings, resources, *this, this);
     setCentralWidget(m_view);
     m_find = new FindWindow(*m_view, m_doc->history(), settings, resources);
-    connect(m_doc, &CWin32Doc::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_doc, &CWin32Doc::titleChanged, this, &CMainFrame::showTitle);
     connect(m_doc, &CWin32Doc::contentsCleared, m_view, &CWin32View::clearRows);
     connect(m_doc, &CWin32Doc::viewsUpdateRequested, m_view, &CWin32View::onUpdate);
-    setWindowTitle(m_doc->frameTitle());
+    showTitle(m_doc->frameTitle());
 
     m_commands->setLanguageNameSource(
         [this](int language) { return q(m_doc->history().languageName(language)); });
@@ -124,6 +124,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::showTitle(const QString& title) {
+    // Qt reads "[*]" as the place of its own modified mark; a file name may hold it.
+    QString shown = title;
+    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(shown);
 }
 
 QString CMainFrame::text(int id) const {

@@ -85,6 +85,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void showTitle(const QString& title);
     void createCommands();
     void createToolBar();
     void createStatusBar();

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,11 @@ TEST_F(MainFrameTest, OneDroppedFileOpensSeveralAreRefused) {
     drop(frame, {b});
     EXPECT_EQ(frame.document().pathName(), b);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("b.gls – Lexicor"));
+    const QString odd = copyOf(QStringLiteral("v20.gls"), QStringLiteral("udda[*].gls"));
+    ASSERT_TRUE(frame.openDocumentFile(odd));
+    ASSERT_NE(frame.windowHandle(), nullptr);
+    EXPECT_EQ(frame.windowHandle()->title(), QStringLiteral("udda[*].gls – Lexicor"));
+    ASSERT_TRUE(frame.openDocumentFile(b));
     EXPECT_EQ(frame.view().count(), 3);
 
     // Dropping another file on a changed glossary asks first; No opens it.
