@@ -107,6 +107,13 @@ CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, Profi
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
     m_commands->stopIdleUpdates();
+    // The view's handlers go while the table is there; then the table goes before
+    // QWidget announces this frame's destruction, which would make it ask the
+    // half-destroyed frame for its commands' states.
+    delete m_view;
+    m_view = nullptr;
+    delete m_commands;
+    m_commands = nullptr;
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
