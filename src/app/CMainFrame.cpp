@@ -18,6 +18,7 @@
 #include "app/CWin32Doc.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/EditorCommandWiring.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
 #include "editor/CWin32View.h"
@@ -194,6 +195,8 @@ void CMainFrame::createCommands() {
                               q(m_doc->history().languageName(1)), QString(), font},
                              this);
     });
+
+    wireEditorCommands(c, *m_view, m_doc->history(), m_settings, m_resources, *this);
 
     // The accelerators that no menu item shows.
     c.addShortcut(kEditCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert));

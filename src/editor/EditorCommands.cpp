@@ -1,0 +1,275 @@
+#include "editor/EditorCommands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "editor/CWin32View.h"
+#include "editor/CellListCtrl.h"
+#include "editor/TextFormat.h"
+#include "editor/ViewHost.h"
+#include "model/TextRules.h"
+#include "model/WordListHistory.h"
+#include "platform/Prompter.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+#include "support/FormatCount.h"
+
+namespace lexicor {
+namespace {
+
+constexpr int kDeleteQuestion = 61007;
+
+} // namespace
+
+EditorCommands::EditorCommands(CWin32View& view, WordListHistory& history, AppSettings& settings,
+                               const Resources& resources, ViewHost& host, QObject* parent)
+    : QObject(parent), m_view(view), m_history(history), m_settings(settings),
+      m_resources(resources), m_host(host) {}
+
+QString EditorCommands::text(int id) const {
+    return QString::fromStdU16String(m_resources.string(id));
+}
+
+QLineEdit* EditorCommands::focusedEdit() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// ---- Undo and redo ----
+
+bool EditorCommands::canUndo() const {
+    if (QLineEdit* edit = focusedEdit())
+        return edit->isUndoAvailable();
+    return m_history.undoCount() > 0;
+}
+
+void EditorCommands::undo() {
+    if (QLineEdit* edit = focusedEdit()) {
+        edit->undo();
+        return;
+    }
+    m_history.undo();
+    m_view.refreshAll();
+}
+
+bool EditorCommands::canRedo() const {
+    return m_history.redoCount() > 0 && !focusedEdit();
+}
+
+void EditorCommands::redo() {
+    m_history.redo();
+    m_view.refreshAll();
+}
+
+// ---- Cut and delete ----
+
+bool EditorCommands::canCutOrDelete() const {
+    if (QLineEdit* edit = focusedEdit())
+        return edit->hasSelectedText();
+    return m_view.selectedEntryCount() > 0;
+}
+
+void EditorCommands::cut(const std::function<bool()>& copyAllColumns) {
+    if (QLineEdit* edit = focusedEdit()) {
+        edit->cut();
+        return;
+    }
+    // Deleting what could not be copied would lose it.
+    if (m_view.selectedEntryCount() == 0 || !copyAllColumns || !copyAllColumns())
+        return;
+    deleteSelection();
+}
+
+void EditorCommands::deleteSelection() {
+    if (QLineEdit* edit = focusedEdit()) {
+        if (edit->hasSelectedText())
+            edit->del();
+        return;
+    }
+    const int n = m_view.selectedEntryCount();
+    if (n == 0)
+        return;
+    if (ask(&m_view, fillPlaceholders(text(kDeleteQuestion), {formatCount(n)}),
+            MessageButtons::YesNoCancel, MessageIcon::Warning) != MessageAnswer::Yes)
+        return;
+    const std::vector<int> entries = m_view.selectedEntries();
+    const int insertionRow = m_view.insertionRow();
+    const auto before = std::count_if(entries.begin(), entries.end(),
+                                      [insertionRow](int entry) { return entry < insertionRow; });
+    m_view.list().endEdit(false);
+    m_history.deleteEntries(entries);
+    m_view.setInsertionRow(insertionRow - static_cast<int>(before));
+    m_view.redrawRows(-1, -1);
+    m_view.list().clearRowSelection();
+    m_host.updateTitleMark();
+    m_view.setCommitMode(false);
+    m_view.showStatus();
+}
+
+// ---- Selection ----
+
+void EditorCommands::selectAll() {
+    CellListCtrl& list = m_view.list();
+    list.endEdit(true);
+    m_view.setSelectionUpdatesSuspended(true);
+    list.selectAllRows();
+    // Resuming runs onSelectionChanged once.
+    m_view.setSelectionUpdatesSuspended(false);
+}
+
+void EditorCommands::invertSelection() {
+    CellListCtrl& list = m_view.list();
+    m_view.setSelectionUpdatesSuspended(true);
+    std::vector<std::pair<int, int>> inverted;
+    int next = 0;
+    for (const auto& [first, last] : list.selectedRanges()) {
+        if (first > next)
+            inverted.emplace_back(next, first - 1);
+        next = last + 1;
+    }
+    if (next < list.rowCount())
+        inverted.emplace_back(next, list.rowCount() - 1);
+    list.selectRanges(inverted);
+    if (inverted.empty())
+        m_view.setCommitMode(false);
+    m_view.setSelectionUpdatesSuspended(false);
+}
+
+// ---- Flags ----
+
+bool EditorCommands::canSetFlags() const {
+    const int field = m_view.currentField();
+    return (field == 0 || field == 1) && m_view.selectedEntryCount() > 0;
+}
+
+void EditorCommands::setFlags(FlagMode mode) {
+    const int language = m_view.currentField();
+    if (language != 0 && language != 1)
+        return;
+    const std::vector<int> entries = m_view.selectedEntries();
+    if (entries.empty())
+        return;
+    m_history.setFlags(language, entries, mode);
+    m_view.redrawRows(-1, -1);
+    m_host.updateTitleMark();
+    m_view.showStatus();
+}
+
+// ---- Moves ----
+
+bool EditorCommands::canMove() const {
+    return m_view.selectedEntryCount() > 0;
+}
+
+void EditorCommands::move(Move direction) {
+    m_view.list().endEdit(true);
+    std::vector<int> entries = m_view.selectedEntries();
+    if (entries.empty())
+        return;
+
+    if (direction == Move::Right || direction == Move::Left) {
+        const int from = m_view.currentField();
+        const int to = from + (direction == Move::Right ? 1 : -1);
+        const int highest = m_settings.editor.showNotes ? 2 : 1;
+        if (from < 0 || from > highest || to < 0 || to > highest)
+            return;
+        m_history.swapFieldsOfEntries(entries, true, true, from, to);
+        // Setting the current column redraws the selected rows.
+        m_view.list().setCurrentColumn(m_view.fieldToColumn(to));
+        m_view.redrawRows(entries.front(), entries.back());
+        m_host.updateTitleMark();
+        m_view.showStatus();
+        return;
+    }
+
+    const bool up = direction == Move::Up || direction == Move::UpOneColumn;
+    if (up ? entries.front() == 0 : entries.back() == m_view.count() - 1)
+        return;
+    const bool oneColumn = direction == Move::UpOneColumn || direction == Move::DownOneColumn;
+    const int field = oneColumn ? m_view.currentField() : -1;
+    if (oneColumn && (field < 0 || field > 2))
+        return;
+    m_history.moveEntries(entries, up, field);
+    if (up)
+        m_view.redrawRows(entries.front() - 1, entries.back());
+    else
+        m_view.redrawRows(entries.front(), entries.back() + 1);
+    for (int& entry : entries)
+        entry += up ? -1 : 1;
+    m_view.selectEntries(entries);
+    m_host.updateTitleMark();
+}
+
+// ---- Insertion point ----
+
+bool EditorCommands::canPlaceInsertionPoint() const {
+    return m_view.list().selectedRowCount() == 1;
+}
+
+void EditorCommands::placeInsertionPoint() {
+    const int row = m_view.list().selectionMark();
+    if (row < 0 || row >= m_view.list().rowCount())
+        return;
+    m_view.setInsertionRow(row);
+    m_view.onSelectionChanged();
+}
+
+// ---- The edit field with the focus ----
+
+void EditorCommands::insertSynonym() {
+    QLineEdit* edit = focusedEdit();
+    if (!edit)
+        return;
+    QString result = QString::fromStdU16String(normalizeWordText(edit->text().toStdU16String()));
+    if (!result.isEmpty())
+        result += QStringLiteral(" * ");
+    // Replaced as one typed change, so the field's own undo takes it back.
+    edit->selectAll();
+    edit->insert(result);
+    edit->end(false);
+}
+
+void EditorCommands::insertComment() {
+    QLineEdit* edit = focusedEdit();
+    if (!edit)
+        return;
+    if (edit->hasSelectedText()) {
+        edit->insert(QLatin1Char('[') + edit->selectedText() + QLatin1Char(']'));
+    } else {
+        edit->insert(QStringLiteral("[]"));
+        edit->cursorBackward(false);
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- Going through the rows ----
+
+void EditorCommands::goToRow(int step) {
+    CellListCtrl& list = m_view.list();
+    const int rows = list.rowCount();
+    if (rows == 0)
+        return;
+    const auto ranges = list.selectedRanges();
+    int row = (ranges.empty() ? -1 : ranges.front().first) + step;
+    if (row >= rows)
+        row = 0;
+    else if (row < 0)
+        row = rows - 1;
+    list.endEdit(true);
+    // Ending the edit may have added an entry, which moves every row after it.
+    m_view.selectRow(std::min(row, list.rowCount() - 1), true);
+}
+
+// ---- Sorting ----
+
+bool EditorCommands::canSort() const {
+    return m_view.count() > 1;
+}
+
+void EditorCommands::sort(int field) {
+    m_view.sortByField(field);
+}
+
+} // namespace lexicor

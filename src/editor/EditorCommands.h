@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace lexicor {
+
+class AppSettings;
+class CWin32View;
+class Resources;
+class ViewHost;
+class WordListHistory;
+
+// The editing commands of the word list view that select, delete, move, flag and
+// sort entries, and the ones that act on the edit field with the focus. Each run
+// function carries out one command; the can... predicates are its enabling rule.
+// Every change of the glossary goes through the history, so each is one undo step.
+class EditorCommands : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Move { Up, Down, UpOneColumn, DownOneColumn, Right, Left };
+    // The modes of WordList::setFlags.
+    enum FlagMode { kClearFlags = 0, kSetFlags = 1, kToggleFlags = 3 };
+
+    EditorCommands(CWin32View& view, WordListHistory& history, AppSettings& settings,
+                   const Resources& resources, ViewHost& host, QObject* parent = nullptr);
+
+    // The line edit with the keyboard focus (an edit field or the list's in-place
+    // editor), or null: "edit focus".
+    static QLineEdit* focusedEdit();
+
+    bool canUndo() const;
+    void undo();
+    bool canRedo() const;
+    void redo();
+
+    // Cut and Delete (and Copy): entries selected and no edit focus, or edit focus
+    // with text selected.
+    bool canCutOrDelete() const;
+    // Without edit focus, `copyAllColumns` puts the selected entries on the clipboard;
+    // when it reports failure nothing is deleted.
+    void cut(const std::function<bool()>& copyAllColumns);
+    void deleteSelection();
+
+    void selectAll();
+    void invertSelection();
+
+    bool canSetFlags() const;
+    void setFlags(FlagMode mode);
+
+    bool canMove() const;
+    void move(Move direction);
+
+    // Exactly one row selected, the new-entry row counting.
+    bool canPlaceInsertionPoint() const;
+    void placeInsertionPoint();
+
+    bool canInsertInEdit() const { return focusedEdit() != nullptr; }
+    void insertSynonym();
+    void insertComment();
+
+    // step -1 for the previous row, +1 for the next; both wrap around.
+    void goToRow(int step);
+
+    bool canSort() const;
+    // field 0, 1 or 2; -1 shuffles.
+    void sort(int field);
+
+private:
+    QString text(int id) const;
+
+    CWin32View& m_view;
+    WordListHistory& m_history;
+    AppSettings& m_settings;
+    const Resources& m_resources;
+    ViewHost& m_host;
+};
+
+} // namespace lexicor
