@@ -1,0 +1,295 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/CWin32Doc.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "editor/CWin32View.h"
+#include "editor/CellListCtrl.h"
+#include "model/WordListHistory.h"
+
+namespace lexicor {
+namespace {
+
+using namespace cmd;
+
+// The main window over a glossary of five entries, with keys going to it.
+class EditorCommandWiringTest : public ::testing::Test {
+public:
+    EditorCommandWiringTest() {
+        test::storeSettingsOfAnEarlierRun(*env.store,
+                                          [](AppSettings& s) { s.editor.showEditFields = true; });
+        m_app = std::make_unique<CLexicorApp>(*env.store);
+        EXPECT_TRUE(m_app->initInstance({}));
+        frame = m_app->mainFrame();
+        WordList& list = history().current();
+        for (const char16_t* w : {u"a", u"b", u"c", u"d", u"e"})
+            list.addEntry(w, std::u16string(w) + u"2", u"");
+        list.setSaved(true);
+        frame->view().onInitialUpdate();
+        QApplication::setActiveWindow(frame);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+
+    ~EditorCommandWiringTest() override {
+        history().setSaved(true);
+        frame->close();
+        m_app->exitInstance();
+        EXPECT_TRUE(env.prompter.problems().isEmpty())
+            << env.prompter.problems().join(u'\n').toStdString();
+    }
+
+    WordListHistory& history() { return frame->document().history(); }
+    CWin32View& view() { return frame->view(); }
+    CellListCtrl& list() { return view().list(); }
+    QLineEdit* edit(int id) { return qobject_cast<QLineEdit*>(view().control(id)); }
+    CommandTable& commands() { return frame->commands(); }
+    bool enabled(int id) { return commands().state(id).enabled(); }
+    void focus(QWidget* widget) {
+        widget->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->hasFocus(); }));
+    }
+    std::u16string words() {
+        std::u16string result;
+        for (int i = 0; i < history().count(); ++i)
+            result += history().word(i, 0);
+        return result;
+    }
+
+    test::AppTestEnvironment env;
+    std::unique_ptr<CLexicorApp> m_app;
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(EditorCommandWiringTest, EnablingRulesFollowTheFocusTheSelectionAndTheColumn) {
+    struct State {
+        const char* name;
+        std::function<void(EditorCommandWiringTest&)> setUp;
+        std::vector<int> enabled;
+        std::vector<int> disabled;
+    };
+    const std::vector<int> onSelection = {kEditCut,        kDelete,    kFlag,     kRemoveFlags,
+                                          kInvertFlags,    kMoveUp,    kMoveDown, kMoveUpColumn,
+                                          kMoveDownColumn, kMoveRight, kMoveLeft};
+    auto with = [](std::vector<int> ids, std::initializer_list<int> more) {
+        ids.insert(ids.end(), more);
+        return ids;
+    };
+    const State states[] = {
+        {"nothing selected",
+         [](EditorCommandWiringTest& t) { t.focus(&t.list()); },
+         {kSelectAll, kInvertSelection, kGoToPrevious, kGoToNext, kShuffle, kSortField1,
+          kSortField1 + 2, kSortFalling, kShowNotes},
+         with(onSelection,
+              {kEditUndo, kEditRedo, kInsertionPoint, kInsertSynonym, kInsertComment})},
+        {"two entries selected",
+         [](EditorCommandWiringTest& t) {
+             t.focus(&t.list());
+             t.view().selectEntries(std::vector<int>{1, 2});
+         },
+         onSelection,
+         {kInsertionPoint, kInsertSynonym}},
+        {"one entry in the note column",
+         [](EditorCommandWiringTest& t) {
+             t.focus(&t.list());
+             t.list().setCurrentColumn(t.view().fieldToColumn(2));
+             t.view().selectEntry(1);
+         },
+         {kInsertionPoint, kMoveUp, kDelete},
+         {kFlag, kRemoveFlags, kInvertFlags}},
+        {"the new-entry row alone",
+         [](EditorCommandWiringTest& t) {
+             t.focus(&t.list());
+             t.view().selectRow(t.view().insertionRow(), true);
+         },
+         {kInsertionPoint},
+         {kDelete, kFlag, kMoveUp}},
+        {"undo and redo steps on the list",
+         [](EditorCommandWiringTest& t) {
+             t.focus(&t.list());
+             t.history().addEntry(u"f", u"f2", u"");
+             t.history().addEntry(u"g", u"g2", u"");
+             t.history().undo();
+         },
+         {kEditUndo, kEditRedo},
+         {}},
+        {"edit field without a text selection",
+         [](EditorCommandWiringTest& t) {
+             t.history().addEntry(u"f", u"f2", u"");
+             t.history().undo();
+             t.view().selectEntry(1);
+             t.focus(t.edit(CWin32View::kWord1Edit));
+             t.edit(CWin32View::kWord1Edit)->deselect();
+         },
+         {kInsertSynonym, kInsertComment},
+         {kEditCut, kDelete, kEditRedo, kEditUndo}},
+        {"edit field with a text selection",
+         [](EditorCommandWiringTest& t) {
+             t.focus(t.edit(CWin32View::kWord2Edit));
+             // Typed, so that the field can undo it.
+             QTest::keyClicks(t.edit(CWin32View::kWord2Edit), QStringLiteral("ord"));
+             t.edit(CWin32View::kWord2Edit)->selectAll();
+         },
+         {kEditCut, kDelete, kEditUndo, kInsertSynonym},
+         {kEditRedo}},
+    };
+    for (const State& s : states) {
+        SCOPED_TRACE(s.name);
+        WordList& glossary = history().current();
+        glossary.deleteAll();
+        for (const char16_t* w : {u"a", u"b", u"c", u"d", u"e"})
+            glossary.addEntry(w, std::u16string(w) + u"2", u"");
+        history().dropUndoHistory();
+        history().setUndoSize(10);
+        view().onInitialUpdate();
+        s.setUp(*this);
+        for (int id : s.enabled)
+            EXPECT_TRUE(enabled(id)) << "command " << id;
+        for (int id : s.disabled)
+            EXPECT_FALSE(enabled(id)) << "command " << id;
+    }
+
+    // Sorting needs two entries.
+    history().current().deleteAll();
+    history().current().addEntry(u"ensam", u"alone", u"");
+    view().onInitialUpdate();
+    for (int id = kShuffle; id <= kSortField1 + 2; ++id)
+        EXPECT_FALSE(enabled(id)) << "command " << id;
+}
+
+TEST_F(EditorCommandWiringTest, KeysOnTheListRunTheCommands) {
+    history().setUndoSize(10);
+    focus(&list());
+    list().setCurrentColumn(view().fieldToColumn(0));
+    view().selectEntry(1);
+
+    QTest::keyClick(&list(), Qt::Key_F6);
+    EXPECT_EQ(words(), u"bacde");
+    EXPECT_EQ(view().selectedEntries(), std::vector<int>{0});
+    QTest::keyClick(&list(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(words(), u"abcde");
+
+    QTest::keyClick(&list(), Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(view().selectedEntries(), std::vector<int>{2});
+    QTest::keyClick(&list(), Qt::Key_J, Qt::ControlModifier);
+    EXPECT_EQ(view().insertionRow(), 2);
+
+    env.prompter.answer(MessageAnswer::Yes);
+    view().selectEntries(std::vector<int>{0, 3});
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    ASSERT_EQ(env.prompter.messages().size(), 1u);
+    EXPECT_EQ(words(), u"bce");
+    EXPECT_EQ(view().insertionRow(), 1);
+
+    QTest::keyClick(&list(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(words(), u"abcde");
+    QTest::keyClick(&list(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(words(), u"bce");
+
+    QTest::keyClick(&list(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(list().selectedRowCount(), 4);
+    QTest::keyClick(&list(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(list().selectedRowCount(), 0);
+
+    // F12 and Shift+F12 switch the number and note columns, F11 the edit fields.
+    QTest::keyClick(&list(), Qt::Key_F12);
+    EXPECT_FALSE(m_app->settings().editor.showWordNumber);
+    EXPECT_EQ(list().columnCount(), 3);
+    QTest::keyClick(&list(), Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_EQ(list().columnCount(), 2);
+    QTest::keyClick(&list(), Qt::Key_F11);
+    EXPECT_FALSE(edit(CWin32View::kWord1Edit)->isVisible());
+}
+
+TEST_F(EditorCommandWiringTest, ShiftDeleteCutsThroughTheCopyCommand) {
+    focus(&list());
+    view().selectEntry(2);
+    // Without anything to copy with, nothing is deleted.
+    QObject copyOwner;
+    bool copyWorks = false;
+    std::vector<int> copied;
+    commands().setHandler(
+        kEditCopy, &copyOwner, [&] { copied = view().selectedEntries(); },
+        [&](CommandUpdate& u) { u.enable(copyWorks); });
+    QTest::keyClick(&list(), Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(words(), u"abcde");
+    EXPECT_TRUE(env.prompter.messages().empty());
+
+    copyWorks = true;
+    env.prompter.answer(MessageAnswer::Yes);
+    QTest::keyClick(&list(), Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(copied, std::vector<int>{2});
+    EXPECT_EQ(words(), u"abde");
+}
+
+TEST_F(EditorCommandWiringTest, KeysInAnEditFieldActOnItsText) {
+    history().setUndoSize(10);
+    history().addEntry(u"f", u"f2", u"");
+    QLineEdit* field = edit(CWin32View::kWord2Edit);
+    focus(field);
+    QTest::keyClicks(field, QStringLiteral("hund"));
+    QTest::keyClick(field, Qt::Key_F2);
+    EXPECT_EQ(field->text(), QStringLiteral("hund * "));
+    QTest::keyClicks(field, QStringLiteral("vovve"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(history().count(), 6) << "Ctrl+Z in a field is the field's own undo";
+    EXPECT_NE(field->text(), QStringLiteral("hund * vovve"));
+
+    field->setText(QStringLiteral("en hund"));
+    field->setSelection(3, 4);
+    QTest::keyClick(field, Qt::Key_F4);
+    EXPECT_EQ(field->text(), QStringLiteral("en [hund]"));
+    EXPECT_EQ(field->cursorPosition(), 9);
+
+    // Delete in a field deletes text, never entries.
+    view().selectEntry(0);
+    focus(field);
+    field->setCursorPosition(0);
+    QTest::keyClick(field, Qt::Key_Delete);
+    EXPECT_EQ(field->text(), QStringLiteral("2"));
+    EXPECT_EQ(history().count(), 6);
+    EXPECT_TRUE(env.prompter.messages().empty());
+}
+
+TEST_F(EditorCommandWiringTest, MenusShowTheLanguageNamesAndTheOptionsTheirMarks) {
+    history().current().setLanguageName(0, u"Svenska");
+    history().current().setLanguageName(1, u"Tyska");
+    commands().updateAll();
+    EXPECT_EQ(commands().action(kSortField1)->text(), QStringLiteral("&1 Svenska"));
+    EXPECT_EQ(commands().action(kSortField1 + 1)->text(), QStringLiteral("&2 Tyska"));
+
+    AppSettings& settings = m_app->settings();
+    struct Option {
+        int id;
+        bool* value;
+    };
+    const Option options[] = {
+        {kSortFalling, &settings.editor.sortFalling},
+        {kSortGroupFlagged, &settings.editor.groupFlagged},
+        {kSortByLength, &settings.editor.sortByLength},
+        {kShowNotes, &settings.editor.showNotes},
+        {kShowWordNumber, &settings.editor.showWordNumber},
+        {kShowEditFields, &settings.editor.showEditFields},
+    };
+    for (const Option& o : options) {
+        SCOPED_TRACE(o.id);
+        const bool before = *o.value;
+        commands().update(o.id);
+        EXPECT_EQ(commands().action(o.id)->isChecked(), before);
+        ASSERT_TRUE(commands().execute(o.id));
+        EXPECT_EQ(*o.value, !before);
+        EXPECT_EQ(commands().action(o.id)->isChecked(), !before);
+    }
+    // The sort menu runs its sort with the options as they now stand: falling off.
+    EXPECT_TRUE(commands().execute(kSortField1));
+    EXPECT_EQ(words(), u"edcba");
+}
+
+} // namespace
+} // namespace lexicor
