@@ -76,8 +76,9 @@ private:
 //   recent one takes it, the way a view is asked before its frame; removing it gives
 //   the command back to the previous one.
 // - Update callbacks run before a menu is shown, on a short timer for the toolbar,
-//   before a keyboard shortcut is matched, and right before a command runs: a
-//   command that is disabled at that moment does nothing. They must be cheap.
+//   before a key that can be a shortcut (with Ctrl or Alt, a function key, Delete,
+//   Insert) is matched, and right before a command runs: a command that is
+//   disabled at that moment does nothing. They must be cheap.
 // - Menu texts with "%1" and "%2" show the names of language 1 and 2 (from
 //   setLanguageNameSource) and follow them on every update.
 class CommandTable : public QObject {
@@ -125,7 +126,7 @@ public:
     QString templateText(int id) const;
 
     // Keeps the actions shown on visible toolbars current on a timer, and updates
-    // every command before a keyboard shortcut is matched.
+    // every command before a key that can be a shortcut is matched.
     void startIdleUpdates(int intervalMs = 250);
     void stopIdleUpdates();
 
