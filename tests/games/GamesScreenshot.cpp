@@ -98,6 +98,10 @@ int main(int argc, char** argv) {
         }
         table.resize(table.width() + 60, table.height() + 80);
         save(table, out, QStringLiteral("quiz-table.png"));
+        settings.quiz.showAnswer = true;
+        table.correct();
+        save(table, out, QStringLiteral("quiz-table-corrected.png"));
+        settings.quiz.showAnswer = false;
         table.hide();
     }
     {
