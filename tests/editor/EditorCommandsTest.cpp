@@ -467,5 +467,122 @@ TEST_F(EditorCommandsTest, SortsFollowTheThreeOptionsAndShuffleIsOneStep) {
     EXPECT_FALSE(commands->canSort());
 }
 
+TEST_F(EditorCommandsTest, CommitWithAMissingWordOnlyMovesTheFocus) {
+    settings.editor.showEditFields = true;
+    struct Case {
+        const char* name;
+        bool lang1first;
+        QString word1, word2;
+        int focused;
+    };
+    const Case cases[] = {
+        {"both missing, language 1 first", true, QString(), QString(), CWin32View::kWord1Edit},
+        {"both missing, language 2 first", false, QString(), QString(), CWin32View::kWord2Edit},
+        {"word 1 missing", false, QString(), QStringLiteral("dog"), CWin32View::kWord1Edit},
+        {"word 2 missing", true, QStringLiteral("hund"), QString(), CWin32View::kWord2Edit},
+        {"only separators", true, QStringLiteral("hund"), QStringLiteral(" * "),
+         CWin32View::kWord2Edit},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.editor.lang1first = c.lang1first;
+        openFive();
+        focusList();
+        edit(CWin32View::kWord1Edit)->setText(c.word1);
+        edit(CWin32View::kWord2Edit)->setText(c.word2);
+        view->commitEntry();
+        EXPECT_EQ(history.count(), 5);
+        EXPECT_EQ(history.undoCount(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), edit(c.focused));
+    }
+    // A new entry starts in the field of the language that comes first.
+    settings.editor.lang1first = false;
+    focusList();
+    view->startNewEntry();
+    EXPECT_EQ(QApplication::focusWidget(), edit(CWin32View::kWord2Edit));
+    EXPECT_EQ(edit(CWin32View::kWord1Edit)->text(), QString());
+}
+
+TEST_F(EditorCommandsTest, SynonymFormatQuestionOnCommit) {
+    settings.editor.showEditFields = true;
+    settings.editor.duplicateVarning = false;
+    struct Case {
+        const char* name;
+        bool warning;
+        QString typed;
+        std::optional<MessageAnswer> answer; // none: not asked
+        QString offered;
+        std::u16string stored;
+    };
+    const Case cases[] = {
+        {"commas and round brackets", true, QStringLiteral("hund, vovve (djur, tam)"),
+         MessageAnswer::Yes, QStringLiteral("hund * vovve [djur, tam]"),
+         u"hund * vovve [djur, tam]"},
+        {"declined", true, QStringLiteral("dag, dygn"), MessageAnswer::No,
+         QStringLiteral("dag * dygn"), u"dag, dygn"},
+        {"a star ends the bracket", true, QStringLiteral("a [b * c, d"), MessageAnswer::Yes,
+         QStringLiteral("a [b * c * d"), u"a [b * c * d"},
+        {"comma inside a comment", true, QStringLiteral("hus [stort, rött]"), std::nullopt,
+         QString(), u"hus [stort, rött]"},
+        {"switched off", false, QStringLiteral("dag, dygn"), std::nullopt, QString(), u"dag, dygn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.editor.synonymWarning = c.warning;
+        openFive();
+        const std::size_t asked = prompter.messages().size();
+        if (c.answer)
+            prompter.answer(*c.answer);
+        edit(CWin32View::kWord1Edit)->setText(c.typed);
+        edit(CWin32View::kWord2Edit)->setText(QStringLiteral("word"));
+        view->commitEntry();
+        ASSERT_EQ(prompter.messages().size(), asked + (c.answer ? 1 : 0));
+        if (c.answer) {
+            const MessageRequest question = prompter.messages().back();
+            EXPECT_TRUE(
+                question.text.contains(QLatin1Char('"') + c.offered + QStringLiteral("\"?")))
+                << question.text.toStdString();
+            EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+            EXPECT_EQ(question.icon, MessageIcon::Information);
+        }
+        ASSERT_EQ(history.count(), 6);
+        EXPECT_EQ(history.word(5, 0), c.stored);
+    }
+}
+
+TEST_F(EditorCommandsTest, DuplicateWarningAnsweredNoGoesOnWithTheNextEntry) {
+    settings.editor.showEditFields = true;
+    openFive();
+    prompter.answer(MessageAnswer::No);
+    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("c"));
+    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("tre"));
+    view->commitEntry();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_TRUE(prompter.messages()[0].text.startsWith(QStringLiteral("Glosa nummer 3 ")));
+    EXPECT_EQ(history.count(), 6);
+    EXPECT_EQ(list().selectedRowCount(), 0);
+    EXPECT_EQ(edit(CWin32View::kWord1Edit)->text(), QString());
+
+    // In change mode a Yes selects the entry it resembles.
+    prompter.answer(MessageAnswer::Yes);
+    view->selectEntry(0);
+    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("4"));
+    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("x"));
+    view->commitEntry();
+    EXPECT_EQ(history.word(0, 1), u"4");
+    EXPECT_EQ(view->selectedEntries(), std::vector<int>{3});
+
+    // Switched off, nothing is asked.
+    settings.editor.duplicateVarning = false;
+    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("d"));
+    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("fyra"));
+    view->startNewEntry();
+    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("d"));
+    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("fyra"));
+    view->commitEntry();
+    EXPECT_EQ(prompter.messages().size(), 2u);
+    EXPECT_EQ(history.count(), 7);
+}
+
 } // namespace
 } // namespace lexicor::test
