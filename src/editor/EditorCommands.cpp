@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 
 #include "editor/CWin32View.h"
@@ -21,6 +22,31 @@ namespace lexicor {
 namespace {
 
 constexpr int kDeleteQuestion = 61007;
+
+// The enabling rules run before every shortcut is matched, so they look at the
+// selection's ranges as they stand and stop at the first answer instead of counting
+// a selection that may hold many thousand rows.
+bool anyEntrySelected(const CWin32View& view) {
+    const int insertionRow = view.insertionRow();
+    const int rows = view.list().rowCount();
+    for (const QItemSelectionRange& range : view.list().selectionModel()->selection()) {
+        const int top = std::max(0, range.top());
+        const int bottom = std::min(rows - 1, range.bottom());
+        if (bottom > top || (bottom == top && top != insertionRow))
+            return true;
+    }
+    return false;
+}
+
+bool oneRowSelected(const CWin32View& view) {
+    int row = -1;
+    for (const QItemSelectionRange& range : view.list().selectionModel()->selection()) {
+        if (range.bottom() != range.top() || (row != -1 && row != range.top()))
+            return false;
+        row = range.top();
+    }
+    return row != -1;
+}
 
 } // namespace
 
@@ -68,7 +94,7 @@ void EditorCommands::redo() {
 bool EditorCommands::canCutOrDelete() const {
     if (QLineEdit* edit = focusedEdit())
         return edit->hasSelectedText();
-    return m_view.selectedEntryCount() > 0;
+    return anyEntrySelected(m_view);
 }
 
 void EditorCommands::cut(const std::function<bool()>& copyAllColumns) {
@@ -141,7 +167,7 @@ void EditorCommands::invertSelection() {
 
 bool EditorCommands::canSetFlags() const {
     const int field = m_view.currentField();
-    return (field == 0 || field == 1) && m_view.selectedEntryCount() > 0;
+    return (field == 0 || field == 1) && anyEntrySelected(m_view);
 }
 
 void EditorCommands::setFlags(FlagMode mode) {
@@ -160,7 +186,7 @@ void EditorCommands::setFlags(FlagMode mode) {
 // ---- Moves ----
 
 bool EditorCommands::canMove() const {
-    return m_view.selectedEntryCount() > 0;
+    return anyEntrySelected(m_view);
 }
 
 void EditorCommands::move(Move direction) {
@@ -205,7 +231,7 @@ void EditorCommands::move(Move direction) {
 // ---- Insertion point ----
 
 bool EditorCommands::canPlaceInsertionPoint() const {
-    return m_view.list().selectedRowCount() == 1;
+    return oneRowSelected(m_view);
 }
 
 void EditorCommands::placeInsertionPoint() {
