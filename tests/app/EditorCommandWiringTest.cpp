@@ -194,6 +194,9 @@ TEST_F(EditorCommandWiringTest, KeysOnTheListRunTheCommands) {
 
     QTest::keyClick(&list(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(list().selectedRowCount(), 4);
+    // F2 without an edit field inserts nothing and opens no cell.
+    QTest::keyClick(&list(), Qt::Key_F2);
+    EXPECT_FALSE(list().isEditing());
     QTest::keyClick(&list(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(list().selectedRowCount(), 0);
 
@@ -246,6 +249,13 @@ TEST_F(EditorCommandWiringTest, KeysInAnEditFieldActOnItsText) {
     QTest::keyClick(field, Qt::Key_F4);
     EXPECT_EQ(field->text(), QStringLiteral("en [hund]"));
     EXPECT_EQ(field->cursorPosition(), 9);
+
+    // Ctrl+A in a field selects its text, as in any text field; the rows stay as they are.
+    view().selectEntry(0);
+    focus(field);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), field->text());
+    EXPECT_EQ(list().selectedRowCount(), 1);
 
     // Delete in a field deletes text, never entries.
     view().selectEntry(0);

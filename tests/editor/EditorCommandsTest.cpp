@@ -584,5 +584,40 @@ TEST_F(EditorCommandsTest, DuplicateWarningAnsweredNoGoesOnWithTheNextEntry) {
     EXPECT_EQ(history.count(), 7);
 }
 
+TEST_F(EditorCommandsTest, QuickEditOfTheNewEntryRowAsksAboutDuplicates) {
+    settings.editor.showNotes = false;
+    struct Case {
+        const char* name;
+        MessageAnswer answer;
+        bool editsOn;
+    };
+    const Case cases[] = {{"yes selects the duplicate", MessageAnswer::Yes, false},
+                          {"no goes on with the next entry", MessageAnswer::No, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFive();
+        settings.editor.showNotes = false;
+        view->refreshColumns();
+        prompter.answer(c.answer);
+        ASSERT_TRUE(list().beginEdit(5, view->fieldToColumn(0)));
+        list().editor()->setText(QStringLiteral("b"));
+        QTest::keyClick(list().editor(), Qt::Key_Return);
+        ASSERT_TRUE(list().isEditing());
+        list().editor()->setText(QStringLiteral("två"));
+        QTest::keyClick(list().editor(), Qt::Key_Return);
+        EXPECT_EQ(history.count(), 6) << "added whatever the answer";
+        EXPECT_EQ(view->pendingText(0), QString());
+        EXPECT_EQ(view->insertionRow(), 6);
+        EXPECT_EQ(list().isEditing(), c.editsOn);
+        if (c.editsOn) {
+            EXPECT_EQ(list().editRow(), 6);
+            EXPECT_EQ(list().editColumn(), view->fieldToColumn(0));
+            list().endEdit(false);
+        } else {
+            EXPECT_EQ(view->selectedEntries(), std::vector<int>{1});
+        }
+    }
+}
+
 } // namespace
 } // namespace lexicor::test
