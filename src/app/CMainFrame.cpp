@@ -16,6 +16,7 @@
 
 #include "app/AppIcons.h"
 #include "app/CWin32Doc.h"
+#include "app/ClipboardCommandWiring.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditorCommandWiring.h"
@@ -23,6 +24,7 @@
 #include "app/RecentFileList.h"
 #include "editor/CWin32View.h"
 #include "editor/CellListCtrl.h"
+#include "editor/DuplicateCommands.h"
 #include "editor/FindWindow.h"
 #include "games/QuizDialogs.h"
 #include "games/QuizSettingsSheet.h"
@@ -169,6 +171,7 @@ void CMainFrame::createCommands() {
         kViewStatusBar, this, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
         [this](CommandUpdate& u) { u.setCheck(statusBar()->isVisible()); });
     c.setHandler(kHelp, this, [this] { openHelpPage(this, text(kHelpFile), text(kHelpFailed)); });
+    wireClipboardCommands(c, *m_view, m_doc->history(), m_settings.editor, m_resources);
 
     c.setHandler(kEditFind, this, [this] { m_find->openFind(); });
     c.setHandler(kFindNext, this, [this] { m_find->findNextMatch(); });
@@ -212,8 +215,10 @@ void CMainFrame::createCommands() {
 }
 
 void CMainFrame::runQuizCommand(int id) {
+    // The check shows the wait cursor while it looks, but not over its question.
+    if (!checkDuplicatesBeforeQuiz(m_doc->history(), m_settings.editor, m_resources, this))
+        return;
     std::optional<WaitCursor> wait(std::in_place);
-    // The duplicate check before a quiz joins here when the duplicate tools exist.
     m_find->closeFind();
     std::vector<int> selected;
     std::optional<std::span<const int>> selection;

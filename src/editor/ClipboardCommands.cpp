@@ -1,0 +1,158 @@
+#include "editor/ClipboardCommands.h"
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "editor/CWin32View.h"
+#include "editor/TextFormat.h"
+#include "files/ClipboardFormats.h"
+#include "model/WordListHistory.h"
+#include "platform/Clipboard.h"
+#include "resources/Resources.h"
+#include "support/FormatCount.h"
+#include "support/WaitCursor.h"
+#include "text/CodePage.h"
+
+namespace lexicor {
+namespace {
+
+constexpr int kPastedStatus = 61103;
+constexpr int kNothingPastedStatus = 61104;
+
+QString mimeType(std::string_view type) {
+    return QString::fromLatin1(type.data(), qsizetype(type.size()));
+}
+
+QByteArray bytes(const std::string& s) {
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
+
+// Programs on this platform end lines with LF alone; a CR before it would show up
+// in their documents. Paste reads either ending.
+QString withUnixLineEnds(const std::u16string& text) {
+    QString result = QString::fromStdU16String(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return result;
+}
+
+// The records of one format, or nothing when the clipboard does not offer it.
+std::optional<std::vector<ClipboardRecord>> readRecords(const Clipboard& clipboard,
+                                                        ClipboardFormat format) {
+    QString type;
+    switch (format) {
+    case ClipboardFormat::OwnUnicode:
+        type = mimeType(kOwnUnicodeClipboardMimeType);
+        break;
+    case ClipboardFormat::OwnAnsi:
+        type = mimeType(kOwnClipboardMimeType);
+        break;
+    case ClipboardFormat::UnicodeText: {
+        // The clipboard decodes whatever encoding the other program offered.
+        const std::optional<QString> text = clipboard.text();
+        if (!text)
+            return std::nullopt;
+        return parsePlainClipboardText(text->toStdU16String());
+    }
+    case ClipboardFormat::AnsiText:
+        type = ansiTextMimeType();
+        break;
+    case ClipboardFormat::Rtf:
+        return std::nullopt;
+    }
+    if (!clipboard.hasFormat(type))
+        return std::nullopt;
+    const QByteArray data = clipboard.data(type);
+    return readClipboardRecords(format, std::string_view(data.constData(), data.size()));
+}
+
+} // namespace
+
+QString ansiTextMimeType() {
+    return QStringLiteral("text/plain;charset=windows-%1").arg(text::activeAnsiCodePage());
+}
+
+ClipboardCommands::ClipboardCommands(CWin32View& view, WordListHistory& history,
+                                     const Resources& resources, Clipboard* clipboard)
+    : m_view(view), m_history(history), m_resources(resources), m_clipboard(clipboard) {}
+
+Clipboard& ClipboardCommands::clipboard() const {
+    return m_clipboard ? *m_clipboard : Clipboard::current();
+}
+
+QLineEdit* ClipboardCommands::focusedEdit() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+void ClipboardCommands::copyEntries(int column) {
+    const std::vector<int> selected = m_view.selectedEntries();
+    if (selected.empty())
+        return;
+    const WaitCursor wait;
+    const ClipboardCopy copy = buildClipboardCopy(m_history.current(), selected, column);
+    ClipboardData data;
+    data.setText(withUnixLineEnds(copy.text));
+    data.setData(ansiTextMimeType(), bytes(ansiClipboardBlock(copy.ansiText)));
+    data.setRtf(bytes(copy.rtf));
+    if (copy.ownText)
+        data.setData(mimeType(kOwnUnicodeClipboardMimeType),
+                     bytes(unicodeClipboardBlock(*copy.ownText)));
+    if (copy.ownAnsiText)
+        data.setData(mimeType(kOwnClipboardMimeType), bytes(ansiClipboardBlock(*copy.ownAnsiText)));
+    clipboard().put(data);
+}
+
+void ClipboardCommands::pasteEntries() {
+    std::optional<WaitCursor> wait(std::in_place);
+    const Clipboard& source = clipboard();
+    std::optional<std::vector<ClipboardRecord>> records;
+    for (ClipboardFormat format : kPasteOrder) {
+        records = readRecords(source, format);
+        if (records)
+            break;
+    }
+    if (!records)
+        return;
+    const int first = m_view.insertionRow();
+    const int added = pasteClipboardRecords(m_history, *records, first);
+    if (added == 0) {
+        wait.reset();
+        m_view.showStatus(QString::fromStdU16String(m_resources.string(kNothingPastedStatus)));
+        return;
+    }
+    m_view.refreshAll();
+    m_view.growNumberColumn();
+    m_view.setInsertionRow(first + added);
+    m_view.selectEntryRange(first, first + added - 1);
+    wait.reset();
+    m_view.showStatus(fillPlaceholders(QString::fromStdU16String(m_resources.string(kPastedStatus)),
+                                       {formatCount(added)}));
+}
+
+void ClipboardCommands::copyCommand() {
+    if (QLineEdit* edit = focusedEdit())
+        edit->copy();
+    else
+        copyEntries(-1);
+}
+
+void ClipboardCommands::pasteCommand() {
+    if (QLineEdit* edit = focusedEdit())
+        edit->paste();
+    else
+        pasteEntries();
+}
+
+bool ClipboardCommands::canCopy() const {
+    if (const QLineEdit* edit = focusedEdit())
+        return edit->hasSelectedText();
+    return m_view.selectedEntryCount() > 0;
+}
+
+bool ClipboardCommands::canPaste() const {
+    return clipboard().hasFormat(QStringLiteral("text/plain"));
+}
+
+} // namespace lexicor

@@ -1,0 +1,152 @@
+#include "editor/DuplicateCommands.h"
+
+#include <optional>
+#include <vector>
+
+#include "editor/CWin32View.h"
+#include "editor/CellListCtrl.h"
+#include "editor/TextFormat.h"
+#include "model/WordListHistory.h"
+#include "platform/Prompter.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+#include "support/FormatCount.h"
+#include "support/WaitCursor.h"
+
+namespace lexicor {
+namespace {
+
+constexpr int kQuizDuplicatesQuestion = 61005;
+constexpr int kPairQuestion = 61008;
+constexpr int kNoDuplicates = 61009;
+constexpr int kAllChecked = 61020;
+constexpr int kMergeAllQuestion = 61030;
+constexpr int kMergedReport = 61031;
+
+// Below this many entries merging everything is quick enough to start unasked.
+constexpr int kMergeAllAskFrom = 400;
+
+QString qs(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
+
+struct Pair {
+    int language = 0;
+    int first = 0;
+    int second = 0;
+};
+
+std::optional<Pair> nextPair(const WordListHistory& history, DuplicateCursor& cursor) {
+    Pair pair;
+    const WaitCursor wait;
+    if (!history.findNextDuplicatePair(&pair.language, &pair.first, &pair.second, cursor.language,
+                                       cursor.entry))
+        return std::nullopt;
+    cursor = {pair.language, pair.first};
+    return pair;
+}
+
+} // namespace
+
+DuplicateCommands::DuplicateCommands(CWin32View& view, WordListHistory& history,
+                                     const EditorSettings& settings, const Resources& resources)
+    : m_view(view), m_history(history), m_settings(settings), m_resources(resources) {}
+
+QString DuplicateCommands::text(int id) const {
+    return qs(m_resources.string(id));
+}
+
+void DuplicateCommands::findDuplicates() {
+    std::optional<Pair> pair = nextPair(m_history, m_cursor);
+    if (!pair) {
+        showMessage(&m_view, text(kNoDuplicates), MessageIcon::Information);
+        return;
+    }
+    const Pair start = *pair;
+    // Every position of the walk is visited once per language before it repeats, so
+    // the walk is back at its start after at most this many pairs.
+    const int maxPairs = 2 * m_history.count() + 1;
+    for (int asked = 0; asked < maxPairs; ++asked) {
+        const QString question = fillPlaceholders(
+            text(kPairQuestion),
+            {qs(m_history.languageName(pair->language)), formatCount(pair->first + 1),
+             formatCount(pair->second + 1), qs(m_history.word(pair->first, pair->language)),
+             qs(m_history.word(pair->second, pair->language))});
+        switch (ask(&m_view, question, MessageButtons::YesNoCancel, MessageIcon::Question)) {
+        case MessageAnswer::Yes: {
+            m_view.selectEntry(pair->first);
+            const int entries[2] = {pair->first, pair->second};
+            m_view.selectEntries(entries);
+            m_view.list().ensureRowVisible(m_view.entryToRow(pair->second));
+            return;
+        }
+        case MessageAnswer::No:
+            break;
+        case MessageAnswer::Cancel:
+        case MessageAnswer::Ok:
+        case MessageAnswer::Retry:
+        case MessageAnswer::Abort:
+        case MessageAnswer::Ignore:
+            return;
+        }
+        pair = nextPair(m_history, m_cursor);
+        // The language is not compared: the same two entries met through the other
+        // language end the walk too.
+        if (!pair || (pair->first == start.first && pair->second == start.second))
+            break;
+    }
+    showMessage(&m_view, text(kAllChecked), MessageIcon::Information);
+}
+
+void DuplicateCommands::mergeSelected() {
+    const std::vector<int> selected = m_view.selectedEntries();
+    if (selected.empty())
+        return;
+    const int insertion = m_view.insertionRow();
+    if (selected.size() > 1)
+        m_history.mergeEntries(selected.front(), std::span<const int>(selected).subspan(1));
+    // The merged-away entries that stood before the new-entry row take it up with them.
+    int removedBefore = 0;
+    for (std::size_t i = 1; i < selected.size(); ++i)
+        removedBefore += selected[i] < insertion ? 1 : 0;
+    m_view.refreshAll();
+    m_view.setInsertionRow(insertion - removedBefore);
+    m_view.selectEntry(selected.front());
+}
+
+void DuplicateCommands::mergeAllDuplicatesCommand() {
+    if (m_history.count() >= kMergeAllAskFrom || m_settings.undoSize < 1) {
+        if (ask(&m_view, text(kMergeAllQuestion), MessageButtons::YesNo, MessageIcon::Warning,
+                MessageAnswer::No) != MessageAnswer::Yes)
+            return;
+    }
+    int merged = 0;
+    {
+        const WaitCursor wait;
+        merged = m_history.mergeAllDuplicates();
+        m_view.refreshAll();
+    }
+    if (merged == 0)
+        showMessage(&m_view, text(kNoDuplicates), MessageIcon::Information);
+    else
+        showMessage(&m_view, fillPlaceholders(text(kMergedReport), {formatCount(merged)}),
+                    MessageIcon::Information);
+}
+
+bool checkDuplicatesBeforeQuiz(const WordListHistory& history, const EditorSettings& settings,
+                               const Resources& resources, QWidget* owner) {
+    if (!settings.duplicateCheckBeforeQuiz ||
+        settings.duplilcateCheckBeforeQuizMax <= history.count())
+        return true;
+    bool found = false;
+    {
+        const WaitCursor wait;
+        found = history.findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0);
+    }
+    if (!found)
+        return true;
+    return ask(owner, qs(resources.string(kQuizDuplicatesQuestion)), MessageButtons::YesNoCancel,
+               MessageIcon::Question, MessageAnswer::Cancel) == MessageAnswer::Yes;
+}
+
+} // namespace lexicor
