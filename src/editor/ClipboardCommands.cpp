@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "editor/CWin32View.h"
+#include "editor/EditorCommands.h"
 #include "editor/TextFormat.h"
 #include "files/ClipboardFormats.h"
 #include "model/WordListHistory.h"
@@ -82,10 +82,6 @@ Clipboard& ClipboardCommands::clipboard() const {
     return m_clipboard ? *m_clipboard : Clipboard::current();
 }
 
-QLineEdit* ClipboardCommands::focusedEdit() {
-    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
-}
-
 void ClipboardCommands::copyEntries(int column) {
     const std::vector<int> selected = m_view.selectedEntries();
     if (selected.empty())
@@ -132,21 +128,21 @@ void ClipboardCommands::pasteEntries() {
 }
 
 void ClipboardCommands::copyCommand() {
-    if (QLineEdit* edit = focusedEdit())
+    if (QLineEdit* edit = EditorCommands::focusedEdit())
         edit->copy();
     else
         copyEntries(-1);
 }
 
 void ClipboardCommands::pasteCommand() {
-    if (QLineEdit* edit = focusedEdit())
+    if (QLineEdit* edit = EditorCommands::focusedEdit())
         edit->paste();
     else
         pasteEntries();
 }
 
 bool ClipboardCommands::canCopy() const {
-    if (const QLineEdit* edit = focusedEdit())
+    if (const QLineEdit* edit = EditorCommands::focusedEdit())
         return edit->hasSelectedText();
     return m_view.selectedEntryCount() > 0;
 }

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class QLineEdit;
-
 namespace lexicor {
 
 class CWin32View;
@@ -41,9 +39,6 @@ public:
     bool canCopy() const;
     // Paste needs plain text on the clipboard, as other programs put it.
     bool canPaste() const;
-
-    // The edit control that has the keyboard focus, if any.
-    static QLineEdit* focusedEdit();
 
 private:
     Clipboard& clipboard() const;

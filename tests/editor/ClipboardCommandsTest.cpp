@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include "ViewTestSupport.h"
+#include "editor/EditorCommands.h"
 #include "files/ClipboardFormats.h"
 #include "platform/Clipboard.h"
 #include "text/CodePage.h"
@@ -193,7 +194,7 @@ TEST_F(ClipboardCommandsTest, EditFocusLeavesCopyAndPasteToTheEditControl) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
     edit->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(ClipboardCommands::focusedEdit(), edit);
+    ASSERT_EQ(EditorCommands::focusedEdit(), edit);
     edit->deselect();
     EXPECT_FALSE(commands.canCopy());
     edit->setSelection(3, 4);
