@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/StrictUtf8.h"
+#include "text/Blanks.h"
 
 namespace lexicor {
 
@@ -19,20 +20,6 @@ struct Fault {
     int line;
     std::string message;
 };
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 bool parseId(std::string_view s, int& id) {
     if (s.empty() || s.size() > 5) {
@@ -53,8 +40,8 @@ bool splitAssignment(std::string_view line, std::string_view& key, std::string_v
     if (eq == std::string_view::npos) {
         return false;
     }
-    key = trim(line.substr(0, eq));
-    value = trim(line.substr(eq + 1));
+    key = text::trimBlanks(line.substr(0, eq));
+    value = text::trimBlanks(line.substr(eq + 1));
     return !key.empty();
 }
 
@@ -129,7 +116,7 @@ private:
             }
             i += taken;
         }
-        const std::string_view line = trim(raw);
+        const std::string_view line = text::trimBlanks(raw);
         if (line.empty() || line.front() == '#') {
             return std::nullopt;
         }
@@ -165,9 +152,10 @@ private:
             });
         case Section::menu:
             if (key.substr(0, 6) == "popup " || key.substr(0, 6) == "popup\t") {
-                return readText(trim(key.substr(6)), value, [&](int index, std::u16string text) {
-                    return m_table.addMenuPopupText(m_sectionId, index, std::move(text));
-                });
+                return readText(
+                    text::trimBlanks(key.substr(6)), value, [&](int index, std::u16string text) {
+                        return m_table.addMenuPopupText(m_sectionId, index, std::move(text));
+                    });
             }
             return readText(key, value, [&](int id, std::u16string text) {
                 return m_table.addMenuText(m_sectionId, id, std::move(text));
@@ -185,11 +173,12 @@ private:
         if (auto f = endSection()) {
             return f;
         }
-        const std::string_view inner = trim(line.substr(1, line.size() - 2));
+        const std::string_view inner = text::trimBlanks(line.substr(1, line.size() - 2));
         const auto space = inner.find_first_of(" \t");
         const std::string_view word = inner.substr(0, space);
-        const std::string_view number =
-            space == std::string_view::npos ? std::string_view() : trim(inner.substr(space));
+        const std::string_view number = space == std::string_view::npos
+                                            ? std::string_view()
+                                            : text::trimBlanks(inner.substr(space));
         if (word == "strings" && space == std::string_view::npos) {
             m_section = Section::strings;
             m_sectionId = 0;
@@ -309,8 +298,8 @@ private:
             const auto space = value.find_first_of(" \t");
             int width = 0, height = 0;
             if (space == std::string_view::npos || !parseId(value.substr(0, space), width) ||
-                !parseId(trim(value.substr(space)), height) || width < 1 || height < 1 ||
-                width > kMaxImageSide || height > kMaxImageSide) {
+                !parseId(text::trimBlanks(value.substr(space)), height) || width < 1 ||
+                height < 1 || width > kMaxImageSide || height > kMaxImageSide) {
                 return fault("a size is a width and a height from 1 to 256");
             }
             if (m_kind == ResourceTextKind::module &&
@@ -327,7 +316,7 @@ private:
             return fault("a bitmap begins with its size");
         }
         if (key.substr(0, 7) == "colour " || key.substr(0, 7) == "colour\t") {
-            const std::string_view symbol = trim(key.substr(7));
+            const std::string_view symbol = text::trimBlanks(key.substr(7));
             if (b.rows > 0) {
                 return fault("colours come before the rows");
             }

@@ -14,6 +14,7 @@
 
 #include "files/AtomicFile.h"
 #include "resources/StrictUtf8.h"
+#include "text/Blanks.h"
 #include "text/Utf.h"
 
 namespace lexicor {
@@ -63,20 +64,6 @@ std::u16string parentPath(std::u16string_view path) {
     const auto slash = path.rfind(u'\\');
     return slash == std::u16string_view::npos ? std::u16string()
                                               : std::u16string(path.substr(0, slash));
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 void appendHex(std::string& out, const std::vector<std::uint8_t>& data) {
@@ -302,7 +289,7 @@ private:
         if (!decode(raw, decoded)) {
             return false;
         }
-        const std::string_view line = trim(raw);
+        const std::string_view line = text::trimBlanks(raw);
         if (line.empty() || line.front() == '#') {
             return true;
         }
@@ -357,24 +344,24 @@ private:
             if (!unquote(line, name, rest)) {
                 return false;
             }
-            rest = trim(rest);
+            rest = text::trimBlanks(rest);
             if (rest.empty() || rest.front() != '=') {
                 return fail("expected '=' after the name");
             }
-            rest = trim(rest.substr(1));
+            rest = text::trimBlanks(rest.substr(1));
         } else {
             const auto eq = line.find('=');
             if (eq == std::string_view::npos) {
                 return fail("expected \"name = type:value\"");
             }
-            const std::string_view bare = trim(line.substr(0, eq));
+            const std::string_view bare = text::trimBlanks(line.substr(0, eq));
             if (bare.empty() || bare.find('"') != std::string_view::npos) {
                 return fail("a name with such characters must be quoted");
             }
             if (!decode(bare, name)) {
                 return false;
             }
-            rest = trim(line.substr(eq + 1));
+            rest = text::trimBlanks(line.substr(eq + 1));
         }
         if (name.size() > kMaxValueNameLength) {
             return fail("the name is too long");
@@ -416,7 +403,7 @@ private:
             if (!unquote(body, text, rest)) {
                 return false;
             }
-            if (!trim(rest).empty()) {
+            if (!text::trimBlanks(rest).empty()) {
                 return fail("text after the closing quote");
             }
             value =
