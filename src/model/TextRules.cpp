@@ -14,17 +14,16 @@ struct Found {
     int end = -1;
 };
 
-// The platform's lower-case mapping, without a call for ASCII and Latin-1 letters, which
-// make up most of the texts searched.
-char16_t lowerLatin1OrMore(char16_t c) {
-    if (c < 128) {
-        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+// The platform's lower-case mapping of the first 256 code units, which make up most
+// of the texts searched, so that they are folded by a look-up instead of a call.
+struct Latin1Lower {
+    char16_t map[256];
+    Latin1Lower() {
+        for (int c = 0; c < 256; ++c) {
+            map[c] = text::toLower(static_cast<char16_t>(c));
+        }
     }
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
-        return static_cast<char16_t>(c + 32);
-    }
-    return c < 0x100 ? c : text::toLower(c);
-}
+};
 
 bool letterAt(std::u16string_view text, std::size_t i) {
     return i < text.size() && text::isLetter(text[i]);
@@ -57,6 +56,13 @@ Found find(std::u16string_view text, std::u16string_view pattern, std::size_t st
     const std::size_t last = text.size() - head.size();
     for (std::size_t i = start; i <= last; ++i) {
         if (wildcards) {
+            // Jump to the next place where the first character can match.
+            if (!head.empty() && head.front() != u'?') {
+                i = text.find(head.front(), i);
+                if (i == std::u16string_view::npos || i > last) {
+                    return {};
+                }
+            }
             bool match = true;
             for (std::size_t k = 0; k < head.size() && match; ++k) {
                 match = head[k] == u'?' || head[k] == text[i + k];
@@ -215,9 +221,11 @@ TextMatcher::TextMatcher(std::u16string_view pattern, bool ignoreCase, bool wild
 
 int TextMatcher::find(std::u16string_view text, int start, int* outEnd) {
     if (m_ignoreCase) {
+        static const Latin1Lower latin1;
         m_buffer.resize(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            m_buffer[i] = lowerLatin1OrMore(text[i]);
+        char16_t* out = m_buffer.data();
+        for (const char16_t c : text) {
+            *out++ = c < 256 ? latin1.map[c] : text::toLower(c);
         }
         text = m_buffer;
     }
