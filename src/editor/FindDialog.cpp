@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 
 #include "editor/CWin32View.h"
 #include "editor/EditorImages.h"
@@ -58,7 +58,7 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, CWin32Vi
       m_column(new QComboBox(this)), m_flagGroup(new QGroupBox(this)),
       m_flagLabel{new QLabel(this), new QLabel(this)}, m_flag{new QComboBox(this),
                                                               new QComboBox(this)},
-      m_resultList(new QTreeView(this)), m_countLabel(new QLabel(this)) {
+      m_resultList(new QTableView(this)), m_countLabel(new QLabel(this)) {
     setWindowTitle(qs(m_resources.dialogTitle(kDialogId)));
     setModal(false);
     setSizeGripEnabled(false);
@@ -90,16 +90,21 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, CWin32Vi
 
     m_resultList->setObjectName(QStringLiteral("resultList"));
     m_resultList->setModel(m_results);
-    m_resultList->setRootIsDecorated(false);
-    m_resultList->setItemsExpandable(false);
-    m_resultList->setUniformRowHeights(true);
-    m_resultList->setAllColumnsShowFocus(true);
+    // A table lays out any number of rows at once, where a tree walks them all.
+    m_resultList->verticalHeader()->hide();
+    m_resultList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_resultList->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    m_resultList->setShowGrid(false);
+    m_resultList->setWordWrap(false);
+    m_resultList->setCornerButtonEnabled(false);
+    m_resultList->horizontalHeader()->setHighlightSections(false);
+    m_resultList->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_resultList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_resultList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_resultList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_resultList->setTextElideMode(Qt::ElideRight);
-    m_resultList->header()->setStretchLastSection(false);
-    m_resultList->header()->setSectionsMovable(false);
+    m_resultList->horizontalHeader()->setStretchLastSection(false);
+    m_resultList->horizontalHeader()->setSectionsMovable(false);
     m_countLabel->setTextFormat(Qt::PlainText);
 
     // Start-up: the user's font, the combos, the labels with the language names and
@@ -407,7 +412,7 @@ void FindDialog::layoutWindow() {
 
 void FindDialog::setColumnWidths() {
     const int width = m_resultList->width();
-    QHeaderView* header = m_resultList->header();
+    QHeaderView* header = m_resultList->horizontalHeader();
     header->resizeSection(0, width * 32 / 100);
     header->resizeSection(1, width * 32 / 100);
     header->resizeSection(2, width * 30 / 100);

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QTreeView;
+class QTableView;
 
 namespace lexicor {
 
@@ -126,7 +126,7 @@ private:
     QGroupBox* m_flagGroup;
     QLabel* m_flagLabel[2];
     QComboBox* m_flag[2];
-    QTreeView* m_resultList;
+    QTableView* m_resultList;
     QLabel* m_countLabel;
 };
 

@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 
 #include "ViewTestSupport.h"
 #include "editor/FindResultModel.h"
@@ -259,7 +259,7 @@ TEST_F(Find, CombosAndLabelsNameTheLanguages) {
         EXPECT_FALSE(flags->itemIcon(2).isNull());
         EXPECT_NE(flags->itemIcon(1).cacheKey(), flags->itemIcon(2).cacheKey());
     }
-    const QTreeView* results = control<QTreeView>(FindDialog::kResultList);
+    const QTableView* results = control<QTableView>(FindDialog::kResultList);
     EXPECT_EQ(results->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("R&B"));
     EXPECT_EQ(results->model()->headerData(2, Qt::Horizontal).toString(),
               QStringLiteral("Anteckning"));
@@ -274,7 +274,7 @@ TEST_F(Find, DictionaryModeSearchesLiveAfterTheLastKey) {
     openGlossary();
     FindDialog& dialog = openWindow();
     EXPECT_EQ(FindDialog::kSearchDelayMs, 750);
-    QTreeView* results = control<QTreeView>(FindDialog::kResultList);
+    QTableView* results = control<QTableView>(FindDialog::kResultList);
     QAbstractItemModelTester tester(results->model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_FALSE(results->isVisible());
@@ -354,7 +354,7 @@ TEST_F(Find, SelectingResultsSelectsTheirEntries) {
     settings.find.findText = u"ka";
     FindDialog& dialog = openWindow();
     ASSERT_TRUE(waitForSearch());
-    QTreeView* results = control<QTreeView>(FindDialog::kResultList);
+    QTableView* results = control<QTableView>(FindDialog::kResultList);
     ASSERT_EQ(dialog.resultEntries(), (std::vector<int>{3, 4, 9}));
 
     QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
@@ -453,7 +453,7 @@ TEST_F(Find, LayoutFollowsTheDictionaryAndAdvancedModes) {
                         << child->metaObject()->className();
                 }
             }
-            const QHeaderView* header = static_cast<QTreeView*>(results)->header();
+            const QHeaderView* header = static_cast<QTableView*>(results)->horizontalHeader();
             EXPECT_EQ(header->sectionSize(0), results->width() * 32 / 100);
             EXPECT_EQ(header->sectionSize(2), results->width() * 30 / 100);
         }
