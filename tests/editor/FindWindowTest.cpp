@@ -460,6 +460,28 @@ TEST_F(Find, LayoutFollowsTheDictionaryAndAdvancedModes) {
     }
 }
 
+TEST_F(Find, TheUsersDialogFontGrowsTheLayout) {
+    openGlossary();
+    const int plainWidth = openWindow().width();
+    find->closeFind();
+    settings.misc.useOtherFont = true;
+    settings.misc.fontName = u"DejaVu Sans";
+    settings.misc.fontSize = 18;
+    settings.find.dictionary = true;
+    settings.find.advancedSearch = true;
+    FindDialog& dialog = openWindow();
+    EXPECT_EQ(dialog.font().pointSize(), 18);
+    EXPECT_GT(dialog.width(), plainWidth);
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) {
+            EXPECT_TRUE(dialog.rect().contains(child->geometry()))
+                << child->metaObject()->className();
+            EXPECT_GE(child->height(), child->minimumSizeHint().height())
+                << child->metaObject()->className();
+        }
+    }
+}
+
 TEST_F(Find, PlacementBesideTheMainWindowInsideTheWorkArea) {
     struct Case {
         const char* name;
