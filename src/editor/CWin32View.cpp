@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 #include "editor/CellListCtrl.h"
 #include "editor/CellListModel.h"
@@ -182,9 +183,14 @@ void CWin32View::firstSetUp() {
     setCommitMode(false);
     setColumnWidths();
 
-    if (m_settings.firstRun && ask(this, text(kFirstRunQuestion), MessageButtons::YesNo,
-                                   MessageIcon::Information) == MessageAnswer::Yes)
-        helpCommand();
+    // Asked once the event loop runs, so the window behind the question is drawn with
+    // its glossary instead of standing empty.
+    if (m_settings.firstRun)
+        QTimer::singleShot(0, this, [this] {
+            if (ask(this, text(kFirstRunQuestion), MessageButtons::YesNo,
+                    MessageIcon::Information) == MessageAnswer::Yes)
+                helpCommand();
+        });
 
     m_newEntryButton->setIcon(editorImages::buttonIcon(kNewEntryImage));
 }
