@@ -62,6 +62,8 @@ inline constexpr int kCorrect = 1146;
 //                     refreshes its rows there).
 // It answers with run().recordAnswer(), then feedback(), then advance(result, true).
 //
+// The run must have a word to ask (runQuiz makes sure of it).
+//
 // The window is a top-level window of its own (so it has a taskbar entry while the
 // main window is hidden); `owner` is the main window, which it hides at its first
 // showing and centres on. The caller shows the owner again after exec().

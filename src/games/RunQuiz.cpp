@@ -22,6 +22,10 @@ QuizOutcome runQuiz(QuizKind kind, WordListHistory& glossary, AppSettings& setti
     QuizRun run(glossary, settings.quiz, QuizRun::requizLimitOf(settings.quiz), Random::instance(),
                 selection);
 
+    // An empty selection leaves nothing to ask; the windows need a word to show.
+    if (run.sequence().empty()) {
+        return outcome;
+    }
     std::unique_ptr<QuizDialog> dialog = createQuizDialog(kind, run, settings, owner);
     dialog->exec();
     outcome.ran = true;

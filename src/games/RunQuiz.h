@@ -16,7 +16,8 @@ class AppSettings;
 class WordListHistory;
 
 struct QuizOutcome {
-    // False when this build has no window for the kind (nothing happened).
+    // False when nothing happened: this build has no window for the kind, or the
+    // quiz has no word to ask (an empty glossary or an empty selection).
     bool ran = false;
     // The quiz ended by itself, not by the user cancelling it.
     bool finished = false;

@@ -253,6 +253,30 @@ TEST_F(StandardQuizTest, WindowKeepsItsHeightAndRemembersItsWidth) {
     EXPECT_EQ(again.height(), again.designedSize().height());
 }
 
+TEST_F(StandardQuizTest, TheDialogFontForQuizWindowsOnlyReachesTheQuizButNotItsResult) {
+    setRows({{u"ord0", u"word0"}});
+    m_settings.misc.useOtherFont = true;
+    m_settings.misc.useOtherFontQuizOnly = true;
+    m_settings.misc.fontName = u"DejaVu Serif";
+    m_settings.misc.fontSize = 17;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    StandardQuizDialog dialog(run, m_settings);
+    dialog.initialise();
+    EXPECT_EQ(dialog.font().pointSize(), 17);
+    EXPECT_EQ(child<QLineEdit>(&dialog, "answer")->font().pointSize(), 17);
+    ResultDialog result(run, m_settings, true, &dialog);
+    EXPECT_NE(child<QWidget>(&result, "list")->font().pointSize(), 17);
+}
+
+TEST_F(StandardQuizTest, AnEmptySelectionRunsNoQuiz) {
+    setRows({{u"ord0", u"word0"}});
+    quiz().wordsToQuiz = 3;
+    const std::vector<int> none;
+    const QuizOutcome outcome =
+        runQuiz(QuizKind::standard, m_history, m_settings, std::span<const int>(none), nullptr);
+    EXPECT_FALSE(outcome.ran);
+}
+
 class SelfTestTest : public QuizWindowTest {};
 
 TEST_F(SelfTestTest, EnterShowsTheAnswerThenMovesOnAndFlagMarksTheWordKnown) {
