@@ -22,7 +22,7 @@ QuizOutcome runQuiz(QuizKind kind, WordListHistory& glossary, AppSettings& setti
     QuizRun run(glossary, settings.quiz, QuizRun::requizLimitOf(settings.quiz), Random::instance(),
                 selection);
 
-    // An empty selection leaves nothing to ask; the windows need a word to show.
+    // The windows need a word to show.
     if (run.sequence().empty()) {
         return outcome;
     }

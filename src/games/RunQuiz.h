@@ -17,7 +17,7 @@ class WordListHistory;
 
 struct QuizOutcome {
     // False when nothing happened: this build has no window for the kind, or the
-    // quiz has no word to ask (an empty glossary or an empty selection).
+    // quiz has no word to ask.
     bool ran = false;
     // The quiz ended by itself, not by the user cancelling it.
     bool finished = false;

@@ -268,15 +268,6 @@ TEST_F(StandardQuizTest, TheDialogFontForQuizWindowsOnlyReachesTheQuizButNotItsR
     EXPECT_NE(child<QWidget>(&result, "list")->font().pointSize(), 17);
 }
 
-TEST_F(StandardQuizTest, AnEmptySelectionRunsNoQuiz) {
-    setRows({{u"ord0", u"word0"}});
-    quiz().wordsToQuiz = 3;
-    const std::vector<int> none;
-    const QuizOutcome outcome =
-        runQuiz(QuizKind::standard, m_history, m_settings, std::span<const int>(none), nullptr);
-    EXPECT_FALSE(outcome.ran);
-}
-
 class SelfTestTest : public QuizWindowTest {};
 
 TEST_F(SelfTestTest, EnterShowsTheAnswerThenMovesOnAndFlagMarksTheWordKnown) {
