@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,17 @@ protected:
         m_settings.quiz.requiz = 0;
         m_settings.quiz.quizNumber = 1;
         Random::instance().seed(7);
+        // A window that nobody answers would wait for ever: fail and close it.
+        QObject::connect(&m_watchdog, &QTimer::timeout, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                if (dialog && dialog->isVisible()) {
+                    ADD_FAILURE() << "unanswered window " << dialog->metaObject()->className();
+                    dialog->done(QDialog::Rejected);
+                }
+            }
+        });
+        m_watchdog.start(15000);
     }
     ~QuizWindowTest() override {
         EXPECT_TRUE(m_prompter.problems().isEmpty())
@@ -50,6 +64,7 @@ protected:
     ScopedOverride<SoundPlayer> m_soundOverride{m_sounds};
     MemoryClipboard m_clipboard;
     ScopedOverride<Clipboard> m_clipboardOverride{m_clipboard};
+    QTimer m_watchdog;
 };
 
 template <class Widget = QWidget>
