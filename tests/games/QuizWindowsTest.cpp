@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "games/EntryChangeDialog.h"
 #include "games/QuizDialog.h"
@@ -266,6 +269,23 @@ TEST_F(StandardQuizTest, TheDialogFontForQuizWindowsOnlyReachesTheQuizButNotItsR
     EXPECT_EQ(child<QLineEdit>(&dialog, "answer")->font().pointSize(), 17);
     ResultDialog result(run, m_settings, true, &dialog);
     EXPECT_NE(child<QWidget>(&result, "list")->font().pointSize(), 17);
+}
+
+TEST(SoundFiles, ARelativeNameIsFoundBesideTheProgramAndAnythingElseStaysAsGiven) {
+    const QDir sounds(QCoreApplication::applicationDirPath() + u"/sounds"_qs);
+    ASSERT_TRUE(sounds.mkpath(u"."_qs));
+    const QString name = u"lexicor-test-%1.wav"_qs.arg(QCoreApplication::applicationPid());
+    QFile file(sounds.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QTemporaryDir dir;
+    const QString absolute = dir.filePath(u"beep.wav"_qs);
+
+    EXPECT_EQ(resolveSoundFile(name), QDir::cleanPath(sounds.filePath(name)));
+    EXPECT_EQ(resolveSoundFile(absolute), absolute);
+    EXPECT_EQ(resolveSoundFile(u"nowhere.wav"_qs), u"nowhere.wav"_qs);
+    EXPECT_EQ(resolveSoundFile({}), QString());
+    file.remove();
 }
 
 class SelfTestTest : public QuizWindowTest {};
