@@ -181,3 +181,34 @@ void MergeAllDuplicates(benchmark::State& state) {
 BENCHMARK(MergeAllDuplicates)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
+
+namespace {
+
+// One word shared by many entries that each add a word of their own in the other
+// language: every merge lands in the same entry, whose alternatives grow to the
+// number of entries.
+void MergeOneSharedWord(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    WordList shared;
+    shared.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        shared.addEntry(u"ord", uniqueWord(kEnglishSyllables, i), u"");
+    }
+    for (auto _ : state) {
+        WordList list = shared;
+        int merges = 0;
+        const double ms = timeMs([&] { merges = list.mergeAllDuplicates(); });
+        if (merges != n - 1 || list.count() != 1 || list.lastAlternativeIndex(0, 1) != n - 1) {
+            state.SkipWithError("the entries were not merged into one");
+            return;
+        }
+        state.SetIterationTime(ms / 1000.0);
+    }
+}
+BENCHMARK(MergeOneSharedWord)
+    ->Arg(32000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+} // namespace

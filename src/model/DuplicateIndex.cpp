@@ -34,7 +34,7 @@ DuplicateIndex::DuplicateIndex(const WordList& list, Use use)
         for (int lang = 0; lang < 2; ++lang) {
             const std::size_t slot = slotOf(lang, id);
             m_keyStart[slot] = static_cast<int>(m_hash.size());
-            for (const std::u16string& word : e.alternatives(lang)) {
+            for (const std::u16string_view word : e.alternatives(lang)) {
                 const std::uint64_t h = mixHash(lang, noteHash, hash(word));
                 m_sorted.push_back((h >> 32 << 32) | m_hash.size());
                 m_hash.push_back(h);
@@ -247,7 +247,7 @@ void DuplicateIndex::rekeyLanguage(int id, int lang, const WordEntry& entry) {
     m_gained.clear();
     std::vector<int> fresh;
     fresh.reserve(entry.alternatives(lang).size());
-    for (const std::u16string& word : entry.alternatives(lang)) {
+    for (const std::u16string_view word : entry.alternatives(lang)) {
         fresh.push_back(findOrAddKey(lang, entry.note(), word));
     }
     if (m_changed.empty()) {

@@ -96,8 +96,53 @@ Found find(std::u16string_view text, std::u16string_view pattern, std::size_t st
 
 } // namespace
 
-void normalizeText(std::u16string& s) {
+bool isNormalText(std::u16string_view s) {
     if (s.empty()) {
+        return true;
+    }
+    if (s.front() == u' ' || s.back() == u' ') {
+        return false;
+    }
+    char16_t previous = 0;
+    for (const char16_t c : s) {
+        if (text::isAsciiControl(c) || (c == u' ' && previous == u' ')) {
+            return false;
+        }
+        previous = c;
+    }
+    return true;
+}
+
+bool isNormalWord(std::u16string_view s) {
+    if (!isNormalText(s)) {
+        return false;
+    }
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c == u'*') {
+            // Only the joint " * " between two alternatives that are not empty; the
+            // text has no double or edge spaces, so the neighbours beyond are letters.
+            if (i < 2 || i + 2 >= n || s[i - 1] != u' ' || s[i + 1] != u' ' || s[i - 2] == u'*' ||
+                s[i + 2] == u'*') {
+                return false;
+            }
+        } else if (c == u'[') {
+            // An empty comment would be removed.
+            std::size_t j = i + 1;
+            while (j < n && s[j] == u' ') {
+                ++j;
+            }
+            if (j < n && s[j] == u']') {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void normalizeText(std::u16string& s) {
+    if (isNormalText(s)) {
         return;
     }
     for (char16_t& c : s) {
@@ -154,11 +199,16 @@ void removeEmptyComments(std::u16string& s) {
 
 std::vector<std::u16string> splitAlternatives(std::u16string_view s) {
     std::vector<std::u16string> alternatives;
-    std::u16string remaining(s);
     std::u16string token;
-    bool more = !remaining.empty();
-    while (more) {
-        more = splitFirst(remaining, u"*", token);
+    // Scanned by position: a word of many alternatives must not be copied once per
+    // alternative.
+    for (std::size_t start = 0; start < s.size();) {
+        std::size_t star = s.find(u'*', start);
+        if (star == std::u16string_view::npos) {
+            star = s.size();
+        }
+        token.assign(s.substr(start, star - start));
+        start = star + 1;
         // Controls become spaces first, so "[<TAB>]" is an empty comment now and not
         // only when the stored word is parsed again.
         for (char16_t& c : token) {

@@ -14,6 +14,10 @@ namespace lexicor {
 
 // A word split into its alternatives, each cleaned, and joined again by " * ".
 std::u16string normalizeWordText(std::u16string_view s);
+// normalizeWordText would return s unchanged; a quick test most stored words pass.
+bool isNormalWord(std::u16string_view s);
+// normalizeText would leave s unchanged.
+bool isNormalText(std::u16string_view s);
 
 // Removes every closed [comment] (inner groups first), then normalises the word; an
 // unclosed "[" stops the stripping and everything before it stays.

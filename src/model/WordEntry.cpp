@@ -1,11 +1,35 @@
 #include "model/WordEntry.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "model/TextRules.h"
 #include "text/Collation.h"
 
 namespace lexicor {
+namespace {
+
+// Above this many alternatives a merge looks words up in a hash set instead of
+// comparing with each alternative in turn.
+constexpr std::size_t kLinearLookup = 32;
+
+} // namespace
+
+std::size_t AlternativeList::size() const {
+    if (m_word.empty()) {
+        return 0;
+    }
+    return 1 + static_cast<std::size_t>(std::count(m_word.begin(), m_word.end(), u'*'));
+}
+
+std::u16string_view AlternativeList::operator[](std::size_t k) const {
+    auto it = begin();
+    for (; k > 0 && it != end(); --k) {
+        ++it;
+    }
+    return it == end() ? std::u16string_view() : *it;
+}
 
 WordEntry::WordEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
                      bool flag1, bool flag2) {
@@ -19,13 +43,17 @@ WordEntry::WordEntry(std::u16string_view word1, std::u16string_view word2, std::
 }
 
 void WordEntry::parse(int lang) {
-    m_alternatives[lang] = splitAlternatives(m_text[lang]);
-    m_text[lang] = joinAlternatives(m_alternatives[lang]);
+    if (!isNormalWord(m_text[lang])) {
+        m_text[lang] = normalizeWordText(m_text[lang]);
+    }
 }
 
 void WordEntry::setWord(int lang, std::u16string_view text) {
-    m_text[lang] = text;
-    parse(lang);
+    if (isNormalWord(text)) {
+        m_text[lang] = text;
+    } else {
+        m_text[lang] = normalizeWordText(text);
+    }
 }
 
 void WordEntry::setNote(std::u16string_view text) {
@@ -59,7 +87,6 @@ void WordEntry::swapFieldWith(WordEntry& other, int field) {
     std::swap(m_text[field], other.m_text[field]);
     if (field < 2) {
         std::swap(m_flagged[field], other.m_flagged[field]);
-        std::swap(m_alternatives[field], other.m_alternatives[field]);
     }
 }
 
@@ -68,16 +95,17 @@ std::u16string WordEntry::wordWithoutComments(int lang) const {
 }
 
 int WordEntry::lastAlternativeIndex(int lang) const {
-    const auto n = static_cast<int>(m_alternatives[lang].size());
+    const auto n = static_cast<int>(alternatives(lang).size());
     return n > 0 ? n - 1 : 0;
 }
 
 std::u16string WordEntry::alternative(int lang, int k, bool strip) const {
-    const std::vector<std::u16string>& alternatives = m_alternatives[lang];
-    if (k < 0 || static_cast<std::size_t>(k) >= alternatives.size()) {
+    const AlternativeList list = alternatives(lang);
+    if (k < 0 || static_cast<std::size_t>(k) >= list.size()) {
         return {};
     }
-    return strip ? stripComments(alternatives[k]) : alternatives[k];
+    const std::u16string_view alternative = list[static_cast<std::size_t>(k)];
+    return strip ? stripComments(alternative) : std::u16string(alternative);
 }
 
 bool WordEntry::containsWord(std::u16string_view probe, int lang, bool ignoreCase) const {
@@ -87,17 +115,18 @@ bool WordEntry::containsWord(std::u16string_view probe, int lang, bool ignoreCas
     const auto same = [&](std::u16string_view s) {
         return ignoreCase ? text::compareNoCase(probe, s) == 0 : probe == s;
     };
-    const std::vector<std::u16string>& alternatives = m_alternatives[lang];
-    for (const std::u16string& alternative : alternatives) {
+    std::size_t count = 0;
+    for (const std::u16string_view alternative : alternatives(lang)) {
         if (same(alternative)) {
             return true;
         }
+        ++count;
     }
-    return alternatives.size() <= 1 && same(m_text[lang]);
+    return count <= 1 && same(m_text[lang]);
 }
 
 bool WordEntry::sharesWordWith(const WordEntry& other, int lang, bool ignoreCase) const {
-    for (const std::u16string& alternative : other.m_alternatives[lang]) {
+    for (const std::u16string_view alternative : other.alternatives(lang)) {
         if (containsWord(alternative, lang, ignoreCase)) {
             return true;
         }
@@ -108,9 +137,27 @@ bool WordEntry::sharesWordWith(const WordEntry& other, int lang, bool ignoreCase
 void WordEntry::mergeAlternativesFrom(const WordEntry& other) {
     for (int lang = 0; lang < 2; ++lang) {
         // Copied first: other may be this entry.
-        const std::vector<std::u16string> incoming = other.m_alternatives[lang];
-        for (const std::u16string& alternative : incoming) {
-            if (!containsWord(alternative, lang, false)) {
+        const std::u16string incoming = other.m_text[lang];
+        const AlternativeList added(incoming);
+        if (added.empty()) {
+            continue;
+        }
+        // Alternatives are never empty, so an exact containsWord is a plain lookup
+        // among them; with many on either side a hash set keeps the merge linear.
+        if (alternatives(lang).size() + added.size() <= kLinearLookup) {
+            for (const std::u16string_view alternative : added) {
+                if (!containsWord(alternative, lang, false)) {
+                    addAlternative(lang, alternative);
+                }
+            }
+            continue;
+        }
+        std::unordered_set<std::u16string> present;
+        for (const std::u16string_view alternative : alternatives(lang)) {
+            present.emplace(alternative);
+        }
+        for (const std::u16string_view alternative : added) {
+            if (present.emplace(alternative).second) {
                 addAlternative(lang, alternative);
             }
         }
@@ -118,14 +165,16 @@ void WordEntry::mergeAlternativesFrom(const WordEntry& other) {
 }
 
 void WordEntry::addAlternative(int lang, std::u16string_view text) {
-    if (text.empty()) {
+    const bool clean = isNormalWord(text) && text.find(u'*') == std::u16string_view::npos;
+    const std::u16string cleaned = clean ? std::u16string() : normalizeWordText(text);
+    const std::u16string_view alternative = clean ? text : std::u16string_view(cleaned);
+    if (alternative.empty()) {
         return;
     }
     if (!m_text[lang].empty()) {
         m_text[lang] += u" * ";
     }
-    m_text[lang] += text;
-    m_alternatives[lang].emplace_back(text);
+    m_text[lang] += alternative;
 }
 
 } // namespace lexicor

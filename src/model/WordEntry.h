@@ -1,14 +1,99 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lexicor {
 
+// The alternatives of a stored word, read from the word itself: a normalised word
+// separates them by " * " and holds no other "*", so no second copy is needed.
+// Views into the word; valid while the word is unchanged.
+class AlternativeList {
+public:
+    using value_type = std::u16string_view;
+    using size_type = std::size_t;
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::u16string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const std::u16string_view*;
+        using reference = const std::u16string_view&;
+
+        const_iterator() = default;
+        reference operator*() const { return m_current; }
+        pointer operator->() const { return &m_current; }
+        const_iterator& operator++() {
+            advance();
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator old = *this;
+            advance();
+            return old;
+        }
+        // Iterators of one list compare by position.
+        bool operator==(const const_iterator& other) const { return m_pos == other.m_pos; }
+
+    private:
+        friend class AlternativeList;
+        explicit const_iterator(std::u16string_view word);
+        void load();
+        void advance();
+
+        std::u16string_view m_word;
+        std::u16string_view m_current;
+        // Where m_current and the alternative after it begin; npos past the last.
+        std::size_t m_pos = std::u16string_view::npos;
+        std::size_t m_next = std::u16string_view::npos;
+    };
+    using iterator = const_iterator;
+
+    explicit AlternativeList(std::u16string_view word) : m_word(word) {}
+    const_iterator begin() const { return const_iterator(m_word); }
+    const_iterator end() const { return {}; }
+    bool empty() const { return m_word.empty(); }
+    std::size_t size() const;
+    // Alternative k; k must be below size().
+    std::u16string_view operator[](std::size_t k) const;
+    bool operator==(const AlternativeList& other) const { return m_word == other.m_word; }
+
+private:
+    std::u16string_view m_word;
+};
+
+inline AlternativeList::const_iterator::const_iterator(std::u16string_view word)
+    : m_word(word), m_pos(word.empty() ? std::u16string_view::npos : 0) {
+    if (m_pos == 0) {
+        load();
+    }
+}
+
+inline void AlternativeList::const_iterator::load() {
+    const std::size_t star = m_word.find(u'*', m_pos);
+    if (star == std::u16string_view::npos) {
+        m_current = m_word.substr(m_pos);
+        m_next = std::u16string_view::npos;
+        return;
+    }
+    // The spaces of " * " belong to the separator.
+    const std::size_t end = star > m_pos && m_word[star - 1] == u' ' ? star - 1 : star;
+    m_current = m_word.substr(m_pos, end - m_pos);
+    m_next = star + 1 < m_word.size() && m_word[star + 1] == u' ' ? star + 2 : star + 1;
+}
+
+inline void AlternativeList::const_iterator::advance() {
+    m_pos = m_next;
+    if (m_pos != std::u16string_view::npos) {
+        load();
+    }
+}
+
 // One glossary entry: a word in each language, a note and one flag per language.
-// The words are always stored normalised, and each is kept split into its
-// alternatives so quizzes and duplicate checks need not parse again.
+// The words are always stored normalised, so their alternatives are read from them.
 class WordEntry {
 public:
     WordEntry() = default;
@@ -40,13 +125,14 @@ public:
     int lastAlternativeIndex(int lang) const;
     // Alternative k, or an empty string when there is no such alternative.
     std::u16string alternative(int lang, int k, bool stripComments) const;
-    const std::vector<std::u16string>& alternatives(int lang) const { return m_alternatives[lang]; }
+    AlternativeList alternatives(int lang) const { return AlternativeList(m_text[lang]); }
 
     bool containsWord(std::u16string_view probe, int lang, bool ignoreCase) const;
     bool sharesWordWith(const WordEntry& other, int lang, bool ignoreCase) const;
     bool notesEqual(const WordEntry& other) const { return m_text[2] == other.m_text[2]; }
     // Appends every alternative of other that this entry lacks, language by language.
     void mergeAlternativesFrom(const WordEntry& other);
+    // Appends one alternative; text is cleaned as a stored word is.
     void addAlternative(int lang, std::u16string_view text);
 
     bool operator==(const WordEntry& other) const {
@@ -60,7 +146,6 @@ private:
 
     std::u16string m_text[3];
     bool m_flagged[2] = {false, false};
-    std::vector<std::u16string> m_alternatives[2];
 };
 
 } // namespace lexicor

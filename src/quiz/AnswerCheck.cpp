@@ -49,11 +49,11 @@ int check(const WordEntry& entry, int toLanguage, std::u16string_view answer,
     if (matches(answer, entry.word(toLanguage), rules)) {
         return kAnswerRight;
     }
-    const std::vector<std::u16string>& alternatives = entry.alternatives(toLanguage);
+    const AlternativeList alternatives = entry.alternatives(toLanguage);
     if (alternatives.empty()) {
         return matches(answer, u"", rules) ? kAnswerRight : kAnswerWrong;
     }
-    for (const std::u16string& alternative : alternatives) {
+    for (const std::u16string_view alternative : alternatives) {
         if (matches(answer, alternative, rules)) {
             return alternatives.size() <= 1 ? kAnswerRight : kAnswerRightOfSeveral;
         }

@@ -43,20 +43,40 @@ INSTANTIATE_TEST_SUITE_P(
                     Conversion{"ControlInsideBracketsIsEmpty", u"hus [\t]", u"hus"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::u16string randomWord(Random& random) {
+    const char16_t alphabet[] = {u' ', u'\t', u'[', u']', u'*', u'a', u'b'};
+    std::u16string s;
+    const std::uint32_t length = random.below(12);
+    for (std::uint32_t k = 0; k < length; ++k) {
+        s += alphabet[random.below(7)];
+    }
+    return s;
+}
+
 // A stored word is stored again unchanged, so saving and loading never alters it.
 TEST(NormalizeWordText, IsIdempotent) {
-    const char16_t alphabet[] = {u' ', u'\t', u'[', u']', u'*', u'a', u'b'};
     Random random(9);
     for (int i = 0; i < 20000; ++i) {
-        std::u16string s;
-        const std::uint32_t length = random.below(12);
-        for (std::uint32_t k = 0; k < length; ++k) {
-            s += alphabet[random.below(7)];
-        }
+        const std::u16string s = randomWord(random);
         const std::u16string once = normalizeWordText(s);
         ASSERT_EQ(normalizeWordText(once), once)
-            << "input of length " << length << ": " << std::string(once.begin(), once.end());
+            << "input of length " << s.size() << ": " << std::string(once.begin(), once.end());
     }
+}
+
+// The quick tests that skip normalising must say "normal" exactly when the full rules
+// would change nothing.
+TEST(NormalizeWordText, QuickTestsAgreeWithTheFullRules) {
+    Random random(17);
+    for (int i = 0; i < 50000; ++i) {
+        const std::u16string s = randomWord(random);
+        const std::string shown(s.begin(), s.end());
+        ASSERT_EQ(isNormalWord(s), normalizeWordText(s) == s) << "word \"" << shown << "\"";
+        ASSERT_EQ(isNormalText(s), normalizedText(s) == s) << "text \"" << shown << "\"";
+    }
+    EXPECT_TRUE(isNormalWord(u""));
+    EXPECT_TRUE(isNormalWord(u"hus [x] * bo"));
+    EXPECT_FALSE(isNormalWord(std::u16string(u"a\0b", 3))) << "a NUL becomes a space";
 }
 
 class StripComments : public testing::TestWithParam<Conversion> {};

@@ -1,7 +1,13 @@
 #include "model/WordEntry.h"
 
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "model/Random.h"
+#include "model/TextRules.h"
 
 using namespace lexicor;
 using testing::ElementsAre;
@@ -133,6 +139,56 @@ TEST(WordEntry, MergeAlternativesAppendsOnlyMissingWords) {
 
     into.mergeAlternativesFrom(into);
     EXPECT_EQ(into.word(0), u"hus * hem * bostad") << "merging an entry into itself adds nothing";
+}
+
+// The alternatives are read back from the stored word; they must be exactly what
+// splitting the original input gives.
+TEST(WordEntry, AlternativesAreTheSplitInput) {
+    const char16_t alphabet[] = {u' ', u'\t', u'[', u']', u'*', u'a', u'b'};
+    Random random(5);
+    for (int i = 0; i < 20000; ++i) {
+        std::u16string s;
+        for (std::uint32_t k = random.below(14); k > 0; --k) {
+            s += alphabet[random.below(7)];
+        }
+        const WordEntry e(s, u"");
+        const std::vector<std::u16string> expected = splitAlternatives(s);
+        const std::vector<std::u16string> got(e.alternatives(0).begin(), e.alternatives(0).end());
+        ASSERT_EQ(got, expected) << std::string(s.begin(), s.end());
+        ASSERT_EQ(e.alternatives(0).size(), expected.size());
+        ASSERT_EQ(e.lastAlternativeIndex(0), expected.empty() ? 0 : int(expected.size()) - 1);
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            ASSERT_EQ(e.alternatives(0)[k], expected[k]);
+            ASSERT_EQ(e.alternative(0, int(k), false), expected[k]);
+        }
+    }
+}
+
+// Past a few dozen alternatives the merge looks words up in a set; the result must be
+// the same as the one-by-one comparison: first occurrences in order, each once.
+TEST(WordEntry, MergeOfManyAlternativesKeepsOrderAndDropsRepeats) {
+    std::u16string many;
+    std::vector<std::u16string> expected;
+    for (int i = 0; i < 100; ++i) {
+        const std::u16string w = u"w" + std::u16string(1, char16_t(u'a' + i % 26)) +
+                                 std::u16string(1, char16_t(u'a' + i / 26));
+        many += (i > 0 ? u"*" : u"") + w;
+        expected.push_back(w);
+    }
+    WordEntry into(u"wba * x * waa", u"y");
+    into.mergeAlternativesFrom(WordEntry(many + u" * x * wab", u"y * z"));
+    std::vector<std::u16string> want = {u"wba", u"x", u"waa"};
+    for (const std::u16string& w : expected) {
+        if (w != u"wba" && w != u"waa") {
+            want.push_back(w);
+        }
+    }
+    const std::vector<std::u16string> got(into.alternatives(0).begin(), into.alternatives(0).end());
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(into.word(1), u"y * z");
+    WordEntry self = into;
+    self.mergeAlternativesFrom(self);
+    EXPECT_EQ(self.word(0), into.word(0));
 }
 
 } // namespace
