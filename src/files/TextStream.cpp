@@ -1,6 +1,7 @@
 #include "files/TextStream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -349,17 +350,27 @@ void TextStream::writeText(std::u16string_view s) {
         const AnsiTable* t = table();
         std::size_t i = 0;
         if (t) {
-            // Straight into the buffer; a full buffer is written out and emptied first.
-            while (i < s.size()) {
-                const int b = t->byteOf(s[i]);
-                if (b < 0) {
-                    break;
-                }
+            // Straight into the buffer, as much as fits at a time; a full buffer is
+            // written out and emptied first.
+            bool mapped = true;
+            while (mapped && i < s.size()) {
                 if (m_bufferIndex + 1 >= kBufferSize) {
                     flushBuffer();
                 }
-                m_buffer[static_cast<std::size_t>(++m_bufferIndex)] = static_cast<unsigned char>(b);
-                ++i;
+                const std::size_t room =
+                    static_cast<std::size_t>(kBufferSize - (m_bufferIndex + 1));
+                const std::size_t stop = std::min(s.size(), i + room);
+                unsigned char* out = m_buffer.data() + m_bufferIndex + 1;
+                const std::size_t from = i;
+                for (; i < stop; ++i) {
+                    const int b = t->byteOf(s[i]);
+                    if (b < 0) {
+                        mapped = false;
+                        break;
+                    }
+                    *out++ = static_cast<unsigned char>(b);
+                }
+                m_bufferIndex += static_cast<std::int32_t>(i - from);
             }
         }
         if (i < s.size()) {
@@ -375,6 +386,11 @@ void TextStream::writeText(std::u16string_view s) {
     case TextEncoding::Utf16BE:
     case TextEncoding::Utf16LE: {
         const bool big = m_encoding == TextEncoding::Utf16BE;
+        if (big == (std::endian::native == std::endian::big)) {
+            // The units are already in the file's byte order.
+            putBytes(reinterpret_cast<const char*>(s.data()), s.size() * sizeof(char16_t));
+            break;
+        }
         char bytes[512];
         for (std::size_t i = 0; i < s.size();) {
             std::size_t n = 0;

@@ -94,6 +94,11 @@ Found find(std::u16string_view text, std::u16string_view pattern, std::size_t st
     return {};
 }
 
+// The same rule as text::isAsciiControl, inline for the loops over whole words.
+bool isControl(char16_t c) {
+    return c < 0x20 || c == 0x7F;
+}
+
 } // namespace
 
 bool isNormalText(std::u16string_view s) {
@@ -105,7 +110,7 @@ bool isNormalText(std::u16string_view s) {
     }
     char16_t previous = 0;
     for (const char16_t c : s) {
-        if (text::isAsciiControl(c) || (c == u' ' && previous == u' ')) {
+        if (isControl(c) || (c == u' ' && previous == u' ')) {
             return false;
         }
         previous = c;
