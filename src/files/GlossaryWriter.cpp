@@ -69,6 +69,10 @@ ListTraits traitsOf(const WordList& list, bool wantUnicode) {
         }
     }
     list.forEachEntry([&](int, const WordEntry& e) {
+        // Once everything is known, the entries are no longer read at all.
+        if (t.anyNote && t.anyFlag2 && (!wantUnicode || t.needsUnicode)) {
+            return;
+        }
         t.anyNote = t.anyNote || e.hasNote();
         t.anyFlag = t.anyFlag || e.isFlagged(0) || e.isFlagged(1);
         t.anyFlag2 = t.anyFlag2 || e.isFlagged(1);

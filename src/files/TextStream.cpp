@@ -325,7 +325,7 @@ void TextStream::flushBuffer() {
     m_bufferIndex = -1;
 }
 
-void TextStream::putBytes(const char* data, std::size_t size) {
+void TextStream::putBytesAcross(const char* data, std::size_t size) {
     while (size > 0) {
         if (m_bufferIndex + 1 >= kBufferSize) {
             flushBuffer();

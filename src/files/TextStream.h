@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -108,7 +109,17 @@ private:
     template <typename Line>
     bool readLineOf(Line& out);
     const AnsiTable* table();
-    void putBytes(const char* data, std::size_t size);
+    void putBytes(const char* data, std::size_t size) {
+        // Most lines fit in what is left of the buffer.
+        const auto used = static_cast<std::size_t>(m_bufferIndex + 1);
+        if (size <= kBufferSize - used) {
+            std::memcpy(m_buffer.data() + used, data, size);
+            m_bufferIndex += static_cast<std::int32_t>(size);
+            return;
+        }
+        putBytesAcross(data, size);
+    }
+    void putBytesAcross(const char* data, std::size_t size);
     void putByte(char b) {
         if (m_bufferIndex + 1 >= kBufferSize) {
             flushBuffer();
