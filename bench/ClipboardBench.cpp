@@ -1,19 +1,20 @@
 // Pasting 100 000 plain-text lines into the middle of a 100 000-entry glossary, beside
 // the time to parse the same lines alone.
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "files/ClipboardFormats.h"
 #include "model/Random.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
 
 using namespace lexicor;
+using namespace lexicor::bench;
 
 namespace {
 
@@ -25,19 +26,11 @@ const char16_t* const kSyllables[] = {u"hus", u"bil",  u"kat",  u"ö",   u"åk",
                                       u"lan", u"dag",  u"nat",  u"vat", u"ten", u"eld"};
 
 std::u16string word(Random& random) {
-    std::u16string w;
-    const std::uint32_t parts = 1 + random.below(3);
-    for (std::uint32_t i = 0; i < parts; ++i) {
-        w += kSyllables[random.below(std::size(kSyllables))];
-    }
-    return w;
+    return syllableWord(kSyllables, random);
 }
 
 WordList makeGlossary(int n, std::uint32_t seed) {
-    Random random(seed);
-    WordList list;
-    list.reserve(n);
-    for (int i = 0; i < n; ++i) {
+    return generateGlossary(n, seed, [](WordList& list, Random& random, int) {
         std::u16string w1 = word(random);
         if (random.below(6) == 0) {
             w1 += u" * " + word(random);
@@ -45,9 +38,7 @@ WordList makeGlossary(int n, std::uint32_t seed) {
         const std::u16string note = random.below(8) == 0 ? word(random) : u"";
         list.addEntry(w1, word(random) + u" " + word(random), note, random.below(5) == 0,
                       random.below(8) == 0);
-    }
-    list.setSaved(true);
-    return list;
+    });
 }
 
 // Clipboard text as another program would give it: one line per entry, with the
@@ -68,16 +59,6 @@ std::u16string makeLines(int n, std::uint32_t seed) {
         text += u"\r\n";
     }
     return text;
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 void PastePlainTextLines(benchmark::State& state) {

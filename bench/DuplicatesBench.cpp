@@ -10,10 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/model/ReferenceDuplicateWalk.h"
+#include "BenchSupport.h"
 #include "model/Random.h"
 #include "model/WordList.h"
 
 using namespace lexicor;
+using namespace lexicor::bench;
 
 namespace {
 
@@ -41,10 +43,7 @@ std::u16string uniqueWord(const char16_t* const (&syllables)[16], int number) {
 }
 
 WordList makeGlossary(int n, std::uint32_t seed) {
-    Random random(seed);
-    WordList list;
-    list.reserve(n);
-    for (int i = 0; i < n; ++i) {
+    return generateGlossary(n, seed, [n](WordList& list, Random& random, int i) {
         std::u16string word1 = uniqueWord(kSwedishSyllables, i);
         std::u16string word2 = uniqueWord(kEnglishSyllables, i);
         if (random.below(6) == 0) {
@@ -59,9 +58,7 @@ WordList makeGlossary(int n, std::uint32_t seed) {
         const std::u16string note =
             random.below(12) == 0 ? u"not " + uniqueWord(kSwedishSyllables, i) : u"";
         list.addEntry(word1, word2, note, random.below(5) == 0, random.below(8) == 0);
-    }
-    list.setSaved(true);
-    return list;
+    });
 }
 
 // Gives entry to, besides its own words, the first word of entry from in lang and
@@ -100,11 +97,6 @@ WordList withPlantedDuplicates(int n, int pairs, int chains) {
     return list;
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
 template <class F>
 double timeMs(F&& f) {
     const auto start = std::chrono::steady_clock::now();
@@ -135,8 +127,7 @@ void FindCycleWithoutDuplicates(benchmark::State& state) {
     int lang, first, second;
     plainMs = timeMs(
         [&] { testing_support::referenceNextDuplicatePair(small, &lang, &first, &second, 0, 0); });
-    std::sort(times.begin(), times.end());
-    state.counters["cycle_100k_ms"] = times[times.size() / 2];
+    state.counters["cycle_100k_ms"] = median(times);
     state.counters["goal_ms"] = 100;
     state.counters["cycle_10k_ms"] = smallMs;
     state.counters["plain_cycle_10k_ms"] = plainMs;
@@ -171,8 +162,7 @@ void MergeAllDuplicates(benchmark::State& state) {
         state.SkipWithError("the indexed and the plain merge differ");
         return;
     }
-    std::sort(times.begin(), times.end());
-    state.counters["merge_100k_ms"] = times[times.size() / 2];
+    state.counters["merge_100k_ms"] = median(times);
     state.counters["goal_ms"] = 1000;
     state.counters["merges"] = expected;
     state.counters["merge_10k_ms"] = smallMs;

@@ -114,6 +114,15 @@ void ensureFiles() {
     (void)done;
 }
 
+// The subject the benchmark's argument names, with its file written and its name as
+// the label.
+const Subject& subjectOf(benchmark::State& state) {
+    ensureFiles();
+    const Subject& s = kSubjects[state.range(0)];
+    state.SetLabel(s.name);
+    return s;
+}
+
 std::string readAll(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -139,9 +148,7 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
 }
 
 void BM_ReadLinesBaseline(benchmark::State& state) {
-    ensureFiles();
-    const Subject& s = kSubjects[state.range(0)];
-    state.SetLabel(s.name);
+    const Subject& s = subjectOf(state);
     timed(state, std::string("read-lines ") + s.name, [&] {
         const std::string bytes = readAll(sourceFile(s));
         std::u16string decoded;
@@ -170,9 +177,7 @@ void BM_ReadLinesBaseline(benchmark::State& state) {
 
 // The text stream alone: every line of the file through readLine, without entries.
 void BM_StreamLines(benchmark::State& state) {
-    ensureFiles();
-    const Subject& s = kSubjects[state.range(0)];
-    state.SetLabel(s.name);
+    const Subject& s = subjectOf(state);
     timed(state, std::string("stream-lines ") + s.name, [&] {
         TextStream in;
         in.openForReading(sourceFile(s));
@@ -186,9 +191,7 @@ void BM_StreamLines(benchmark::State& state) {
 }
 
 void BM_Load(benchmark::State& state) {
-    ensureFiles();
-    const Subject& s = kSubjects[state.range(0)];
-    state.SetLabel(s.name);
+    const Subject& s = subjectOf(state);
     timed(state, std::string("load ") + s.name, [&] {
         WordList list;
         if (loadGlossary(list, sourceFile(s)) != kLoadNative || list.count() != kEntries) {
@@ -199,9 +202,7 @@ void BM_Load(benchmark::State& state) {
 
 // The floor under any save: one walk over the loaded entries reading every text.
 void BM_EntryWalk(benchmark::State& state) {
-    ensureFiles();
-    const Subject& s = kSubjects[state.range(0)];
-    state.SetLabel(s.name);
+    const Subject& s = subjectOf(state);
     WordList list;
     loadGlossary(list, sourceFile(s));
     timed(state, std::string("walk ") + s.name, [&] {
@@ -218,8 +219,7 @@ void BM_EntryWalk(benchmark::State& state) {
 }
 
 void BM_PlainWriteBaseline(benchmark::State& state) {
-    ensureFiles();
-    const Subject& s = kSubjects[state.range(0)];
+    const Subject& s = subjectOf(state);
     const bool sync = state.range(1) != 0;
     state.SetLabel(std::string(s.name) + (sync ? " +fsync" : ""));
     const std::string bytes = readAll(sourceFile(s));
@@ -236,9 +236,7 @@ void BM_PlainWriteBaseline(benchmark::State& state) {
 }
 
 void BM_Save(benchmark::State& state) {
-    ensureFiles();
-    const Subject& s = kSubjects[state.range(0)];
-    state.SetLabel(s.name);
+    const Subject& s = subjectOf(state);
     WordList list;
     loadGlossary(list, sourceFile(s));
     const fs::path out = folder() / "save.out";
@@ -274,7 +272,6 @@ double g_listRssMB = 0;
 void BM_LoadedListMemory(benchmark::State& state) {
     ensureFiles();
     const Subject& s = kSubjects[state.range(0)];
-    state.SetLabel(s.name);
     for (auto _ : state) {
         ::malloc_trim(0);
         const std::size_t heapBefore = ::mallinfo2().uordblks;

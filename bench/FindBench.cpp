@@ -3,9 +3,7 @@
 // count, and the repaint) beside findAll alone and beside a plain case-sensitive
 // substring scan over the same texts. Goal: the step after the timer under 50 ms.
 
-#include <algorithm>
 #include <chrono>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +13,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+#include "QtBenchSupport.h"
 #include "editor/CWin32View.h"
 #include "editor/FindDialog.h"
-#include "editor/ViewHost.h"
 #include "model/Random.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
@@ -25,31 +24,11 @@
 #include "settings/AppSettings.h"
 
 using namespace lexicor;
+using namespace lexicor::bench;
 
 namespace {
 
 constexpr int kEntries = 100000;
-
-class Host : public ViewHost {
-public:
-    void updateTitleMark() override {}
-    void setStatusText(const QString&) override {}
-    void openDocumentProperties(int) override {}
-    void showRowContextMenu(const QPoint&) override {}
-    bool isSpecialCharactersWindow(const QWidget*) const override { return false; }
-};
-
-QApplication& application() {
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "FindBench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 const char16_t* const kSyllables[] = {u"hus", u"bil",  u"kat",  u"ö",   u"åk",  u"äpp",
                                       u"fön", u"ster", u"glas", u"kor", u"spe", u"sta",
@@ -57,43 +36,26 @@ const char16_t* const kSyllables[] = {u"hus", u"bil",  u"kat",  u"ö",   u"åk",
                                       u"Sko", u"Väg",  u"mor",  u"BRO", u"tak", u"lek"};
 
 std::u16string word(Random& random) {
-    std::u16string w;
-    const std::uint32_t parts = 1 + random.below(3);
-    for (std::uint32_t i = 0; i < parts; ++i)
-        w += kSyllables[random.below(std::size(kSyllables))];
-    return w;
+    return syllableWord(kSyllables, random);
 }
 
 const WordList& glossary() {
     static const WordList list = [] {
-        Random random(7);
-        WordList made;
-        made.setLanguageName(0, u"Svenska");
-        made.setLanguageName(1, u"Engelska");
-        made.reserve(kEntries);
-        for (int i = 0; i < kEntries; ++i) {
+        WordList made = generateGlossary(kEntries, 7, [](WordList& list, Random& random, int) {
             std::u16string w1 = word(random);
             if (random.below(6) == 0)
                 w1 += u" * " + word(random);
             const std::u16string note =
                 random.below(5) == 0 ? word(random) + u" " + word(random) : std::u16string();
-            made.addEntry(w1, word(random) + u" " + word(random), note, random.below(5) == 0,
+            list.addEntry(w1, word(random) + u" " + word(random), note, random.below(5) == 0,
                           random.below(8) == 0);
-        }
+        });
+        made.setLanguageName(0, u"Svenska");
+        made.setLanguageName(1, u"Engelska");
         made.setSaved(true);
         return made;
     }();
     return list;
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 struct Pattern {
@@ -109,7 +71,7 @@ const Pattern kPatterns[] = {
 };
 
 void DictionarySearch(benchmark::State& state) {
-    application();
+    offscreenApplication("FindBench");
     const Pattern& pattern = kPatterns[state.range(0)];
     const std::u16string text = pattern.text;
 
@@ -119,7 +81,7 @@ void DictionarySearch(benchmark::State& state) {
     settings.find.dictionary = true;
     settings.find.wildcard = pattern.wildcard;
     settings.find.wholeWord = pattern.wholeWord;
-    Host host;
+    test::NullViewHost host;
     CWin32View view(history, settings, builtinResources(), host);
     view.resize(720, 480);
     view.show();

@@ -10,11 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "model/Random.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
 
 using namespace lexicor;
+using namespace lexicor::bench;
 
 namespace {
 
@@ -90,10 +92,7 @@ std::u16string englishWord(Random& random) {
 // Realistic glossary rows: mostly distinct words, some with synonyms, some with
 // comments, a few notes and flags.
 WordList makeGlossary(int n, std::uint32_t seed) {
-    Random random(seed);
-    WordList list;
-    list.reserve(n);
-    for (int i = 0; i < n; ++i) {
+    return generateGlossary(n, seed, [](WordList& list, Random& random, int) {
         std::u16string word1 = swedishWord(random);
         std::u16string word2 = englishWord(random);
         if (random.below(6) == 0) {
@@ -107,19 +106,7 @@ WordList makeGlossary(int n, std::uint32_t seed) {
         }
         const std::u16string note = random.below(12) == 0 ? u"not " + swedishWord(random) : u"";
         list.addEntry(word1, word2, note, random.below(5) == 0, random.below(8) == 0);
-    }
-    list.setSaved(true);
-    return list;
-}
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
+    });
 }
 
 std::size_t heapInUse() {

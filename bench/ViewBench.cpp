@@ -17,9 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QtBenchSupport.h"
 #include "editor/CWin32View.h"
 #include "editor/CellListCtrl.h"
-#include "editor/ViewHost.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
 #include "resources/Resources.h"
@@ -28,27 +28,6 @@
 using namespace lexicor;
 
 namespace {
-
-class Host : public ViewHost {
-public:
-    void updateTitleMark() override {}
-    void setStatusText(const QString&) override {}
-    void openDocumentProperties(int) override {}
-    void showRowContextMenu(const QPoint&) override {}
-    bool isSpecialCharactersWindow(const QWidget*) const override { return false; }
-};
-
-QApplication& application() {
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "ViewBench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 // The glossaries are built once; a history takes one as a cheap shared copy.
 const WordList& glossary(int entries) {
@@ -73,7 +52,7 @@ const WordList& glossary(int entries) {
 // One shown view per glossary size.
 struct Scene {
     explicit Scene(int entries) {
-        application();
+        bench::offscreenApplication("ViewBench");
         settings.editor.showNotes = false;
         view = std::make_unique<CWin32View>(history, settings, builtinResources(), host);
         view->resize(800, 600);
@@ -85,7 +64,7 @@ struct Scene {
 
     WordListHistory history;
     AppSettings settings;
-    Host host;
+    test::NullViewHost host;
     std::unique_ptr<CWin32View> view;
 };
 

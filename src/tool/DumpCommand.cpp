@@ -8,12 +8,9 @@ namespace {
 
 int runDump(const ToolArgs& args, ToolIo& io) {
     WordList list;
-    int result = 0;
-    GlossaryFileInfo info;
-    if (!loadForTool(args.positional()[0], list, io, &result, &info)) {
+    if (!loadAndPrintInfo(args.positional()[0], list, io)) {
         return kExitFailure;
     }
-    printInfo(list, result, info, io.out);
     io.out << "--\n";
     list.forEachEntry([&](int, const WordEntry& e) {
         io.out << (e.isFlagged(0) ? '1' : '0') << '\t' << terminalText(e.word(0), true) << '\t'

@@ -1,5 +1,3 @@
-#include <ostream>
-
 #include "model/WordList.h"
 #include "tool/ToolSupport.h"
 
@@ -8,12 +6,9 @@ namespace {
 
 int runInfo(const ToolArgs& args, ToolIo& io) {
     WordList list;
-    int result = 0;
-    GlossaryFileInfo info;
-    if (!loadForTool(args.positional()[0], list, io, &result, &info)) {
+    if (!loadAndPrintInfo(args.positional()[0], list, io)) {
         return kExitFailure;
     }
-    printInfo(list, result, info, io.out);
     return kExitOk;
 }
 

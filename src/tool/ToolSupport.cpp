@@ -89,6 +89,8 @@ std::string terminalText(std::u16string_view s, bool escape) {
     return text::toUtf8(t);
 }
 
+namespace {
+
 void printInfo(const WordList& list, int result, const GlossaryFileInfo& info, std::ostream& out) {
     int notes = 0;
     list.forEachEntry([&](int, const WordEntry& e) { notes += e.hasNote() ? 1 : 0; });
@@ -107,6 +109,18 @@ void printInfo(const WordList& list, int result, const GlossaryFileInfo& info, s
         << "flagged1: " << list.flagCount(0) << '\n'
         << "flagged2: " << list.flagCount(1) << '\n'
         << "notes: " << notes << '\n';
+}
+
+} // namespace
+
+bool loadAndPrintInfo(const std::string& path, WordList& list, ToolIo& io) {
+    int result = 0;
+    GlossaryFileInfo info;
+    if (!loadForTool(path, list, io, &result, &info)) {
+        return false;
+    }
+    printInfo(list, result, info, io.out);
+    return true;
 }
 
 std::optional<long long> parseInteger(const std::string& s) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +20,8 @@ bool loadForTool(const std::string& path, WordList& list, ToolIo& io, int* resul
 bool saveForTool(WordList& list, const std::string& path, bool forceUnicode, ToolIo& io,
                  GlossaryFileInfo* info = nullptr);
 
-// The info lines of a loaded list.
-void printInfo(const WordList& list, int result, const GlossaryFileInfo& info, std::ostream& out);
+// Loads `path` as loadForTool does and prints its info lines to io.out.
+bool loadAndPrintInfo(const std::string& path, WordList& list, ToolIo& io);
 
 // UTF-8 for the terminal; with escape, backslash, TAB, CR and LF become \\, \t, \r, \n.
 std::string terminalText(std::u16string_view s, bool escape);

@@ -11,23 +11,14 @@
 #include <QString>
 #include <QTimer>
 
+#include "NullViewHost.h"
 #include "editor/CWin32View.h"
 #include "editor/FindWindow.h"
-#include "editor/ViewHost.h"
 #include "model/WordListHistory.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 
 namespace {
-
-class Host : public lexicor::ViewHost {
-public:
-    void updateTitleMark() override {}
-    void setStatusText(const QString&) override {}
-    void openDocumentProperties(int) override {}
-    void showRowContextMenu(const QPoint&) override {}
-    bool isSpecialCharactersWindow(const QWidget*) const override { return false; }
-};
 
 const char16_t* const kWords[][3] = {
     {u"katt", u"cat", u"ett husdjur"},  {u"hund", u"dog", u""},
@@ -50,7 +41,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < std::size(kWords); ++i)
         history.current().addEntry(kWords[i][0], kWords[i][1], kWords[i][2], i % 3 == 0,
                                    i % 4 == 1);
-    Host host;
+    lexicor::test::NullViewHost host;
     lexicor::CWin32View view(history, settings, lexicor::builtinResources(), host);
     view.resize(720, 480);
     view.show();

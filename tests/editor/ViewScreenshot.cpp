@@ -7,23 +7,14 @@
 #include <QPixmap>
 #include <QString>
 
+#include "NullViewHost.h"
 #include "editor/CWin32View.h"
 #include "editor/CellListCtrl.h"
-#include "editor/ViewHost.h"
 #include "model/WordListHistory.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 
 namespace {
-
-class Host : public lexicor::ViewHost {
-public:
-    void updateTitleMark() override {}
-    void setStatusText(const QString&) override {}
-    void openDocumentProperties(int) override {}
-    void showRowContextMenu(const QPoint&) override {}
-    bool isSpecialCharactersWindow(const QWidget*) const override { return false; }
-};
 
 const char16_t* const kWords[20][3] = {
     {u"katt", u"cat", u"ett husdjur"},
@@ -59,7 +50,7 @@ int main(int argc, char** argv) {
     settings.editor.showEditFields = false;
     history.current().setLanguageName(0, u"Svenska");
     history.current().setLanguageName(1, u"Engelska");
-    Host host;
+    lexicor::test::NullViewHost host;
     lexicor::CWin32View view(history, settings, lexicor::builtinResources(), host);
     view.resize(720, 480);
     view.show();

@@ -1,0 +1,52 @@
+#pragma once
+
+// What several benchmarks share: the median of timed rounds and generated glossaries.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "model/Random.h"
+#include "model/WordList.h"
+
+namespace lexicor::bench {
+
+inline double millisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// One to three syllables drawn at random.
+template <std::size_t N>
+std::u16string syllableWord(const char16_t* const (&syllables)[N], Random& random) {
+    std::u16string w;
+    const std::uint32_t parts = 1 + random.below(3);
+    for (std::uint32_t i = 0; i < parts; ++i) {
+        w += syllables[random.below(N)];
+    }
+    return w;
+}
+
+// n entries, the i-th added by addEntry(list, random, i) from one seeded generator,
+// so every run builds the same glossary; marked saved, as a loaded file is.
+template <typename AddEntry>
+WordList generateGlossary(int n, std::uint32_t seed, AddEntry addEntry) {
+    Random random(seed);
+    WordList list;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        addEntry(list, random, i);
+    }
+    list.setSaved(true);
+    return list;
+}
+
+} // namespace lexicor::bench
