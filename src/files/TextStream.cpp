@@ -352,25 +352,28 @@ void TextStream::writeText(std::u16string_view s) {
         if (t) {
             // Straight into the buffer, as much as fits at a time; a full buffer is
             // written out and emptied first.
+            // Locals throughout: stores through a byte pointer could alias any member.
+            const std::int16_t* const toByte = t->toByte->data();
+            const char16_t* const chars = s.data();
+            const std::size_t size = s.size();
             bool mapped = true;
-            while (mapped && i < s.size()) {
+            while (mapped && i < size) {
                 if (m_bufferIndex + 1 >= kBufferSize) {
                     flushBuffer();
                 }
-                const std::size_t room =
-                    static_cast<std::size_t>(kBufferSize - (m_bufferIndex + 1));
-                const std::size_t stop = std::min(s.size(), i + room);
-                unsigned char* out = m_buffer.data() + m_bufferIndex + 1;
-                const std::size_t from = i;
+                const auto used = static_cast<std::size_t>(m_bufferIndex + 1);
+                const std::size_t stop = std::min(size, i + (kBufferSize - used));
+                unsigned char* const start = m_buffer.data() + used;
+                unsigned char* out = start;
                 for (; i < stop; ++i) {
-                    const int b = t->byteOf(s[i]);
+                    const int b = toByte[chars[i]];
                     if (b < 0) {
                         mapped = false;
                         break;
                     }
                     *out++ = static_cast<unsigned char>(b);
                 }
-                m_bufferIndex += static_cast<std::int32_t>(i - from);
+                m_bufferIndex += static_cast<std::int32_t>(out - start);
             }
         }
         if (i < s.size()) {
@@ -426,16 +429,19 @@ void TextStream::writeNewline() {
     if (!m_out) {
         return;
     }
+    static constexpr char kAnsi[] = {'\r', '\n'};
+    static constexpr char kBig[] = {'\0', '\r', '\0', '\n'};
+    static constexpr char kLittle[] = {'\r', '\0', '\n', '\0'};
     switch (m_encoding) {
     case TextEncoding::Ansi:
     case TextEncoding::Utf8:
-        putBytes("\r\n", 2);
+        putBytes(kAnsi, sizeof kAnsi);
         break;
     case TextEncoding::Utf16BE:
-        putBytes("\0\r\0\n", 4);
+        putBytes(kBig, sizeof kBig);
         break;
     case TextEncoding::Utf16LE:
-        putBytes("\r\0\n\0", 4);
+        putBytes(kLittle, sizeof kLittle);
         break;
     }
 }
