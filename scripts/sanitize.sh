@@ -8,4 +8,4 @@ here=$(cd "$(dirname "$0")/.." && pwd)
     -DLEXICOR_BENCHMARKS=OFF
 cd "$here/build-asan"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)"
