@@ -9,6 +9,7 @@
 
 #include "app/CMainFrame.h"
 #include "model/Random.h"
+#include "platform/QtText.h"
 #include "platform/QtTranslations.h"
 #include "resources/Resources.h"
 #include "settings/RegistryStore.h"
@@ -24,10 +25,6 @@ constexpr int kApplicationName = 57344;
 // names the shifted symbol ("!" for 1), so the digit is read from the key's position.
 constexpr quint32 kFirstDigitRowCode = 10;
 constexpr quint32 kLastDigitRowCode = 19;
-
-QString q(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
 
 int digitOf(const QKeyEvent& key) {
     if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9)
@@ -55,8 +52,8 @@ bool CLexicorApp::initInstance(const QStringList& arguments) {
 
     // 2. The version tag a language module must carry. Graphics always come from the
     //    program itself, so no resource handle needs keeping for them.
-    m_moduleVersionTag = q(loadString(kVersionTag));
-    QApplication::setApplicationDisplayName(q(loadString(kApplicationName)));
+    m_moduleVersionTag = toQString(loadString(kVersionTag));
+    QApplication::setApplicationDisplayName(toQString(loadString(kApplicationName)));
     installQtTranslations(QLocale(QLocale::Swedish, QLocale::Sweden));
 
     // 3. The settings; a first run is one without "autoOpen" stored.
@@ -64,7 +61,7 @@ bool CLexicorApp::initInstance(const QStringList& arguments) {
 
     // 4. The user-interface font.
     if (m_settings.misc.useOtherFont && !m_settings.misc.fontName.empty()) {
-        QFont font(q(m_settings.misc.fontName));
+        QFont font(toQString(m_settings.misc.fontName));
         font.setPointSize(m_settings.misc.fontSize > 0 ? m_settings.misc.fontSize : 11);
         m_uiFont = font;
     }
@@ -155,7 +152,7 @@ bool CLexicorApp::typeOwnString(int digit, bool upperCase) {
     QWidget* target = QApplication::focusWidget();
     if (index >= keys.size() || !target)
         return true;
-    const QString text = q(keys[index]);
+    const QString text = toQString(keys[index]);
     for (char32_t c : text.toUcs4()) {
         QString typed = QString::fromUcs4(&c, 1);
         if (upperCase)

@@ -31,6 +31,7 @@
 #include "games/RunQuiz.h"
 #include "platform/LockKeys.h"
 #include "platform/Prompter.h"
+#include "platform/QtText.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/HelpPage.h"
@@ -51,10 +52,6 @@ constexpr int kHelpFailed = 60010;
 // Show commands of a stored placement.
 constexpr int kShowNormal = 1;
 constexpr int kShowMaximized = 3;
-
-QString q(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
 
 // The local files of a drop, or nothing when it holds something else too.
 QStringList droppedFiles(const QMimeData* data) {
@@ -90,7 +87,7 @@ CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, Profi
     showTitle(m_doc->frameTitle());
 
     m_commands->setLanguageNameSource(
-        [this](int language) { return q(m_doc->history().languageName(language)); });
+        [this](int language) { return toQString(m_doc->history().languageName(language)); });
     createCommands();
     buildMenuBar(*menuBar(), *m_commands, resources);
     createToolBar();
@@ -144,7 +141,7 @@ void CMainFrame::showTitle(const QString& title) {
 }
 
 QString CMainFrame::text(int id) const {
-    return q(m_resources.string(id));
+    return toQString(m_resources.string(id));
 }
 
 void CMainFrame::createCommands() {
@@ -190,12 +187,12 @@ void CMainFrame::createCommands() {
             u.setRadio(isDirectionCommandChecked(m_settings.quiz, u.id()));
         });
     c.setHandler(kQuizSettings, this, [this] {
-        const DialogFontSettings font{m_settings.misc.useOtherFont,
-                                      m_settings.misc.useOtherFontQuizOnly,
-                                      q(m_settings.misc.fontName), m_settings.misc.fontSize};
+        const DialogFontSettings font{
+            m_settings.misc.useOtherFont, m_settings.misc.useOtherFontQuizOnly,
+            toQString(m_settings.misc.fontName), m_settings.misc.fontSize};
         runQuizSettingsSheet(m_settings.quiz,
-                             {q(m_doc->history().languageName(0)),
-                              q(m_doc->history().languageName(1)), QString(), font},
+                             {toQString(m_doc->history().languageName(0)),
+                              toQString(m_doc->history().languageName(1)), QString(), font},
                              this);
     });
 

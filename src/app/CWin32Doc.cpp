@@ -10,6 +10,7 @@
 #include "app/RecentFileList.h"
 #include "files/GlossaryFile.h"
 #include "platform/Prompter.h"
+#include "platform/QtText.h"
 #include "platform/Shell.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
@@ -36,16 +37,8 @@ constexpr int kNewerVersion = 61029;
 
 const QString kTitleMark = QStringLiteral("* ");
 
-QString q(const std::u16string& s) {
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
-
-std::u16string u16(const QString& s) {
-    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size()));
-}
-
 QString text(int id) {
-    return q(loadString(id));
+    return toQString(loadString(id));
 }
 
 // A string-table text with its "%s" filled in.
@@ -78,7 +71,7 @@ bool CWin32Doc::onNewDocument() {
     Q_EMIT contentsCleared();
 
     // The language names and author are still those of the previous glossary here.
-    m_history.setComments(u16(expandVariables(q(m_settings.editor.standardComments))));
+    m_history.setComments(toU16(expandVariables(toQString(m_settings.editor.standardComments))));
 
     std::u16string name1 = m_history.languageName(0);
     std::u16string name2 = m_history.languageName(1);
@@ -107,7 +100,7 @@ int CWin32Doc::onOpenDocument(const QString& path) {
     deleteContents();
     Q_EMIT contentsCleared();
     const QString fullPath = QFileInfo(path).absoluteFilePath();
-    m_history.setFileName(u16(fullPath));
+    m_history.setFileName(toU16(fullPath));
     int result = kLoadFailed;
     {
         WaitCursor wait;
@@ -142,7 +135,7 @@ int CWin32Doc::onOpenDocument(const QString& path) {
 
 bool CWin32Doc::onSaveDocument(const QString& path) {
     const std::u16string previous = m_history.fileName();
-    m_history.setFileName(u16(path));
+    m_history.setFileName(toU16(path));
     if (!m_history.save(false, m_settings.editor.alwaysSaveInUnicode)) {
         m_history.setFileName(previous);
         showMessage(m_owner, withArgument(kSaveFailed, QDir::toNativeSeparators(path)),
@@ -251,10 +244,10 @@ void CWin32Doc::onFileSendMail() {
 
 QString CWin32Doc::expandVariables(const QString& source) const {
     QString result = source;
-    result.replace(QStringLiteral("%language1"), q(m_history.languageName(0)));
-    result.replace(QStringLiteral("%language2"), q(m_history.languageName(1)));
-    result.replace(QStringLiteral("%comments"), q(m_history.comments()));
-    result.replace(QStringLiteral("%author"), q(m_history.author()));
+    result.replace(QStringLiteral("%language1"), toQString(m_history.languageName(0)));
+    result.replace(QStringLiteral("%language2"), toQString(m_history.languageName(1)));
+    result.replace(QStringLiteral("%comments"), toQString(m_history.comments()));
+    result.replace(QStringLiteral("%author"), toQString(m_history.author()));
     result.replace(QStringLiteral("%nwords"), formatCount(m_history.count()));
     const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     if (!date.isEmpty())
@@ -263,7 +256,7 @@ QString CWin32Doc::expandVariables(const QString& source) const {
 }
 
 QString CWin32Doc::suggestedFileName() const {
-    QString name = expandVariables(q(m_settings.editor.standardFilename));
+    QString name = expandVariables(toQString(m_settings.editor.standardFilename));
     for (QChar c : QStringLiteral("\\/:*?\"<>|"))
         name.remove(c);
     return name;

@@ -11,15 +11,12 @@
 #include <QToolBar>
 
 #include "app/KeyText.h"
+#include "platform/QtText.h"
 #include "resources/Resources.h"
 
 namespace lexicor {
 
 namespace {
-
-QString toQString(const std::u16string& text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
 
 bool shownOnToolBar(const QAction* action) {
     const QList<QObject*> objects = action->associatedObjects();

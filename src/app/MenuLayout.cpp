@@ -5,6 +5,7 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "platform/QtText.h"
 #include "resources/Resources.h"
 
 namespace lexicor {
@@ -70,10 +71,6 @@ std::vector<MenuNode> makeLayout() {
                   separator(), item(kSettings)}),
         popup(8, {item(kHelp), separator(), item(kAppAbout)}),
     };
-}
-
-QString toQString(const std::u16string& text) {
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 void collect(const std::vector<MenuNode>& nodes, std::vector<int>& ids) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/QtText.h"
 #include "settings/ProfileData.h"
 
 namespace lexicor {
@@ -11,10 +12,6 @@ namespace {
 
 QString fromU16(const std::u16string& s) {
     return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
-
-std::u16string toU16(const QString& s) {
-    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), std::size_t(s.size()));
 }
 
 QString normalised(const QString& path) {

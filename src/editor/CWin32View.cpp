@@ -24,6 +24,7 @@
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
+#include "platform/QtText.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
@@ -56,10 +57,6 @@ constexpr int kChangeImage = 176;
 // The order of the label templates: 1510, 1511, 1512, 1513.
 constexpr int kLabelIds[4] = {CWin32View::kLanguage1Label, CWin32View::kLanguage2Label,
                               CWin32View::kAuthorLabel, CWin32View::kCommentsLabel};
-
-QString qs(const std::u16string& s) {
-    return QString::fromStdU16String(s);
-}
 
 // Flagged entries as a share of all, truncated; 0 for an empty glossary.
 long long percentage(long long part, long long whole) {
@@ -109,8 +106,8 @@ CWin32View::CWin32View(WordListHistory& history, AppSettings& settings, const Re
         label->installEventFilter(this);
     m_noteLabel->setText(m_resources.dialogText(kDialogId, kNoteLabel).empty()
                              ? QString()
-                             : qs(m_resources.dialogText(kDialogId, kNoteLabel)));
-    m_newEntryButton->setText(qs(m_resources.dialogText(kDialogId, kNewEntryButton)));
+                             : toQString(m_resources.dialogText(kDialogId, kNoteLabel)));
+    m_newEntryButton->setText(toQString(m_resources.dialogText(kDialogId, kNewEntryButton)));
     m_commitButton->setDefault(true);
     connect(m_newEntryButton, &QPushButton::clicked, this, [this] { startNewEntry(); });
     connect(m_commitButton, &QPushButton::clicked, this, [this] { commitEntry(); });
@@ -125,11 +122,11 @@ CWin32View::~CWin32View() {
 }
 
 QString CWin32View::text(int id) const {
-    return qs(m_resources.string(id));
+    return toQString(m_resources.string(id));
 }
 
 QString CWin32View::languageName(int language) const {
-    return qs(m_history.languageName(language));
+    return toQString(m_history.languageName(language));
 }
 
 QWidget* CWin32View::control(int id) const {
@@ -168,10 +165,10 @@ void CWin32View::firstSetUp() {
     const MiscSettings& misc = m_settings.misc;
     adjustDialogFont(*this,
                      DialogFontSettings{misc.useOtherFont, misc.useOtherFontQuizOnly,
-                                        qs(misc.fontName), misc.fontSize},
+                                        toQString(misc.fontName), misc.fontSize},
                      false);
     for (int i = 0; i < 4; ++i)
-        m_labelTemplate[i] = qs(m_resources.dialogText(kDialogId, kLabelIds[i]));
+        m_labelTemplate[i] = toQString(m_resources.dialogText(kDialogId, kLabelIds[i]));
 
     m_list->setEnterBeginsEdit(true);
     // F2 inserts a synonym instead, and the view decides what a lost focus means.
@@ -286,7 +283,7 @@ QString CWin32View::cellText(int row, int column) const {
         return {};
     if (field == -1)
         return formatCount(entry + 1);
-    return qs(m_history.entry(entry).text(field));
+    return toQString(m_history.entry(entry).text(field));
 }
 
 int CWin32View::cellImage(int row, int column) const {
@@ -529,10 +526,10 @@ QString CWin32View::formattedLabel(int index, const QString& value, bool mnemoni
 }
 
 void CWin32View::updateLabels() {
-    QString comments = qs(m_history.comments());
+    QString comments = toQString(m_history.comments());
     comments.replace(QLatin1String("\r\n"), QLatin1String(" "));
     comments.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    m_topLabelText[0] = formattedLabel(2, qs(m_history.author()), false);
+    m_topLabelText[0] = formattedLabel(2, toQString(m_history.author()), false);
     m_topLabelText[1] = formattedLabel(3, comments, false);
     m_languageLabel[0]->setText(formattedLabel(0, languageName(0), true));
     m_languageLabel[1]->setText(formattedLabel(1, languageName(1), true));
@@ -706,7 +703,7 @@ void CWin32View::onSelectionChanged() {
     }
     const WordEntry& e = m_history.entry(entry);
     for (int field = 0; field < 3; ++field)
-        m_edit[field]->setText(qs(e.text(field)));
+        m_edit[field]->setText(toQString(e.text(field)));
     setCommitMode(true);
     showStatus();
 }
@@ -849,7 +846,7 @@ void CWin32View::endLabelEdit(int row, int column, const std::optional<QString>&
 
     m_pendingText[field] = QString::fromStdU16String(text);
     for (int word = 0; word < 2; ++word)
-        m_pendingText[word] = qs(normalizeWordText(m_pendingText[word].toStdU16String()));
+        m_pendingText[word] = toQString(normalizeWordText(m_pendingText[word].toStdU16String()));
     int next = -1;
     if (m_pendingText[0].isEmpty() && m_pendingText[1].isEmpty())
         next = editor.lang1first ? 0 : 1;
@@ -923,8 +920,8 @@ void CWin32View::synonymFormatCheck(std::u16string& word) {
     if (candidate == word)
         return;
     const std::u16string offered = normalizeWordText(candidate);
-    if (ask(this, fillPlaceholders(text(kSynonymQuestion), {qs(offered)}), MessageButtons::YesNo,
-            MessageIcon::Information) == MessageAnswer::Yes)
+    if (ask(this, fillPlaceholders(text(kSynonymQuestion), {toQString(offered)}),
+            MessageButtons::YesNo, MessageIcon::Information) == MessageAnswer::Yes)
         word = offered;
 }
 

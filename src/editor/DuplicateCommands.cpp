@@ -8,6 +8,7 @@
 #include "editor/TextFormat.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
+#include "platform/QtText.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
@@ -25,10 +26,6 @@ constexpr int kMergedReport = 61031;
 
 // Below this many entries merging everything is quick enough to start unasked.
 constexpr int kMergeAllAskFrom = 400;
-
-QString qs(const std::u16string& s) {
-    return QString::fromStdU16String(s);
-}
 
 struct Pair {
     int language = 0;
@@ -53,7 +50,7 @@ DuplicateCommands::DuplicateCommands(CWin32View& view, WordListHistory& history,
     : m_view(view), m_history(history), m_settings(settings), m_resources(resources) {}
 
 QString DuplicateCommands::text(int id) const {
-    return qs(m_resources.string(id));
+    return toQString(m_resources.string(id));
 }
 
 void DuplicateCommands::findDuplicates() {
@@ -69,9 +66,9 @@ void DuplicateCommands::findDuplicates() {
     for (int asked = 0; asked < maxPairs; ++asked) {
         const QString question = fillPlaceholders(
             text(kPairQuestion),
-            {qs(m_history.languageName(pair->language)), formatCount(pair->first + 1),
-             formatCount(pair->second + 1), qs(m_history.word(pair->first, pair->language)),
-             qs(m_history.word(pair->second, pair->language))});
+            {toQString(m_history.languageName(pair->language)), formatCount(pair->first + 1),
+             formatCount(pair->second + 1), toQString(m_history.word(pair->first, pair->language)),
+             toQString(m_history.word(pair->second, pair->language))});
         switch (ask(&m_view, question, MessageButtons::YesNoCancel, MessageIcon::Question)) {
         case MessageAnswer::Yes: {
             m_view.selectEntry(pair->first);
@@ -145,8 +142,9 @@ bool checkDuplicatesBeforeQuiz(const WordListHistory& history, const EditorSetti
     }
     if (!found)
         return true;
-    return ask(owner, qs(resources.string(kQuizDuplicatesQuestion)), MessageButtons::YesNoCancel,
-               MessageIcon::Question, MessageAnswer::Cancel) == MessageAnswer::Yes;
+    return ask(owner, toQString(resources.string(kQuizDuplicatesQuestion)),
+               MessageButtons::YesNoCancel, MessageIcon::Question,
+               MessageAnswer::Cancel) == MessageAnswer::Yes;
 }
 
 } // namespace lexicor

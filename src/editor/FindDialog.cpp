@@ -20,6 +20,7 @@
 #include "editor/FindResultModel.h"
 #include "editor/TextFormat.h"
 #include "model/WordListHistory.h"
+#include "platform/QtText.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
@@ -33,10 +34,6 @@ constexpr int kColumnItems = 62550;
 constexpr int kFlagItems = 62551;
 constexpr int kDirectionItems = 62552;
 constexpr int kNoteHeader = 61041;
-
-QString qs(const std::u16string& s) {
-    return QString::fromStdU16String(s);
-}
 
 int lround(double value) {
     return static_cast<int>(std::lround(value));
@@ -59,7 +56,7 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, CWin32Vi
       m_flagLabel{new QLabel(this), new QLabel(this)}, m_flag{new QComboBox(this),
                                                               new QComboBox(this)},
       m_resultList(new QTableView(this)), m_countLabel(new QLabel(this)) {
-    setWindowTitle(qs(m_resources.dialogTitle(kDialogId)));
+    setWindowTitle(toQString(m_resources.dialogTitle(kDialogId)));
     setModal(false);
     setSizeGripEnabled(false);
 
@@ -70,7 +67,7 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, CWin32Vi
     m_findLabel->setBuddy(m_findEdit);
     m_directionLabel->setBuddy(m_direction);
     m_columnLabel->setBuddy(m_column);
-    m_findLabel->setText(qs(m_resources.dialogText(kDialogId, kFindText)));
+    m_findLabel->setText(toQString(m_resources.dialogText(kDialogId, kFindText)));
     const std::pair<QAbstractButton*, int> buttons[] = {{m_matchCase, kMatchCase},
                                                         {m_wholeWord, kWholeWord},
                                                         {m_wildcard, kWildcard},
@@ -80,12 +77,12 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, CWin32Vi
                                                         {m_findAllButton, kFindAllButton},
                                                         {m_cancelButton, kCancelButton}};
     for (const auto& [button, id] : buttons)
-        button->setText(qs(m_resources.dialogText(kDialogId, id)));
-    m_directionLabel->setText(qs(m_resources.dialogText(kDialogId, kDirectionLabel)));
-    m_columnLabel->setText(qs(m_resources.dialogText(kDialogId, kColumnLabel)));
-    m_flagGroup->setTitle(qs(m_resources.dialogText(kDialogId, kFlagGroup)));
-    m_flagLabelTemplate[0] = qs(m_resources.dialogText(kDialogId, kFlag1Label));
-    m_flagLabelTemplate[1] = qs(m_resources.dialogText(kDialogId, kFlag2Label));
+        button->setText(toQString(m_resources.dialogText(kDialogId, id)));
+    m_directionLabel->setText(toQString(m_resources.dialogText(kDialogId, kDirectionLabel)));
+    m_columnLabel->setText(toQString(m_resources.dialogText(kDialogId, kColumnLabel)));
+    m_flagGroup->setTitle(toQString(m_resources.dialogText(kDialogId, kFlagGroup)));
+    m_flagLabelTemplate[0] = toQString(m_resources.dialogText(kDialogId, kFlag1Label));
+    m_flagLabelTemplate[1] = toQString(m_resources.dialogText(kDialogId, kFlag2Label));
     m_findButton->setDefault(true);
 
     m_resultList->setObjectName(QStringLiteral("resultList"));
@@ -112,10 +109,10 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, CWin32Vi
     const MiscSettings& misc = m_settings.misc;
     adjustDialogFont(*this,
                      DialogFontSettings{misc.useOtherFont, misc.useOtherFontQuizOnly,
-                                        qs(misc.fontName), misc.fontSize},
+                                        toQString(misc.fontName), misc.fontSize},
                      false);
     fillCombos();
-    m_countTemplate = qs(m_resources.dialogText(kDialogId, kCountLabel));
+    m_countTemplate = toQString(m_resources.dialogText(kDialogId, kCountLabel));
     m_countLabel->clear();
 
     loadOptions();
@@ -152,12 +149,12 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, CWin32Vi
 FindDialog::~FindDialog() = default;
 
 QString FindDialog::text(int id) const {
-    return qs(m_resources.string(id));
+    return toQString(m_resources.string(id));
 }
 
 QString FindDialog::withLanguageNames(QString s, bool mnemonic) const {
     for (int language = 0; language < 2; ++language) {
-        const QString name = qs(m_history.languageName(language)).trimmed();
+        const QString name = toQString(m_history.languageName(language)).trimmed();
         s.replace(language == 0 ? QLatin1String("%1") : QLatin1String("%2"),
                   mnemonic ? escapeMnemonics(name) : name);
     }
@@ -194,8 +191,8 @@ void FindDialog::fillCombos() {
         combo->setCurrentIndex(current);
         m_flagLabel[language]->setText(withLanguageNames(m_flagLabelTemplate[language], true));
     }
-    m_results->setHeaders({qs(m_history.languageName(0)).trimmed(),
-                           qs(m_history.languageName(1)).trimmed(), text(kNoteHeader)});
+    m_results->setHeaders({toQString(m_history.languageName(0)).trimmed(),
+                           toQString(m_history.languageName(1)).trimmed(), text(kNoteHeader)});
 }
 
 void FindDialog::updateLanguageNames() {
@@ -206,7 +203,7 @@ void FindDialog::updateLanguageNames() {
 
 void FindDialog::loadOptions() {
     const FindSettings& find = m_settings.find;
-    m_findEdit->setText(qs(find.findText));
+    m_findEdit->setText(toQString(find.findText));
     m_matchCase->setChecked(find.matchCase);
     m_wholeWord->setChecked(find.wholeWord);
     m_wildcard->setChecked(find.wildcard);

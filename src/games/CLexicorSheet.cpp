@@ -8,6 +8,7 @@
 
 #include "games/SpinEdit.h"
 #include "platform/Prompter.h"
+#include "platform/QtText.h"
 #include "resources/Resources.h"
 
 namespace lexicor {
@@ -21,18 +22,14 @@ constexpr int kOutOfRangeString = 61714;
 constexpr int kOkString = 63510;
 constexpr int kCancelString = 62800;
 
-QString qs(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
 } // namespace
 
 std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit) {
     if (!edit.number())
-        return PageProblem{const_cast<SpinEdit*>(&edit), qs(loadString(kNotANumberString))};
+        return PageProblem{const_cast<SpinEdit*>(&edit), toQString(loadString(kNotANumberString))};
     if (!edit.inRange())
         return PageProblem{const_cast<SpinEdit*>(&edit),
-                           qs(loadString(kOutOfRangeString))
+                           toQString(loadString(kOutOfRangeString))
                                .replace(QLatin1String("%1"), QString::number(edit.minimum()))
                                .replace(QLatin1String("%2"), QString::number(edit.maximum()))};
     return std::nullopt;
@@ -42,8 +39,8 @@ CLexicorSheet::CLexicorSheet(const QString& title, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setWindowTitle(title);
-    m_buttons->button(QDialogButtonBox::Ok)->setText(qs(loadString(kOkString)));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(qs(loadString(kCancelString)));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(toQString(loadString(kOkString)));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(toQString(loadString(kCancelString)));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &CLexicorSheet::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &CLexicorSheet::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {

@@ -20,6 +20,7 @@
 
 #include "games/SpinEdit.h"
 #include "platform/Prompter.h"
+#include "platform/QtText.h"
 #include "platform/Sound.h"
 #include "quiz/QuizText.h"
 #include "resources/Resources.h"
@@ -35,12 +36,8 @@ constexpr int kCharacterCheckLines = 62953;
 constexpr int kIncludeFlaggedLines = 62954;
 constexpr int kSoundFilter = 62955;
 
-QString qs(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
 QString dialogText(int dialog, int control) {
-    return qs(currentResources().dialogText(dialog, control));
+    return toQString(currentResources().dialogText(dialog, control));
 }
 
 // Controls carry their resource number as object name, so the enabling rules and
@@ -64,7 +61,7 @@ QCheckBox* checkBox(QWidget* parent, int dialog, int id) {
 
 QComboBox* comboBox(QWidget* parent, int id, int linesString) {
     auto* combo = named(new QComboBox(parent), id);
-    combo->addItems(qs(loadString(linesString)).split(QLatin1Char('\n')));
+    combo->addItems(toQString(loadString(linesString)).split(QLatin1Char('\n')));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
@@ -151,7 +148,7 @@ CQuizSettings1::CQuizSettings1(QuizSettings& settings, const QString& language1,
         const std::u16string caption =
             fillTemplate(dialogText(d, 1368 + i).toStdU16String(),
                          {plain(pair[i][0]).toStdU16String(), plain(pair[i][1]).toStdU16String()});
-        m_direction[i] = named(new QRadioButton(qs(caption), language), 1368 + i);
+        m_direction[i] = named(new QRadioButton(toQString(caption), language), 1368 + i);
     }
     auto* languageLayout = new QVBoxLayout(language);
     languageLayout->addWidget(m_direction[0]);
@@ -367,9 +364,9 @@ void CQuizSettings3::load() {
     m_showAnswer->setChecked(m_settings.showAnswer);
     m_showAnswerIfOneCorrect->setChecked(m_settings.showAnswerIfOneCorrect);
     m_playRight->setChecked(m_settings.playRight);
-    m_rightSoundFile->setText(qs(m_settings.rightSoundFile));
+    m_rightSoundFile->setText(toQString(m_settings.rightSoundFile));
     m_playWrong->setChecked(m_settings.playWrong);
-    m_wrongSoundFile->setText(qs(m_settings.wrongSoundFile));
+    m_wrongSoundFile->setText(toQString(m_settings.wrongSoundFile));
     m_requiz->button(radioOfRequiz(m_settings.requiz))->setChecked(true);
     m_requizMax->setChecked(m_settings.requizMax);
     m_requizNumber->setNumber(m_settings.requizNumber);
@@ -410,7 +407,7 @@ void CQuizSettings3::browse(QLineEdit* edit, QCheckBox* check) {
 
     FileRequest request;
     request.mode = FileMode::Open;
-    request.filter = qs(loadString(kSoundFilter));
+    request.filter = toQString(loadString(kSoundFilter));
     request.fileName = start;
     request.owner = this;
     const FileAnswer answer = Prompter::current().chooseFiles(request);
@@ -429,16 +426,16 @@ void CQuizSettings3::browse(QLineEdit* edit, QCheckBox* check) {
 
 QuizSettingsSheet::QuizSettingsSheet(QuizSettings& settings,
                                      const QuizSettingsSheetContext& context, QWidget* parent)
-    : CLexicorSheet(qs(loadString(kQuizSettingsTitleString)), parent) {
+    : CLexicorSheet(toQString(loadString(kQuizSettingsTitleString)), parent) {
     const QString folder = context.applicationFolder.isEmpty()
                                ? QCoreApplication::applicationDirPath()
                                : context.applicationFolder;
     addPage(new CQuizSettings1(settings, context.language1, context.language2),
-            qs(currentResources().dialogTitle(CQuizSettings1::kDialogId)));
+            toQString(currentResources().dialogTitle(CQuizSettings1::kDialogId)));
     addPage(new CQuizSettings2(settings),
-            qs(currentResources().dialogTitle(CQuizSettings2::kDialogId)));
+            toQString(currentResources().dialogTitle(CQuizSettings2::kDialogId)));
     addPage(new CQuizSettings3(settings, folder),
-            qs(currentResources().dialogTitle(CQuizSettings3::kDialogId)));
+            toQString(currentResources().dialogTitle(CQuizSettings3::kDialogId)));
     adjustDialogFont(*this, context.font, false);
 }
 
