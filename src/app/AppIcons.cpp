@@ -76,7 +76,7 @@ const char* iconName(int id) {
     case kFlag:
         return "flag";
     case kSpecialCharacters:
-        return "special-characters";
+        return "character-palette";
     case kFileSendMail:
         return "send-mail";
     case kSearchGlossaryFile:

@@ -6,7 +6,7 @@
 namespace lexicor::tool {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--unicode", false}};
+constexpr KnownOption kOptions[] = {{"--unicode", false}};
 
 int runConvert(const ToolArgs& args, ToolIo& io) {
     WordList list;

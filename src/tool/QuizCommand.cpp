@@ -18,7 +18,7 @@
 namespace lexicor::tool {
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--direction", true}, {"--passes", true}, {"--requiz", true},
     {"--order", true},     {"--words", true},  {"--ignore-case", false},
     {"--check", true},     {"--seed", true},   {"--save", false},

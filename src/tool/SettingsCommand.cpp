@@ -8,7 +8,7 @@
 namespace lexicor::tool {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--defaults", false}};
+constexpr KnownOption kOptions[] = {{"--defaults", false}};
 
 int runSettings(const ToolArgs& args, ToolIo& io) {
     // Read-only: looking at a profile never renames, repairs or writes it.

@@ -7,7 +7,7 @@
 namespace lexicor::tool {
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--seed", true}};
+constexpr KnownOption kOptions[] = {{"--seed", true}};
 
 int runShuffle(const ToolArgs& args, ToolIo& io) {
     const auto seed = parseInteger(args.value("--seed"));

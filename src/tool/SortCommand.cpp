@@ -6,7 +6,7 @@
 namespace lexicor::tool {
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--field", true}, {"--descending", false}, {"--group-flagged", false}, {"--by-length", false}};
 
 int runSort(const ToolArgs& args, ToolIo& io) {

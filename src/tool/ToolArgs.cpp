@@ -4,7 +4,7 @@
 
 namespace lexicor::tool {
 
-bool ToolArgs::parse(std::span<char* const> args, std::span<const OptionSpec> options,
+bool ToolArgs::parse(std::span<char* const> args, std::span<const KnownOption> options,
                      std::string& error) {
     bool onlyPositional = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -29,19 +29,19 @@ bool ToolArgs::parse(std::span<char* const> args, std::span<const OptionSpec> op
             value = arg.substr(eq + 1);
             inlineValue = true;
         }
-        const auto spec = std::find_if(options.begin(), options.end(),
-                                       [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == options.end()) {
+        const auto known = std::find_if(options.begin(), options.end(),
+                                        [&](const KnownOption& o) { return o.name == name; });
+        if (known == options.end()) {
             error = "unknown option " + name;
             return false;
         }
-        if (spec->takesValue && !inlineValue) {
+        if (known->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) {
                 error = "option " + name + " needs a value";
                 return false;
             }
             value = args[++i];
-        } else if (!spec->takesValue && inlineValue) {
+        } else if (!known->takesValue && inlineValue) {
             error = "option " + name + " takes no value";
             return false;
         }

@@ -13,7 +13,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name; // with the leading "--"
     bool takesValue;
 };
@@ -23,7 +23,7 @@ struct OptionSpec {
 class ToolArgs {
 public:
     // False with a message for an unknown option or a missing option value.
-    bool parse(std::span<char* const> args, std::span<const OptionSpec> options,
+    bool parse(std::span<char* const> args, std::span<const KnownOption> options,
                std::string& error);
 
     const std::vector<std::string>& positional() const { return m_positional; }
@@ -50,7 +50,7 @@ struct ToolCommand {
     std::string_view summary;  // one line for the overview
     std::string_view synopsis; // the usage line without "lexicor-tool"
     std::string_view help;     // what it does, printed below the synopsis
-    std::span<const OptionSpec> options;
+    std::span<const KnownOption> options;
     int positionalCount;
     int (*run)(const ToolArgs& args, ToolIo& io);
 };
