@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "resources/StrictUtf8.h"
-#include "text/Blanks.h"
+#include "text/TextLines.h"
 
 namespace lexicor {
 
@@ -56,22 +56,13 @@ public:
         if (text.substr(0, 3) == "\xEF\xBB\xBF") {
             text.remove_prefix(3);
         }
-        std::size_t pos = 0;
-        while (pos <= text.size()) {
-            const auto nl = text.find('\n', pos);
-            std::string_view line =
-                text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        text::Lines lines(text);
+        std::string_view line;
+        while (lines.next(line)) {
             ++m_line;
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
             if (auto fault = readLine(line)) {
                 return fault;
             }
-            if (nl == std::string_view::npos) {
-                break;
-            }
-            pos = nl + 1;
         }
         if (!m_sawHeader) {
             return Fault{0, "the header line \"lexicor-resources 1\" is missing"};

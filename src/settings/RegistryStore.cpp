@@ -14,7 +14,7 @@
 
 #include "files/AtomicFile.h"
 #include "resources/StrictUtf8.h"
-#include "text/Blanks.h"
+#include "text/TextLines.h"
 #include "text/Utf.h"
 
 namespace lexicor {
@@ -165,25 +165,16 @@ class TextReader {
 public:
     std::optional<std::map<std::u16string, RegistryKeyData>> read(std::string_view text,
                                                                   std::string* error) {
-        std::size_t pos = 0;
-        while (pos <= text.size()) {
-            const auto nl = text.find('\n', pos);
-            std::string_view line =
-                text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        text::Lines lines(text);
+        std::string_view line;
+        while (lines.next(line)) {
             ++m_line;
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
             if (!readLine(line)) {
                 if (error) {
                     *error = "line " + std::to_string(m_line) + ": " + m_error;
                 }
                 return std::nullopt;
             }
-            if (nl == std::string_view::npos) {
-                break;
-            }
-            pos = nl + 1;
         }
         if (!m_sawHeader) {
             if (error) {
