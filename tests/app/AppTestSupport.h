@@ -4,7 +4,9 @@
 #include <memory>
 
 #include <QDir>
+#include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include "platform/Installable.h"
@@ -59,6 +61,8 @@ struct AppTestEnvironment {
 
 } // namespace lexicor::test
 
+#include <gtest/gtest.h>
+
 #include "app/CLexicorApp.h"
 #include "app/CMainFrame.h"
 #include "settings/AppSettings.h"
@@ -74,5 +78,33 @@ inline void storeSettingsOfAnEarlierRun(RegistryStore& store,
         change(settings);
     settings.Save();
 }
+
+// A test that starts and ends the whole program, as the user does, over the settings
+// stored so far in its private environment.
+class RunningAppTest : public ::testing::Test {
+protected:
+    CMainFrame& start(const QStringList& arguments = {}) {
+        m_app = std::make_unique<CLexicorApp>(*env.store);
+        EXPECT_TRUE(m_app->initInstance(arguments));
+        return *m_app->mainFrame();
+    }
+
+    // Closes the window as the user does and ends the program.
+    void quit() {
+        m_app->mainFrame()->close();
+        m_app->exitInstance();
+        m_app.reset();
+    }
+
+    // A copy of a glossary fixture in the test's own folder.
+    QString copyOf(const QString& fixture, const QString& name) {
+        const QString path = env.path(name);
+        QFile::copy(glossaryFixture(fixture), path);
+        return path;
+    }
+
+    AppTestEnvironment env;
+    std::unique_ptr<CLexicorApp> m_app;
+};
 
 } // namespace lexicor::test

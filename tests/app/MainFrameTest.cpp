@@ -29,27 +29,9 @@ using test::glossaryFixture;
 using test::q;
 using test::u16;
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public test::RunningAppTest {
 protected:
     MainFrameTest() { test::storeSettingsOfAnEarlierRun(*env.store); }
-
-    CMainFrame& start(const QStringList& arguments = {}) {
-        m_app = std::make_unique<CLexicorApp>(*env.store);
-        EXPECT_TRUE(m_app->initInstance(arguments));
-        return *m_app->mainFrame();
-    }
-
-    void quit() {
-        m_app->mainFrame()->close();
-        m_app->exitInstance();
-        m_app.reset();
-    }
-
-    QString copyOf(const QString& fixture, const QString& name) {
-        const QString path = env.path(name);
-        QFile::copy(glossaryFixture(fixture), path);
-        return path;
-    }
 
     static void drop(QWidget& target, const QStringList& files) {
         QList<QUrl> urls;
@@ -63,9 +45,6 @@ protected:
         QDropEvent event(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&target, &event);
     }
-
-    test::AppTestEnvironment env;
-    std::unique_ptr<CLexicorApp> m_app;
 };
 
 TEST_F(MainFrameTest, OneDroppedFileOpensSeveralAreRefused) {

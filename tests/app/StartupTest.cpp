@@ -17,31 +17,7 @@ using test::glossaryFixture;
 using test::q;
 using test::u16;
 
-class StartupTest : public ::testing::Test {
-protected:
-    // Starts the program as the next run would, over the settings stored so far.
-    CMainFrame& start(const QStringList& arguments = {}) {
-        m_app = std::make_unique<CLexicorApp>(*env.store);
-        EXPECT_TRUE(m_app->initInstance(arguments));
-        return *m_app->mainFrame();
-    }
-
-    // Closes the window as the user does and ends the program.
-    void quit() {
-        m_app->mainFrame()->close();
-        m_app->exitInstance();
-        m_app.reset();
-    }
-
-    QString copyOf(const QString& fixture, const QString& name) {
-        const QString path = env.path(name);
-        QFile::copy(glossaryFixture(fixture), path);
-        return path;
-    }
-
-    test::AppTestEnvironment env;
-    std::unique_ptr<CLexicorApp> m_app;
-};
+class StartupTest : public test::RunningAppTest {};
 
 TEST_F(StartupTest, AFirstRunOffersTheHelpAndStartsWithAnEmptyGlossary) {
     env.prompter.answer(MessageAnswer::No);
