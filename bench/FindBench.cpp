@@ -15,8 +15,8 @@
 
 #include "BenchSupport.h"
 #include "QtBenchSupport.h"
-#include "editor/CWin32View.h"
 #include "editor/FindDialog.h"
+#include "editor/WordListView.h"
 #include "model/Random.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
@@ -82,10 +82,10 @@ void DictionarySearch(benchmark::State& state) {
     settings.find.wildcard = pattern.wildcard;
     settings.find.wholeWord = pattern.wholeWord;
     test::NullViewHost host;
-    CWin32View view(history, settings, builtinResources(), host);
+    WordListView view(history, settings, builtinResources(), host);
     view.resize(720, 480);
     view.show();
-    view.onInitialUpdate();
+    view.documentLoaded();
     FindDialog dialog(settings, history, view, builtinResources(), &view);
     dialog.show();
     dialog.searchTimer().stop();

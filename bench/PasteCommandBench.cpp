@@ -15,9 +15,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "editor/CWin32View.h"
 #include "editor/ClipboardCommands.h"
 #include "editor/ViewHost.h"
+#include "editor/WordListView.h"
 #include "files/ClipboardFormats.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
@@ -103,10 +103,10 @@ void PasteCommand(benchmark::State& state) {
     AppSettings settings;
     settings.editor.showNotes = true;
     Host host;
-    CWin32View view(history, settings, builtinResources(), host);
+    WordListView view(history, settings, builtinResources(), host);
     view.resize(800, 600);
     view.show();
-    view.onInitialUpdate();
+    view.documentLoaded();
     QApplication::processEvents();
     ClipboardCommands commands(view, history, builtinResources());
 

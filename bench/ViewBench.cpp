@@ -18,8 +18,8 @@
 #include <benchmark/benchmark.h>
 
 #include "QtBenchSupport.h"
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
 #include "resources/Resources.h"
@@ -54,10 +54,10 @@ struct Scene {
     explicit Scene(int entries) {
         bench::offscreenApplication("ViewBench");
         settings.editor.showNotes = false;
-        view = std::make_unique<CWin32View>(history, settings, builtinResources(), host);
+        view = std::make_unique<WordListView>(history, settings, builtinResources(), host);
         view->resize(800, 600);
         view->show();
-        view->onInitialUpdate();
+        view->documentLoaded();
         QApplication::processEvents();
         history.current() = glossary(entries);
     }
@@ -65,7 +65,7 @@ struct Scene {
     WordListHistory history;
     AppSettings settings;
     test::NullViewHost host;
-    std::unique_ptr<CWin32View> view;
+    std::unique_ptr<WordListView> view;
 };
 
 Scene& scene(int entries) {
@@ -80,7 +80,7 @@ Scene& scene(int entries) {
 Scene& shownScene(int entries) {
     Scene& s = scene(entries);
     if (s.view->list().rowCount() != s.history.count() + 1) {
-        s.view->onInitialUpdate();
+        s.view->documentLoaded();
         QApplication::processEvents();
     }
     return s;
@@ -102,14 +102,14 @@ protected:
 
 void OpenToFirstPaint(benchmark::State& state) {
     Scene& s = scene(static_cast<int>(state.range(0)));
-    CellListCtrl& list = s.view->list();
+    WordTable& list = s.view->list();
     for (auto _ : state) {
         s.view->clearRows();
         QApplication::processEvents();
         PaintWatch watch(list.viewport());
         QElapsedTimer timer;
         timer.start();
-        s.view->onInitialUpdate();
+        s.view->documentLoaded();
         while (!watch.painted)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
@@ -120,7 +120,7 @@ void OpenToFirstPaint(benchmark::State& state) {
 
 void ScrollTopToBottom(benchmark::State& state) {
     Scene& s = shownScene(static_cast<int>(state.range(0)));
-    CellListCtrl& list = s.view->list();
+    WordTable& list = s.view->list();
     double worstGap = 0;
     for (auto _ : state) {
         QScrollBar* bar = list.verticalScrollBar();

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     AppSettings settings(store);
-    settings.Load();
-    settings.Serialize(false);
+    settings.load();
+    settings.serialize(false);
     return 0;
 }

@@ -4,14 +4,14 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
-#include "editor/CWin32View.h"
 #include "editor/ClipboardCommands.h"
 #include "editor/DuplicateCommands.h"
+#include "editor/WordListView.h"
 #include "model/WordListHistory.h"
 
 namespace lexicor {
 
-void wireClipboardCommands(CommandTable& commands, CWin32View& view, WordListHistory& history,
+void wireClipboardCommands(CommandTable& commands, WordListView& view, WordListHistory& history,
                            const EditorSettings& settings, const Resources& resources) {
     using namespace cmd;
     // Shared by the handlers, which go with the view; the duplicate walk's cursor

@@ -2,7 +2,7 @@
 
 namespace lexicor {
 
-class CWin32View;
+class WordListView;
 class CommandTable;
 class Resources;
 class WordListHistory;
@@ -10,7 +10,7 @@ struct EditorSettings;
 
 // Registers Copy, Copy special, Paste and the three duplicate commands of the view,
 // with their enabling rules. The handlers belong to the view.
-void wireClipboardCommands(CommandTable& commands, CWin32View& view, WordListHistory& history,
+void wireClipboardCommands(CommandTable& commands, WordListView& view, WordListHistory& history,
                            const EditorSettings& settings, const Resources& resources);
 
 } // namespace lexicor

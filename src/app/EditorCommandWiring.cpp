@@ -4,13 +4,13 @@
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
-#include "editor/CWin32View.h"
 #include "editor/EditorCommands.h"
+#include "editor/WordListView.h"
 #include "settings/AppSettings.h"
 
 namespace lexicor {
 
-EditorCommands& wireEditorCommands(CommandTable& commands, CWin32View& view,
+EditorCommands& wireEditorCommands(CommandTable& commands, WordListView& view,
                                    WordListHistory& history, AppSettings& settings,
                                    const Resources& resources, ViewHost& host) {
     using namespace cmd;

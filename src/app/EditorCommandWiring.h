@@ -4,7 +4,7 @@ namespace lexicor {
 
 class AppSettings;
 class CommandTable;
-class CWin32View;
+class WordListView;
 class EditorCommands;
 class Resources;
 class ViewHost;
@@ -13,7 +13,7 @@ class WordListHistory;
 // Registers the word list view's editing, selection, flag, move, sort and view
 // commands on the command table. The commands live as long as the view; the object
 // that carries them is returned for tests.
-EditorCommands& wireEditorCommands(CommandTable& commands, CWin32View& view,
+EditorCommands& wireEditorCommands(CommandTable& commands, WordListView& view,
                                    WordListHistory& history, AppSettings& settings,
                                    const Resources& resources, ViewHost& host);
 

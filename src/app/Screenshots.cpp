@@ -12,9 +12,9 @@
 #include <QTextStream>
 
 #include "app/AppIcons.h"
-#include "app/CLexicorApp.h"
-#include "app/CMainFrame.h"
-#include "editor/CWin32View.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "editor/WordListView.h"
 #include "settings/RegistryStore.h"
 
 namespace {
@@ -51,17 +51,17 @@ int main(int argc, char* argv[]) {
     {
         // A profile that has run before (no first-run offer) with a fixed window size.
         lexicor::AppSettings settings(store);
-        settings.SetDefaults();
-        settings.Save();
+        settings.setDefaults();
+        settings.save();
         lexicor::ProfileData profile(store);
         profile.setWindowPlacement({1, 24, 24, 24 + 560, 24 + 900});
         profile.flush();
     }
 
-    lexicor::CLexicorApp app(store);
-    if (!app.initInstance({}))
+    lexicor::Application app(store);
+    if (!app.start({}))
         return 1;
-    lexicor::CMainFrame& frame = *app.mainFrame();
+    lexicor::MainWindow& frame = *app.mainWindow();
     bool ok = save(frame, out.filePath(QStringLiteral("empty.png")));
 
     frame.openDocumentFile(args[2]);
@@ -91,6 +91,6 @@ int main(int argc, char* argv[]) {
     }
 
     frame.close();
-    app.exitInstance();
+    app.shutDown();
     return ok ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/AppIcons.h"
-#include "app/CLexicorApp.h"
+#include "app/Application.h"
 #include "settings/RegistryStore.h"
 
 int main(int argc, char* argv[]) {
@@ -11,10 +11,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("lexicor"));
     QApplication::setWindowIcon(lexicor::applicationIcon());
 
-    lexicor::CLexicorApp app(lexicor::RegistryStore::user());
-    if (!app.initInstance(QApplication::arguments().mid(1)))
+    lexicor::Application app(lexicor::RegistryStore::user());
+    if (!app.start(QApplication::arguments().mid(1)))
         return 1;
     const int status = QApplication::exec();
-    app.exitInstance();
+    app.shutDown();
     return status;
 }

@@ -5,9 +5,9 @@
 
 #include <QLineEdit>
 
-#include "editor/CWin32View.h"
 #include "editor/EditorCommands.h"
 #include "editor/TextFormat.h"
+#include "editor/WordListView.h"
 #include "files/ClipboardFormats.h"
 #include "model/WordListHistory.h"
 #include "platform/Clipboard.h"
@@ -74,7 +74,7 @@ QString ansiTextMimeType() {
     return QStringLiteral("text/plain;charset=windows-%1").arg(text::activeAnsiCodePage());
 }
 
-ClipboardCommands::ClipboardCommands(CWin32View& view, WordListHistory& history,
+ClipboardCommands::ClipboardCommands(WordListView& view, WordListHistory& history,
                                      const Resources& resources, Clipboard* clipboard)
     : m_view(view), m_history(history), m_resources(resources), m_clipboard(clipboard) {}
 

@@ -4,7 +4,7 @@
 
 namespace lexicor {
 
-class CWin32View;
+class WordListView;
 class Clipboard;
 class ClipboardData;
 class Resources;
@@ -21,7 +21,7 @@ QString ansiTextMimeType();
 class ClipboardCommands {
 public:
     // Without a clipboard, the current one (Clipboard::current()) at each use.
-    ClipboardCommands(CWin32View& view, WordListHistory& history, const Resources& resources,
+    ClipboardCommands(WordListView& view, WordListHistory& history, const Resources& resources,
                       Clipboard* clipboard = nullptr);
 
     // The selected entries, ascending: all columns (-1) with every format, or only
@@ -43,7 +43,7 @@ public:
 private:
     Clipboard& clipboard() const;
 
-    CWin32View& m_view;
+    WordListView& m_view;
     WordListHistory& m_history;
     const Resources& m_resources;
     Clipboard* m_clipboard;

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
 #include "editor/TextFormat.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
@@ -45,7 +45,7 @@ std::optional<Pair> nextPair(const WordListHistory& history, DuplicateCursor& cu
 
 } // namespace
 
-DuplicateCommands::DuplicateCommands(CWin32View& view, WordListHistory& history,
+DuplicateCommands::DuplicateCommands(WordListView& view, WordListHistory& history,
                                      const EditorSettings& settings, const Resources& resources)
     : m_view(view), m_history(history), m_settings(settings), m_resources(resources) {}
 
@@ -133,7 +133,7 @@ void DuplicateCommands::mergeAllDuplicatesCommand() {
 bool checkDuplicatesBeforeQuiz(const WordListHistory& history, const EditorSettings& settings,
                                const Resources& resources, QWidget* owner) {
     if (!settings.duplicateCheckBeforeQuiz ||
-        settings.duplilcateCheckBeforeQuizMax <= history.count())
+        settings.duplicateCheckBeforeQuizMax <= history.count())
         return true;
     bool found = false;
     {

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace lexicor {
 
-class CWin32View;
+class WordListView;
 class Resources;
 class WordListHistory;
 struct EditorSettings;
@@ -23,7 +23,7 @@ struct DuplicateCursor {
 // one entry of the selection, and merging every duplicate at once.
 class DuplicateCommands {
 public:
-    DuplicateCommands(CWin32View& view, WordListHistory& history, const EditorSettings& settings,
+    DuplicateCommands(WordListView& view, WordListHistory& history, const EditorSettings& settings,
                       const Resources& resources);
 
     // Asks about one pair after another, from where the last walk stopped, until the
@@ -39,7 +39,7 @@ public:
 private:
     QString text(int id) const;
 
-    CWin32View& m_view;
+    WordListView& m_view;
     WordListHistory& m_history;
     const EditorSettings& m_settings;
     const Resources& m_resources;

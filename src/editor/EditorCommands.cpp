@@ -7,10 +7,10 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
 #include "editor/TextFormat.h"
 #include "editor/ViewHost.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
@@ -26,7 +26,7 @@ constexpr int kDeleteQuestion = 61007;
 // The enabling rules run before every shortcut is matched, so they look at the
 // selection's ranges as they stand and stop at the first answer instead of counting
 // a selection that may hold many thousand rows.
-bool anyEntrySelected(const CWin32View& view) {
+bool anyEntrySelected(const WordListView& view) {
     const int insertionRow = view.insertionRow();
     const int rows = view.list().rowCount();
     for (const QItemSelectionRange& range : view.list().selectionModel()->selection()) {
@@ -38,7 +38,7 @@ bool anyEntrySelected(const CWin32View& view) {
     return false;
 }
 
-bool oneRowSelected(const CWin32View& view) {
+bool oneRowSelected(const WordListView& view) {
     int row = -1;
     for (const QItemSelectionRange& range : view.list().selectionModel()->selection()) {
         if (range.bottom() != range.top() || (row != -1 && row != range.top()))
@@ -50,7 +50,7 @@ bool oneRowSelected(const CWin32View& view) {
 
 } // namespace
 
-EditorCommands::EditorCommands(CWin32View& view, WordListHistory& history, AppSettings& settings,
+EditorCommands::EditorCommands(WordListView& view, WordListHistory& history, AppSettings& settings,
                                const Resources& resources, ViewHost& host, QObject* parent)
     : QObject(parent), m_view(view), m_history(history), m_settings(settings),
       m_resources(resources), m_host(host) {}
@@ -137,7 +137,7 @@ void EditorCommands::deleteSelection() {
 // ---- Selection ----
 
 void EditorCommands::selectAll() {
-    CellListCtrl& list = m_view.list();
+    WordTable& list = m_view.list();
     list.endEdit(true);
     m_view.setSelectionUpdatesSuspended(true);
     list.selectAllRows();
@@ -146,7 +146,7 @@ void EditorCommands::selectAll() {
 }
 
 void EditorCommands::invertSelection() {
-    CellListCtrl& list = m_view.list();
+    WordTable& list = m_view.list();
     m_view.setSelectionUpdatesSuspended(true);
     std::vector<std::pair<int, int>> inverted;
     int next = 0;
@@ -273,7 +273,7 @@ void EditorCommands::insertComment() {
 // ---- Going through the rows ----
 
 void EditorCommands::goToRow(int step) {
-    CellListCtrl& list = m_view.list();
+    WordTable& list = m_view.list();
     const int rows = list.rowCount();
     if (rows == 0)
         return;

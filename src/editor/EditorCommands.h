@@ -9,7 +9,7 @@ class QLineEdit;
 namespace lexicor {
 
 class AppSettings;
-class CWin32View;
+class WordListView;
 class Resources;
 class ViewHost;
 class WordListHistory;
@@ -26,7 +26,7 @@ public:
     // The modes of WordList::setFlags.
     enum FlagMode { kClearFlags = 0, kSetFlags = 1, kToggleFlags = 3 };
 
-    EditorCommands(CWin32View& view, WordListHistory& history, AppSettings& settings,
+    EditorCommands(WordListView& view, WordListHistory& history, AppSettings& settings,
                    const Resources& resources, ViewHost& host, QObject* parent = nullptr);
 
     // The line edit with the keyboard focus (an edit field or the list's in-place
@@ -73,7 +73,7 @@ public:
 private:
     QString text(int id) const;
 
-    CWin32View& m_view;
+    WordListView& m_view;
     WordListHistory& m_history;
     AppSettings& m_settings;
     const Resources& m_resources;

@@ -15,10 +15,10 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "editor/CWin32View.h"
 #include "editor/EditorImages.h"
 #include "editor/FindResultModel.h"
 #include "editor/TextFormat.h"
+#include "editor/WordListView.h"
 #include "model/WordListHistory.h"
 #include "platform/QtText.h"
 #include "resources/Resources.h"
@@ -41,7 +41,7 @@ int lround(double value) {
 
 } // namespace
 
-FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, CWin32View& view,
+FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, WordListView& view,
                        const Resources& resources, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_history(history), m_view(view),
       m_resources(resources), m_timer(new QTimer(this)),

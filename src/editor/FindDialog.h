@@ -17,7 +17,7 @@ class QTableView;
 namespace lexicor {
 
 class AppSettings;
-class CWin32View;
+class WordListView;
 class FindResultModel;
 class Resources;
 class WordListHistory;
@@ -62,7 +62,7 @@ public:
     // What the window asks of the view.
     enum class Request { Close = 0x407, FindNext = 0x408, FindAll = 0x409 };
 
-    FindDialog(AppSettings& settings, WordListHistory& history, CWin32View& view,
+    FindDialog(AppSettings& settings, WordListHistory& history, WordListView& view,
                const Resources& resources, QWidget* parent = nullptr);
     ~FindDialog() override;
 
@@ -102,7 +102,7 @@ private:
 
     AppSettings& m_settings;
     WordListHistory& m_history;
-    CWin32View& m_view;
+    WordListView& m_view;
     const Resources& m_resources;
     QString m_countTemplate;
     QString m_flagLabelTemplate[2];

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QScreen>
 
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
 #include "resources/Resources.h"
@@ -19,7 +19,7 @@ constexpr int kNoMatch = 61022;
 
 } // namespace
 
-FindWindow::FindWindow(CWin32View& view, WordListHistory& history, AppSettings& settings,
+FindWindow::FindWindow(WordListView& view, WordListHistory& history, AppSettings& settings,
                        const Resources& resources)
     : QObject(&view), m_view(view), m_history(history), m_settings(settings),
       m_resources(resources) {}
@@ -42,9 +42,9 @@ void FindWindow::openFind() {
     m_dialog->show();
 }
 
-QPoint FindWindow::placement(const QRect& mainFrame, const QSize& frameSize,
+QPoint FindWindow::placement(const QRect& mainWindow, const QSize& frameSize,
                              const QRect& workArea) {
-    QPoint at(mainFrame.x() + mainFrame.width(), mainFrame.y());
+    QPoint at(mainWindow.x() + mainWindow.width(), mainWindow.y());
     if (at.x() < workArea.left())
         at.setX(workArea.left());
     if (at.x() + frameSize.width() > workArea.x() + workArea.width())
@@ -110,9 +110,10 @@ void FindWindow::findNextMatch() {
     }
     m_view.selectEntry(found);
 
-    auto* target = qobject_cast<QLineEdit*>(m_view.control(field == 1   ? CWin32View::kWord2Edit
-                                                           : field == 2 ? CWin32View::kNoteEdit
-                                                                        : CWin32View::kWord1Edit));
+    auto* target =
+        qobject_cast<QLineEdit*>(m_view.control(field == 1   ? WordListView::kWord2Edit
+                                                : field == 2 ? WordListView::kNoteEdit
+                                                             : WordListView::kWord1Edit));
     if (!target)
         return;
     if (!m_dialog || !QApplication::focusWidget())

@@ -11,7 +11,7 @@
 namespace lexicor {
 
 class AppSettings;
-class CWin32View;
+class WordListView;
 class Resources;
 class WordListHistory;
 
@@ -23,7 +23,7 @@ class FindWindow : public QObject {
     Q_OBJECT
 
 public:
-    FindWindow(CWin32View& view, WordListHistory& history, AppSettings& settings,
+    FindWindow(WordListView& view, WordListHistory& history, AppSettings& settings,
                const Resources& resources);
     ~FindWindow() override;
 
@@ -44,12 +44,12 @@ public:
 
     // Where the window's frame goes: its left edge at the main window's right edge and
     // its top at the main window's top, then moved inside the work area.
-    static QPoint placement(const QRect& mainFrame, const QSize& frameSize, const QRect& workArea);
+    static QPoint placement(const QRect& mainWindow, const QSize& frameSize, const QRect& workArea);
 
 private:
     void place();
 
-    CWin32View& m_view;
+    WordListView& m_view;
     WordListHistory& m_history;
     AppSettings& m_settings;
     const Resources& m_resources;

@@ -6,7 +6,7 @@ class QWidget;
 
 namespace lexicor {
 
-// The few things the word list view asks of the document and the main frame that
+// The few things the word list view asks of the document and the main window that
 // embed it, so that the view does not depend on them.
 class ViewHost {
 public:

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "games/ResourceTexts.h"
+#include "games/WindowTexts.h"
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizText.h"

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "games/FlagImages.h"
-#include "games/ResourceTexts.h"
+#include "games/WindowTexts.h"
 #include "platform/Prompter.h"
 #include "settings/QuizSettings.h"
 

@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 #include "games/QuestionView.h"
-#include "games/ResourceTexts.h"
+#include "games/WindowTexts.h"
 #include "model/TextRules.h"
 #include "model/WordEntry.h"
 #include "quiz/QuizRun.h"

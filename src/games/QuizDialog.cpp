@@ -14,8 +14,8 @@
 #include <QStyle>
 
 #include "games/EntryChangeDialog.h"
-#include "games/ResourceTexts.h"
 #include "games/ResultDialog.h"
+#include "games/WindowTexts.h"
 #include "platform/Prompter.h"
 #include "platform/Sound.h"
 #include "quiz/QuizRun.h"

@@ -131,8 +131,8 @@ int numberOr(const SpinEdit* edit, int previous) {
 
 // --- Allmänt ---------------------------------------------------------------------
 
-CQuizSettings1::CQuizSettings1(QuizSettings& settings, const QString& language1,
-                               const QString& language2, QWidget* parent)
+QuizGeneralPage::QuizGeneralPage(QuizSettings& settings, const QString& language1,
+                                 const QString& language2, QWidget* parent)
     : SheetPage(parent), m_settings(settings) {
     constexpr int d = kDialogId;
     m_quizNumber = spinEdit(this, 1085, 1, 100);
@@ -171,7 +171,7 @@ CQuizSettings1::CQuizSettings1(QuizSettings& settings, const QString& language1,
     layout->addStretch(1);
 }
 
-void CQuizSettings1::load() {
+void QuizGeneralPage::load() {
     m_quizNumber->setNumber(m_settings.quizNumber);
     m_showResult->setChecked(m_settings.showResult);
     m_selectTested->setChecked(m_settings.selectedTestedWordsAfterQuiz);
@@ -181,11 +181,11 @@ void CQuizSettings1::load() {
     m_direction[m_settings.showLanguage != 0 ? 1 : 0]->setChecked(true);
 }
 
-std::optional<PageProblem> CQuizSettings1::check() const {
+std::optional<PageProblem> QuizGeneralPage::check() const {
     return checkRange(*m_quizNumber);
 }
 
-void CQuizSettings1::save() {
+void QuizGeneralPage::save() {
     m_settings.quizNumber = numberOr(m_quizNumber, m_settings.quizNumber);
     m_settings.showResult = m_showResult->isChecked();
     m_settings.selectedTestedWordsAfterQuiz = m_selectTested->isChecked();
@@ -197,7 +197,7 @@ void CQuizSettings1::save() {
 
 // --- Glosor i förhör -------------------------------------------------------------
 
-CQuizSettings2::CQuizSettings2(QuizSettings& settings, QWidget* parent)
+QuizWordsPage::QuizWordsPage(QuizSettings& settings, QWidget* parent)
     : SheetPage(parent), m_settings(settings) {
     constexpr int d = kDialogId;
     m_wordsToQuiz = comboBox(this, 1180, kWordsToQuizLines);
@@ -234,18 +234,18 @@ CQuizSettings2::CQuizSettings2(QuizSettings& settings, QWidget* parent)
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(row, 1);
 
-    connect(m_wordsToQuiz, &QComboBox::currentIndexChanged, this, &CQuizSettings2::updateEnabling);
+    connect(m_wordsToQuiz, &QComboBox::currentIndexChanged, this, &QuizWordsPage::updateEnabling);
     connect(m_includeFlagged, &QComboBox::currentIndexChanged, this,
-            &CQuizSettings2::updateEnabling);
+            &QuizWordsPage::updateEnabling);
 }
 
-void CQuizSettings2::updateEnabling() {
+void QuizWordsPage::updateEnabling() {
     setAllEnabled(m_numberGroup, m_wordsToQuiz->currentIndex() == 1);
     setAllEnabled(m_shareGroup, m_wordsToQuiz->currentIndex() == 2);
     setAllEnabled(m_probabilityGroup, m_includeFlagged->currentIndex() == 2);
 }
 
-void CQuizSettings2::load() {
+void QuizWordsPage::load() {
     m_wordsToQuiz->setCurrentIndex(m_settings.wordsToQuiz);
     m_numberOfWords->setNumber(m_settings.numberOfWords);
     m_partOfWords->setNumber(m_settings.partOfWords);
@@ -254,7 +254,7 @@ void CQuizSettings2::load() {
     updateEnabling();
 }
 
-std::optional<PageProblem> CQuizSettings2::check() const {
+std::optional<PageProblem> QuizWordsPage::check() const {
     // A field that is switched off is not the user's to correct, whatever it holds.
     for (const SpinEdit* edit : {m_numberOfWords, m_partOfWords, m_probability}) {
         if (!edit->isEnabled())
@@ -265,7 +265,7 @@ std::optional<PageProblem> CQuizSettings2::check() const {
     return std::nullopt;
 }
 
-void CQuizSettings2::save() {
+void QuizWordsPage::save() {
     m_settings.wordsToQuiz = comboValue(m_wordsToQuiz, m_settings.wordsToQuiz);
     m_settings.numberOfWords = numberOr(m_numberOfWords, m_settings.numberOfWords);
     m_settings.partOfWords = numberOr(m_partOfWords, m_settings.partOfWords);
@@ -276,18 +276,18 @@ void CQuizSettings2::save() {
 
 // --- Felhantering ----------------------------------------------------------------
 
-int CQuizSettings3::requizOfRadio(int radio) {
+int QuizAnswersPage::requizOfRadio(int radio) {
     constexpr int values[] = {0, 2, 1};
     return radio >= 0 && radio < 3 ? values[radio] : 2;
 }
 
-int CQuizSettings3::radioOfRequiz(int requiz) {
+int QuizAnswersPage::radioOfRequiz(int requiz) {
     constexpr int radios[] = {0, 2, 1};
     return requiz >= 0 && requiz < 3 ? radios[requiz] : 1;
 }
 
-CQuizSettings3::CQuizSettings3(QuizSettings& settings, const QString& applicationFolder,
-                               QWidget* parent)
+QuizAnswersPage::QuizAnswersPage(QuizSettings& settings, const QString& applicationFolder,
+                                 QWidget* parent)
     : SheetPage(parent), m_settings(settings), m_applicationFolder(applicationFolder) {
     constexpr int d = kDialogId;
     m_characterCheck = comboBox(this, 1072, kCharacterCheckLines);
@@ -342,15 +342,15 @@ CQuizSettings3::CQuizSettings3(QuizSettings& settings, const QString& applicatio
     layout->addStretch(1);
 
     // Toggled rather than clicked, so the arrow keys within the group count as well.
-    connect(m_requiz, &QButtonGroup::idToggled, this, &CQuizSettings3::updateEnabling);
-    connect(m_requizMax, &QCheckBox::toggled, this, &CQuizSettings3::updateEnabling);
+    connect(m_requiz, &QButtonGroup::idToggled, this, &QuizAnswersPage::updateEnabling);
+    connect(m_requizMax, &QCheckBox::toggled, this, &QuizAnswersPage::updateEnabling);
     connect(browseRight, &QPushButton::clicked, this,
             [this] { browse(m_rightSoundFile, m_playRight); });
     connect(browseWrong, &QPushButton::clicked, this,
             [this] { browse(m_wrongSoundFile, m_playWrong); });
 }
 
-void CQuizSettings3::updateEnabling() {
+void QuizAnswersPage::updateEnabling() {
     const bool afterQuiz = m_requiz->checkedId() == 2;
     m_requizMax->setEnabled(afterQuiz);
     m_requizMaxUnit->setEnabled(afterQuiz);
@@ -358,7 +358,7 @@ void CQuizSettings3::updateEnabling() {
     m_requizNumber->setEnabled(afterQuiz && m_requizMax->isChecked());
 }
 
-void CQuizSettings3::load() {
+void QuizAnswersPage::load() {
     m_characterCheck->setCurrentIndex(m_settings.characterCheck);
     m_ignoreCase->setChecked(m_settings.ignoreCase);
     m_showAnswer->setChecked(m_settings.showAnswer);
@@ -373,13 +373,13 @@ void CQuizSettings3::load() {
     updateEnabling();
 }
 
-std::optional<PageProblem> CQuizSettings3::check() const {
+std::optional<PageProblem> QuizAnswersPage::check() const {
     if (!m_requizNumber->isEnabled())
         return std::nullopt;
     return checkRange(*m_requizNumber);
 }
 
-void CQuizSettings3::save() {
+void QuizAnswersPage::save() {
     m_settings.characterCheck = comboValue(m_characterCheck, m_settings.characterCheck);
     m_settings.ignoreCase = m_ignoreCase->isChecked();
     m_settings.showAnswer = m_showAnswer->isChecked();
@@ -394,7 +394,7 @@ void CQuizSettings3::save() {
     m_settings.requizNumber = numberOr(m_requizNumber, m_settings.requizNumber);
 }
 
-void CQuizSettings3::browse(QLineEdit* edit, QCheckBox* check) {
+void QuizAnswersPage::browse(QLineEdit* edit, QCheckBox* check) {
     // The program's folder with its separator, so that a sibling folder whose name
     // merely begins the same is not taken for it.
     const QString folder = QDir::cleanPath(m_applicationFolder) + QLatin1Char('/');
@@ -426,16 +426,16 @@ void CQuizSettings3::browse(QLineEdit* edit, QCheckBox* check) {
 
 QuizSettingsSheet::QuizSettingsSheet(QuizSettings& settings,
                                      const QuizSettingsSheetContext& context, QWidget* parent)
-    : CLexicorSheet(toQString(loadString(kQuizSettingsTitleString)), parent) {
+    : PropertySheet(toQString(loadString(kQuizSettingsTitleString)), parent) {
     const QString folder = context.applicationFolder.isEmpty()
                                ? QCoreApplication::applicationDirPath()
                                : context.applicationFolder;
-    addPage(new CQuizSettings1(settings, context.language1, context.language2),
-            toQString(currentResources().dialogTitle(CQuizSettings1::kDialogId)));
-    addPage(new CQuizSettings2(settings),
-            toQString(currentResources().dialogTitle(CQuizSettings2::kDialogId)));
-    addPage(new CQuizSettings3(settings, folder),
-            toQString(currentResources().dialogTitle(CQuizSettings3::kDialogId)));
+    addPage(new QuizGeneralPage(settings, context.language1, context.language2),
+            toQString(currentResources().dialogTitle(QuizGeneralPage::kDialogId)));
+    addPage(new QuizWordsPage(settings),
+            toQString(currentResources().dialogTitle(QuizWordsPage::kDialogId)));
+    addPage(new QuizAnswersPage(settings, folder),
+            toQString(currentResources().dialogTitle(QuizAnswersPage::kDialogId)));
     adjustDialogFont(*this, context.font, false);
 }
 

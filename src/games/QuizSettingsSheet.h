@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "games/CLexicorSheet.h"
+#include "games/PropertySheet.h"
 #include "support/DialogFont.h"
 
 class QButtonGroup;
@@ -32,14 +32,14 @@ struct QuizSettingsSheetContext {
 };
 
 // "Allmänt": passes, what happens after a quiz, learning, changes, order, direction.
-class CQuizSettings1 : public SheetPage {
+class QuizGeneralPage : public SheetPage {
     Q_OBJECT
 
 public:
     static constexpr int kDialogId = 150;
 
-    CQuizSettings1(QuizSettings& settings, const QString& language1, const QString& language2,
-                   QWidget* parent = nullptr);
+    QuizGeneralPage(QuizSettings& settings, const QString& language1, const QString& language2,
+                    QWidget* parent = nullptr);
 
     void load() override;
     std::optional<PageProblem> check() const override;
@@ -57,13 +57,13 @@ private:
 };
 
 // "Glosor i förhör": which words and how flagged words take part.
-class CQuizSettings2 : public SheetPage {
+class QuizWordsPage : public SheetPage {
     Q_OBJECT
 
 public:
     static constexpr int kDialogId = 155;
 
-    explicit CQuizSettings2(QuizSettings& settings, QWidget* parent = nullptr);
+    explicit QuizWordsPage(QuizSettings& settings, QWidget* parent = nullptr);
 
     void load() override;
     std::optional<PageProblem> check() const override;
@@ -84,14 +84,14 @@ private:
 };
 
 // "Felhantering": how answers are judged, what is shown and heard, and requizzing.
-class CQuizSettings3 : public SheetPage {
+class QuizAnswersPage : public SheetPage {
     Q_OBJECT
 
 public:
     static constexpr int kDialogId = 152;
 
-    CQuizSettings3(QuizSettings& settings, const QString& applicationFolder,
-                   QWidget* parent = nullptr);
+    QuizAnswersPage(QuizSettings& settings, const QString& applicationFolder,
+                    QWidget* parent = nullptr);
 
     void load() override;
     std::optional<PageProblem> check() const override;
@@ -124,7 +124,7 @@ private:
 
 // The sheet of the three pages over `settings`, which changes only when it is closed
 // with OK.
-class QuizSettingsSheet : public CLexicorSheet {
+class QuizSettingsSheet : public PropertySheet {
     Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@
 #include "files/TextStream.h"
 #include "games/FlagImages.h"
 #include "games/FlagSettingsDialog.h"
-#include "games/ResourceTexts.h"
+#include "games/WindowTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompter.h"
 #include "quiz/QuizRun.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "games/QuizDialog.h"
-#include "games/QuizDialogs.h"
+#include "games/QuizDialogFactory.h"
 #include "games/ResultDialog.h"
 #include "model/Random.h"
 #include "model/WordListHistory.h"

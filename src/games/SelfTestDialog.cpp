@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "games/QuestionView.h"
-#include "games/ResourceTexts.h"
+#include "games/WindowTexts.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
 

@@ -10,7 +10,7 @@
 
 #include "games/QuestionView.h"
 #include "games/QuizIcons.h"
-#include "games/ResourceTexts.h"
+#include "games/WindowTexts.h"
 #include "model/TextRules.h"
 #include "model/WordEntry.h"
 #include "model/WordListHistory.h"

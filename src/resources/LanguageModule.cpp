@@ -122,7 +122,7 @@ int checkModule(const std::u16string& path, LanguageModule* entry,
 
 } // namespace
 
-int ValidateModule(const std::u16string& path, LanguageModule* entry) {
+int validateModule(const std::u16string& path, LanguageModule* entry) {
     std::optional<ResourceTable> table;
     return checkModule(path, entry, table);
 }
@@ -178,7 +178,7 @@ void findModules(const std::u16string& folder, const std::u16string& prefix, boo
     for (const std::string& name : files) {
         const std::u16string path = folder + text::fromUtf8(name);
         LanguageModule entry;
-        if (ValidateModule(path, &entry) == moduleCannotBeLoaded) {
+        if (validateModule(path, &entry) == moduleCannotBeLoaded) {
             continue;
         }
         entry.path = path.substr(std::min(prefix.size(), path.size()));
@@ -193,7 +193,7 @@ void findModules(const std::u16string& folder, const std::u16string& prefix, boo
 
 } // namespace
 
-void FindModules(const std::u16string& folder, const std::u16string& prefix, bool recurse,
+void findModules(const std::u16string& folder, const std::u16string& prefix, bool recurse,
                  std::vector<LanguageModule>& list) {
     std::set<std::filesystem::path> visited;
     findModules(folder, prefix, recurse, list, visited);
@@ -201,8 +201,8 @@ void FindModules(const std::u16string& folder, const std::u16string& prefix, boo
 
 std::vector<LanguageModule> findLanguageModules(const std::u16string& programFolder) {
     std::vector<LanguageModule> list{builtinLanguageEntry()};
-    FindModules(programFolder, programFolder, false, list);
-    FindModules(programFolder + u"lexmod/", programFolder, true, list);
+    findModules(programFolder, programFolder, false, list);
+    findModules(programFolder + u"lexmod/", programFolder, true, list);
     return list;
 }
 

@@ -25,7 +25,7 @@ struct LanguageModule {
     std::shared_ptr<const Image> image; // null for an unusable module
 };
 
-// Results of ValidateModule.
+// Results of validateModule.
 enum ModuleCheck : int {
     moduleUsable = 0,
     moduleCannotBeLoaded = 2, // missing, unreadable, too large or malformed
@@ -35,7 +35,7 @@ enum ModuleCheck : int {
 // Reads the module file at path (read as data; nothing in it is run) and tells
 // whether it can be used. With an entry, fills it: languageName, path and valid for
 // a module of another version, every field for a usable one.
-int ValidateModule(const std::u16string& path, LanguageModule* entry);
+int validateModule(const std::u16string& path, LanguageModule* entry);
 
 // The built-in language as a chooser entry: every field from the built-in
 // resources, with an empty path.
@@ -45,7 +45,7 @@ LanguageModule builtinLanguageEntry();
 // case) in folder, which ends with a slash, and with recurse in every folder below
 // it: the files of a folder, in name order, before its subfolders. Each entry's path
 // loses its first prefix.size() characters. Files that cannot be loaded are left out.
-void FindModules(const std::u16string& folder, const std::u16string& prefix, bool recurse,
+void findModules(const std::u16string& folder, const std::u16string& prefix, bool recurse,
                  std::vector<LanguageModule>& list);
 
 // The chooser's list: the built-in language, then the modules in programFolder (which
@@ -53,8 +53,8 @@ void FindModules(const std::u16string& folder, const std::u16string& prefix, boo
 // its path relative to programFolder.
 std::vector<LanguageModule> findLanguageModules(const std::u16string& programFolder);
 
-// Loads the module at path, if ValidateModule accepts it, and makes it the source of
-// every text for the rest of the run. Returns the ValidateModule result; on any
+// Loads the module at path, if validateModule accepts it, and makes it the source of
+// every text for the rest of the run. Returns the validateModule result; on any
 // result but moduleUsable the resources stay as they were.
 int loadLanguageModule(const std::u16string& path);
 

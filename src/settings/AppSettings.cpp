@@ -110,25 +110,25 @@ public:
     StoreVisitor(SettingsStore& store, bool load) : m_store(store), m_load(load) {}
 
     void visitBool(const SettingInfo& info, bool& field) override {
-        m_store.StoreBool(m_load, field, info.group, info.name);
+        m_store.storeBool(m_load, field, info.group, info.name);
     }
     void visitInt(const SettingInfo& info, std::int32_t& field) override {
-        m_store.StoreInt(m_load, field, info.group, info.name, info.min, info.max);
+        m_store.storeInt(m_load, field, info.group, info.name, info.min, info.max);
     }
     void visitColor(const SettingInfo& info, std::uint32_t& field) override {
-        m_store.StoreColor(m_load, field, info.group, info.name, info.min, info.max);
+        m_store.storeColor(m_load, field, info.group, info.name, info.min, info.max);
     }
     void visitString(const SettingInfo& info, std::u16string& field) override {
-        m_store.StoreString(m_load, field, info.group, info.name);
+        m_store.storeString(m_load, field, info.group, info.name);
     }
     void visitStringList(const SettingInfo& info, std::vector<std::u16string>& field) override {
         std::u16string text;
         if (m_load) {
-            m_store.StoreString(true, text, info.group, info.name);
+            m_store.storeString(true, text, info.group, info.name);
             field = AppSettings::splitKeys(text);
         } else {
             text = AppSettings::joinKeys(field);
-            m_store.StoreString(false, text, info.group, info.name);
+            m_store.storeString(false, text, info.group, info.name);
         }
     }
 
@@ -147,7 +147,7 @@ AppSettings::AppSettings() = default;
 
 AppSettings::AppSettings(RegistryStore& userStore) : SettingsStore(userStore) {}
 
-std::u16string AppSettings::GetRootPath() const {
+std::u16string AppSettings::rootPath() const {
     return u"Software\\Alder Fen Studios\\Lexicor";
 }
 
@@ -168,14 +168,14 @@ void AppSettings::visitStored(SettingsVisitor& visitor) {
     r.textString(kEditor, u"language1", editor.language1, 61000);
     r.textString(kEditor, u"language2", editor.language2, 61001);
     r.text(kEditor, u"author", editor.author, u"");
-    r.boolean(kEditor, u"duplicateVarning", editor.duplicateVarning, true);
+    r.boolean(kEditor, u"duplicateVarning", editor.duplicateWarning, true);
     r.boolean(kEditor, u"duplicateCheckBeforeQuiz", editor.duplicateCheckBeforeQuiz, true);
     r.boolean(kEditor, u"lang1first", editor.lang1first, true);
     r.boolean(kEditor, u"sortNewWords", editor.sortNewWords, false);
     r.boolean(kEditor, u"newwordflag", editor.newwordflag, false);
     r.boolean(kEditor, u"synonymWarning", editor.synonymWarning, true);
-    r.integer(kEditor, u"duplilcateCheckBeforeQuizMax", editor.duplilcateCheckBeforeQuizMax, 1000,
-              0, NO_BOUND);
+    r.integer(kEditor, u"duplilcateCheckBeforeQuizMax", editor.duplicateCheckBeforeQuizMax, 1000, 0,
+              NO_BOUND);
     r.boolean(kEditor, u"showWordNumber", editor.showWordNumber, true);
     r.boolean(kEditor, u"showNotes", editor.showNotes, true);
     r.boolean(kEditor, u"showEditFields", editor.showEditFields, false);
@@ -238,8 +238,8 @@ void AppSettings::visitStored(SettingsVisitor& visitor) {
 
     r.integer(kCreateTable, u"useSelected", table.useSelected, 0, 0, 1);
     r.text(kCreateTable, u"columns", table.columns, u"0\n1\n2");
-    r.boolean(kCreateTable, u"doReplaceAsterisc", table.doReplaceAsterisc, true);
-    r.textString(kCreateTable, u"replaceAsterisc", table.replaceAsterisc, 62601);
+    r.boolean(kCreateTable, u"doReplaceAsterisc", table.doReplaceAsterisk, true);
+    r.textString(kCreateTable, u"replaceAsterisc", table.replaceAsterisk, 62601);
     r.boolean(kCreateTable, u"htmlFormat", table.htmlFormat, true);
     r.boolean(kCreateTable, u"fullTableWidth", table.fullTableWidth, false);
     r.integer(kCreateTable, u"makeBold", table.makeBold, 0, 0, 6);
@@ -287,7 +287,7 @@ void AppSettings::visitStored(SettingsVisitor& visitor) {
     r.boolean(kFind, u"dictionary", find.dictionary, false);
 }
 
-void AppSettings::SetDefaults() {
+void AppSettings::setDefaults() {
     DefaultsVisitor defaults;
     visitStored(defaults);
     editor.sortFalling = true;
@@ -295,12 +295,12 @@ void AppSettings::SetDefaults() {
     editor.sortByLength = false;
 }
 
-void AppSettings::Serialize(bool load) {
+void AppSettings::serialize(bool load) {
     if (load) {
-        SetDefaults();
+        setDefaults();
     }
-    SelectGroup(kMisc);
-    if (!registryKey().ValueExists(u"autoOpen")) {
+    selectGroup(kMisc);
+    if (!registryKey().valueExists(u"autoOpen")) {
         firstRun = true;
     }
     StoreVisitor store(*this, load);

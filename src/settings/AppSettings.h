@@ -14,12 +14,12 @@ namespace lexicor {
 using ColorRef = std::uint32_t;
 
 // The groups of AppSettings. Every field is named after its stored value; a fresh
-// record holds the defaults of the values that are not texts (SetDefaults gives all).
+// record holds the defaults of the values that are not texts (setDefaults gives all).
 
 struct EditorSettings {
     bool newwordflag = false;
     bool lang1first = true;
-    bool duplicateVarning = true;
+    bool duplicateWarning = true;
     bool duplicateCheckBeforeQuiz = true;
     bool synonymWarning = true;
     bool showWordNumber = true;
@@ -34,7 +34,7 @@ struct EditorSettings {
     bool alwaysSaveInUnicode = false;
     // The duplicate check before a quiz runs only below this many entries (the stored
     // name is spelt "duplilcate").
-    std::int32_t duplilcateCheckBeforeQuizMax = 1000;
+    std::int32_t duplicateCheckBeforeQuizMax = 1000;
     std::int32_t undoSize = 10;
     std::u16string standardFilename;
     std::u16string standardComments;
@@ -94,8 +94,8 @@ struct FileSearchSettings {
 };
 
 struct TableSettings {
-    bool doReplaceAsterisc = true;
-    std::u16string replaceAsterisc;
+    bool doReplaceAsterisk = true;
+    std::u16string replaceAsterisk;
     std::u16string columns;
     bool htmlFormat = true;
     std::int32_t makeBold = 0;
@@ -120,8 +120,8 @@ struct TableSettings {
 struct MiscSettings {
     bool autoOpen = true;
     bool openOnClosing = false;
-    std::u16string languageFile; // the chosen language module; kept by SetDefaults
-    bool plugInUse = false;      // a language module is to be loaded; kept by SetDefaults
+    std::u16string languageFile; // the chosen language module; kept by setDefaults
+    bool plugInUse = false;      // a language module is to be loaded; kept by setDefaults
     bool useOtherFont = false;
     bool useOtherFontQuizOnly = false;
     std::u16string fontName;
@@ -162,14 +162,14 @@ public:
     // Set by a load that found no "autoOpen" value: nobody has run the program yet.
     bool firstRun = false;
 
-    void Serialize(bool load) override;
-    std::u16string GetRootPath() const override;
+    void serialize(bool load) override;
+    std::u16string rootPath() const override;
 
     // Every default of the value table, texts from the current resources. Keeps
     // languageFile, plugInUse, findText and firstRun.
-    void SetDefaults();
+    void setDefaults();
 
-    // Visits every stored value in the order Serialize reads and writes them,
+    // Visits every stored value in the order serialize reads and writes them,
     // with its group, name, kind, default and accepted range.
     void visitStored(SettingsVisitor& visitor);
 

@@ -8,7 +8,7 @@ RegistryStore* RegistryKey::store() const {
     return m_rootKey == RegistryRoot::currentUser ? m_userStore : nullptr;
 }
 
-bool RegistryKey::SetRootKey(RegistryRoot root) {
+bool RegistryKey::setRootKey(RegistryRoot root) {
     switch (root) {
     case RegistryRoot::classesRoot:
     case RegistryRoot::currentUser:
@@ -20,7 +20,7 @@ bool RegistryKey::SetRootKey(RegistryRoot root) {
     return false;
 }
 
-bool RegistryKey::SetKey(std::u16string_view path, bool canCreate) {
+bool RegistryKey::setKey(std::u16string_view path, bool canCreate) {
     if (path.empty()) {
         m_currentPath.clear();
         return true;
@@ -43,7 +43,7 @@ bool RegistryKey::SetKey(std::u16string_view path, bool canCreate) {
     return ok;
 }
 
-bool RegistryKey::CreateKey(std::u16string_view path) {
+bool RegistryKey::createKey(std::u16string_view path) {
     RegistryStore* s = store();
     const bool ok = s && s->createKey(path);
     m_lastError = ok ? RegError::success : RegError::accessDenied;
@@ -65,16 +65,16 @@ const RegistryValue* RegistryKey::query(std::u16string_view name) {
     return value;
 }
 
-bool RegistryKey::ValueExists(std::u16string_view name) {
+bool RegistryKey::valueExists(std::u16string_view name) {
     return query(name) != nullptr;
 }
 
-std::uint32_t RegistryKey::GetDataType(std::u16string_view name) {
+std::uint32_t RegistryKey::dataType(std::u16string_view name) {
     const RegistryValue* value = query(name);
     return value ? value->type : 0;
 }
 
-std::u16string RegistryKey::ReadString(std::u16string_view name, std::u16string_view fallback) {
+std::u16string RegistryKey::readString(std::u16string_view name, std::u16string_view fallback) {
     const RegistryValue* value = query(name);
     if (!value || (value->type != RegType::string && value->type != RegType::expandString)) {
         return std::u16string(fallback);
@@ -106,15 +106,15 @@ std::optional<std::int32_t> RegistryKey::read4(std::u16string_view name) {
                                      (std::uint32_t(d[3]) << 24));
 }
 
-std::int32_t RegistryKey::ReadInt(std::u16string_view name, std::int32_t fallback) {
+std::int32_t RegistryKey::readInt(std::u16string_view name, std::int32_t fallback) {
     return read4(name).value_or(fallback);
 }
 
-std::int32_t RegistryKey::ReadBinary32(std::u16string_view name, std::int32_t fallback) {
+std::int32_t RegistryKey::readBinary32(std::u16string_view name, std::int32_t fallback) {
     return read4(name).value_or(fallback);
 }
 
-std::optional<std::vector<std::uint8_t>> RegistryKey::ReadBinary(std::u16string_view name) {
+std::optional<std::vector<std::uint8_t>> RegistryKey::readBinary(std::u16string_view name) {
     const RegistryValue* value = query(name);
     if (!value || value->type != RegType::binary) {
         return std::nullopt;
@@ -132,23 +132,23 @@ bool RegistryKey::write(std::u16string_view name, RegistryValue value) {
     return ok;
 }
 
-bool RegistryKey::WriteString(std::u16string_view name, std::u16string_view text) {
+bool RegistryKey::writeString(std::u16string_view name, std::u16string_view text) {
     return write(name, RegistryValue::text(text));
 }
 
-bool RegistryKey::WriteInt(std::u16string_view name, std::int32_t value) {
+bool RegistryKey::writeInt(std::u16string_view name, std::int32_t value) {
     return write(name, RegistryValue::dword(static_cast<std::uint32_t>(value)));
 }
 
-bool RegistryKey::WriteBinary32(std::u16string_view name, std::int32_t value) {
+bool RegistryKey::writeBinary32(std::u16string_view name, std::int32_t value) {
     return write(name, RegistryValue::binary32(value));
 }
 
-bool RegistryKey::WriteBinary(std::u16string_view name, const std::vector<std::uint8_t>& data) {
+bool RegistryKey::writeBinary(std::u16string_view name, const std::vector<std::uint8_t>& data) {
     return write(name, RegistryValue{RegType::binary, data});
 }
 
-void RegistryKey::Reset() {
+void RegistryKey::reset() {
     m_currentPath.clear();
     m_rootKey = RegistryRoot::currentUser;
     m_lazyWrite = true;

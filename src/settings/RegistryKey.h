@@ -36,33 +36,33 @@ class RegistryKey {
 public:
     explicit RegistryKey(RegistryStore& userStore);
 
-    bool SetRootKey(RegistryRoot root);
+    bool setRootKey(RegistryRoot root);
     // An empty path empties currentPath and succeeds. Otherwise the key is opened, or
     // created when canCreate; on success it becomes currentPath.
-    bool SetKey(std::u16string_view path, bool canCreate);
-    bool CreateKey(std::u16string_view path);
+    bool setKey(std::u16string_view path, bool canCreate);
+    bool createKey(std::u16string_view path);
 
-    bool ValueExists(std::u16string_view name);
+    bool valueExists(std::u16string_view name);
     // The value's type, 0 when the key or value cannot be read.
-    std::uint32_t GetDataType(std::u16string_view name);
+    std::uint32_t dataType(std::u16string_view name);
 
     // fallback unless the value is REG_SZ or REG_EXPAND_SZ; the text up to its first
     // zero, without environment expansion.
-    std::u16string ReadString(std::u16string_view name, std::u16string_view fallback);
+    std::u16string readString(std::u16string_view name, std::u16string_view fallback);
     // The 4 data bytes as a little-endian signed integer, whatever the stored type;
     // fallback when the key or value is missing or the data is not 4 bytes long.
-    std::int32_t ReadInt(std::u16string_view name, std::int32_t fallback);
-    std::int32_t ReadBinary32(std::u16string_view name, std::int32_t fallback);
+    std::int32_t readInt(std::u16string_view name, std::int32_t fallback);
+    std::int32_t readBinary32(std::u16string_view name, std::int32_t fallback);
     // Raw REG_BINARY data of any length (window layouts); nullopt when missing or of
     // another type.
-    std::optional<std::vector<std::uint8_t>> ReadBinary(std::u16string_view name);
+    std::optional<std::vector<std::uint8_t>> readBinary(std::u16string_view name);
 
-    bool WriteString(std::u16string_view name, std::u16string_view text);
-    bool WriteInt(std::u16string_view name, std::int32_t value);
-    bool WriteBinary32(std::u16string_view name, std::int32_t value);
-    bool WriteBinary(std::u16string_view name, const std::vector<std::uint8_t>& data);
+    bool writeString(std::u16string_view name, std::u16string_view text);
+    bool writeInt(std::u16string_view name, std::int32_t value);
+    bool writeBinary32(std::u16string_view name, std::int32_t value);
+    bool writeBinary(std::u16string_view name, const std::vector<std::uint8_t>& data);
 
-    void Reset();
+    void reset();
 
     std::int32_t lastError() const { return m_lastError; }
     RegistryRoot rootKey() const { return m_rootKey; }

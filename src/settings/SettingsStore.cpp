@@ -15,65 +15,65 @@ SettingsStore::SettingsStore() : SettingsStore(RegistryStore::user()) {}
 SettingsStore::SettingsStore(RegistryStore& userStore)
     : m_userStore(&userStore), m_key(userStore) {}
 
-void SettingsStore::Load() {
-    Serialize(true);
+void SettingsStore::load() {
+    serialize(true);
 }
 
-bool SettingsStore::Save() {
-    Serialize(false);
+bool SettingsStore::save() {
+    serialize(false);
     return m_userStore->flush();
 }
 
-void SettingsStore::SelectGroup(std::u16string_view group) {
-    std::u16string path = GetRootPath();
+void SettingsStore::selectGroup(std::u16string_view group) {
+    std::u16string path = rootPath();
     if (!group.empty()) {
         path += u'\\';
         path += group;
     }
-    m_key.SetRootKey(RegistryRoot::currentUser);
-    m_key.SetKey(path, true);
+    m_key.setRootKey(RegistryRoot::currentUser);
+    m_key.setKey(path, true);
 }
 
-void SettingsStore::StoreString(bool load, std::u16string& field, std::u16string_view group,
+void SettingsStore::storeString(bool load, std::u16string& field, std::u16string_view group,
                                 std::u16string_view name) {
-    SelectGroup(group);
+    selectGroup(group);
     if (!load) {
-        m_key.WriteString(name, field);
-    } else if (m_key.ValueExists(name)) {
-        field = m_key.ReadString(name, u"");
+        m_key.writeString(name, field);
+    } else if (m_key.valueExists(name)) {
+        field = m_key.readString(name, u"");
     }
 }
 
-void SettingsStore::StoreBool(bool load, bool& field, std::u16string_view group,
+void SettingsStore::storeBool(bool load, bool& field, std::u16string_view group,
                               std::u16string_view name) {
-    SelectGroup(group);
+    selectGroup(group);
     if (!load) {
-        m_key.WriteBinary32(name, field ? 1 : 0);
-    } else if (m_key.ValueExists(name)) {
-        field = m_key.ReadBinary32(name, 0) != 0;
+        m_key.writeBinary32(name, field ? 1 : 0);
+    } else if (m_key.valueExists(name)) {
+        field = m_key.readBinary32(name, 0) != 0;
     }
 }
 
-void SettingsStore::StoreInt(bool load, std::int32_t& field, std::u16string_view group,
+void SettingsStore::storeInt(bool load, std::int32_t& field, std::u16string_view group,
                              std::u16string_view name, std::int32_t min, std::int32_t max) {
-    SelectGroup(group);
+    selectGroup(group);
     if (!load) {
-        m_key.WriteBinary32(name, field);
-    } else if (m_key.ValueExists(name)) {
-        const std::int32_t v = m_key.ReadBinary32(name, 0);
+        m_key.writeBinary32(name, field);
+    } else if (m_key.valueExists(name)) {
+        const std::int32_t v = m_key.readBinary32(name, 0);
         if (inRange(v, min, max)) {
             field = v;
         }
     }
 }
 
-void SettingsStore::StoreColor(bool load, std::uint32_t& field, std::u16string_view group,
+void SettingsStore::storeColor(bool load, std::uint32_t& field, std::u16string_view group,
                                std::u16string_view name, std::int32_t min, std::int32_t max) {
-    SelectGroup(group);
+    selectGroup(group);
     if (!load) {
-        m_key.WriteInt(name, static_cast<std::int32_t>(field));
-    } else if (m_key.ValueExists(name)) {
-        const std::int32_t v = m_key.ReadInt(name, 0);
+        m_key.writeInt(name, static_cast<std::int32_t>(field));
+    } else if (m_key.valueExists(name)) {
+        const std::int32_t v = m_key.readInt(name, 0);
         if (inRange(v, min, max)) {
             field = static_cast<std::uint32_t>(v);
         }

@@ -9,7 +9,7 @@
 
 namespace lexicor {
 
-// Reads and writes a record of settings in one pass, Serialize(load), so the list of
+// Reads and writes a record of settings in one pass, serialize(load), so the list of
 // value names, groups, types and ranges exists in one place. Failures are silent: a
 // value that is missing, of the wrong type or out of range leaves its field alone.
 class SettingsStore {
@@ -18,25 +18,25 @@ public:
     explicit SettingsStore(RegistryStore& userStore);
     virtual ~SettingsStore() = default;
 
-    virtual void Serialize(bool load) = 0;
-    virtual std::u16string GetRootPath() const = 0;
+    virtual void serialize(bool load) = 0;
+    virtual std::u16string rootPath() const = 0;
 
-    void Load();
+    void load();
     // Writes every value and then the store's file; false when the file could not be
     // written (the old file then stays as it was).
-    bool Save();
+    bool save();
 
-    // Makes GetRootPath()\group (the root itself for an empty group) the current key
+    // Makes rootPath()\group (the root itself for an empty group) the current key
     // of the current user, creating it when missing.
-    void SelectGroup(std::u16string_view group);
+    void selectGroup(std::u16string_view group);
 
-    void StoreString(bool load, std::u16string& field, std::u16string_view group,
+    void storeString(bool load, std::u16string& field, std::u16string_view group,
                      std::u16string_view name);
-    void StoreBool(bool load, bool& field, std::u16string_view group, std::u16string_view name);
+    void storeBool(bool load, bool& field, std::u16string_view group, std::u16string_view name);
     // min and max are NO_BOUND for no bound; a loaded value outside them is ignored.
-    void StoreInt(bool load, std::int32_t& field, std::u16string_view group,
+    void storeInt(bool load, std::int32_t& field, std::u16string_view group,
                   std::u16string_view name, std::int32_t min, std::int32_t max);
-    void StoreColor(bool load, std::uint32_t& field, std::u16string_view group,
+    void storeColor(bool load, std::uint32_t& field, std::u16string_view group,
                     std::u16string_view name, std::int32_t min, std::int32_t max);
 
     RegistryKey& registryKey() { return m_key; }

@@ -117,7 +117,7 @@ int runQuiz(const ToolArgs& args, ToolIo& io) {
     // Read-only: the tool takes the user's quiz settings but never rewrites the file.
     RegistryStore store(RegistryStore::userFilePath(), RegistryStore::Mode::readOnly);
     AppSettings app(store);
-    app.Load();
+    app.load();
     QuizSettings settings = app.quiz;
     if (!quizSettingsFor(args, settings, io)) {
         return kExitUsage;

@@ -16,9 +16,9 @@ int runSettings(const ToolArgs& args, ToolIo& io) {
     AppSettings settings(store);
     int status = kExitOk;
     if (args.has("--defaults")) {
-        settings.SetDefaults();
+        settings.setDefaults();
     } else {
-        settings.Load();
+        settings.load();
         const std::string path = text::toUtf8(store.filePath());
         if (store.fileState() == RegistryStore::FileState::badKept) {
             io.err << "lexicor-tool settings: " << path << " cannot be read (" << store.fileError()

@@ -63,8 +63,8 @@ struct AppTestEnvironment {
 
 #include <gtest/gtest.h>
 
-#include "app/CLexicorApp.h"
-#include "app/CMainFrame.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
 #include "settings/AppSettings.h"
 
 namespace lexicor::test {
@@ -73,26 +73,26 @@ namespace lexicor::test {
 inline void storeSettingsOfAnEarlierRun(RegistryStore& store,
                                         const std::function<void(AppSettings&)>& change = {}) {
     AppSettings settings(store);
-    settings.SetDefaults();
+    settings.setDefaults();
     if (change)
         change(settings);
-    settings.Save();
+    settings.save();
 }
 
 // A test that starts and ends the whole program, as the user does, over the settings
 // stored so far in its private environment.
 class RunningAppTest : public ::testing::Test {
 protected:
-    CMainFrame& start(const QStringList& arguments = {}) {
-        m_app = std::make_unique<CLexicorApp>(*env.store);
-        EXPECT_TRUE(m_app->initInstance(arguments));
-        return *m_app->mainFrame();
+    MainWindow& start(const QStringList& arguments = {}) {
+        m_app = std::make_unique<Application>(*env.store);
+        EXPECT_TRUE(m_app->start(arguments));
+        return *m_app->mainWindow();
     }
 
     // Closes the window as the user does and ends the program.
     void quit() {
-        m_app->mainFrame()->close();
-        m_app->exitInstance();
+        m_app->mainWindow()->close();
+        m_app->shutDown();
         m_app.reset();
     }
 
@@ -104,7 +104,7 @@ protected:
     }
 
     AppTestEnvironment env;
-    std::unique_ptr<CLexicorApp> m_app;
+    std::unique_ptr<Application> m_app;
 };
 
 } // namespace lexicor::test

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CWin32Doc.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
+#include "app/GlossaryDocument.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "model/WordListHistory.h"
 #include "platform/Clipboard.h"
 
@@ -24,15 +24,15 @@ class ClipboardCommandWiringTest : public ::testing::Test {
 public:
     ClipboardCommandWiringTest() {
         test::storeSettingsOfAnEarlierRun(*env.store, [](AppSettings&) {});
-        m_app = std::make_unique<CLexicorApp>(*env.store);
-        EXPECT_TRUE(m_app->initInstance({}));
-        frame = m_app->mainFrame();
+        m_app = std::make_unique<Application>(*env.store);
+        EXPECT_TRUE(m_app->start({}));
+        frame = m_app->mainWindow();
         WordList& list = history().current();
         list.addEntry(u"hund", u"dog", u"", true, false);
         list.addEntry(u"katt", u"cat", u"djur");
         list.addEntry(u"jycke", u"dog", u"");
         list.setSaved(true);
-        frame->view().onInitialUpdate();
+        frame->view().documentLoaded();
         QApplication::setActiveWindow(frame);
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
         view().list().setFocus();
@@ -41,21 +41,21 @@ public:
     ~ClipboardCommandWiringTest() override {
         history().setSaved(true);
         frame->close();
-        m_app->exitInstance();
+        m_app->shutDown();
         EXPECT_TRUE(env.prompter.problems().isEmpty())
             << env.prompter.problems().join(u'\n').toStdString();
     }
 
     WordListHistory& history() { return frame->document().history(); }
-    CWin32View& view() { return frame->view(); }
+    WordListView& view() { return frame->view(); }
     CommandTable& commands() { return frame->commands(); }
     bool enabled(int id) { return commands().state(id).enabled(); }
 
     test::AppTestEnvironment env;
     MemoryClipboard clipboard;
     ScopedOverride<Clipboard> clipboardOverride{clipboard};
-    std::unique_ptr<CLexicorApp> m_app;
-    CMainFrame* frame = nullptr;
+    std::unique_ptr<Application> m_app;
+    MainWindow* frame = nullptr;
 };
 
 TEST_F(ClipboardCommandWiringTest, CommandsFollowTheSelectionTheClipboardAndTheGlossarySize) {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CDocManagerEx.h"
-#include "app/CWin32Doc.h"
+#include "app/FileNamePrompt.h"
+#include "app/GlossaryDocument.h"
 #include "app/RecentFileList.h"
 #include "model/WordList.h"
 #include "settings/AppSettings.h"
@@ -24,7 +24,7 @@ class DocumentTest : public ::testing::Test {
 protected:
     DocumentTest()
         : settings(*env.store), profile(*env.store), recent(profile), manager(recent),
-          doc(std::make_unique<CWin32Doc>(settings, recent, manager)) {}
+          doc(std::make_unique<GlossaryDocument>(settings, recent, manager)) {}
 
     void addEntries(int n) {
         for (int i = 0; i < n; ++i)
@@ -38,14 +38,14 @@ protected:
     AppSettings settings;
     ProfileData profile;
     RecentFileList recent;
-    CDocManagerEx manager;
-    std::unique_ptr<CWin32Doc> doc;
+    FileNamePrompt manager;
+    std::unique_ptr<GlossaryDocument> doc;
 };
 
 TEST_F(DocumentTest, NewTakesOnlyTheMissingNamesFromTheSettings) {
     settings.editor.language1 = u"Tyska";
     settings.editor.author = u"Eva";
-    doc->onNewDocument();
+    doc->newDocument();
     EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Tyska"));
     EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Engelska")) << "string 61001";
     EXPECT_EQ(q(doc->history().author()), QStringLiteral("Eva"));
@@ -54,7 +54,7 @@ TEST_F(DocumentTest, NewTakesOnlyTheMissingNamesFromTheSettings) {
     doc->history().setHeader(u"Svenska", u"Franska", u"Per", std::nullopt, false, false,
                              std::nullopt, std::nullopt);
     addEntries(2);
-    doc->onNewDocument();
+    doc->newDocument();
     EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Svenska"));
     EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Franska"));
     EXPECT_EQ(q(doc->history().author()), QStringLiteral("Per"));
@@ -62,11 +62,11 @@ TEST_F(DocumentTest, NewTakesOnlyTheMissingNamesFromTheSettings) {
     EXPECT_TRUE(doc->history().isSaved());
     EXPECT_EQ(doc->history().undoCount(), 0);
     EXPECT_EQ(doc->title(), QStringLiteral("Namnlös"));
-    EXPECT_EQ(doc->frameTitle(), QStringLiteral("Namnlös – Lexicor"));
+    EXPECT_EQ(doc->windowTitle(), QStringLiteral("Namnlös – Lexicor"));
 }
 
 TEST_F(DocumentTest, NewWithEmptySettingsUsesTheBuiltInLanguageNames) {
-    doc->onNewDocument();
+    doc->newDocument();
     EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Svenska"));
     EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Engelska"));
 }
@@ -74,7 +74,7 @@ TEST_F(DocumentTest, NewWithEmptySettingsUsesTheBuiltInLanguageNames) {
 TEST_F(DocumentTest, VariablesExpandInOrderWithTheLocalesNumbersAndDate) {
     const QLocale previous;
     QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
-    doc->onNewDocument();
+    doc->newDocument();
     doc->history().setHeader(u"Svenska", u"Engelska", u"Anna", u"av %author, %nwords ord", false,
                              false, std::nullopt, std::nullopt);
     addEntries(1234);
@@ -84,14 +84,14 @@ TEST_F(DocumentTest, VariablesExpandInOrderWithTheLocalesNumbersAndDate) {
                   QStringLiteral(")"));
 
     settings.editor.standardComments = u"Skapad %date";
-    doc->onNewDocument();
+    doc->newDocument();
     EXPECT_EQ(q(doc->history().comments()), QStringLiteral("Skapad ") + today);
     QLocale::setDefault(previous);
 }
 
 TEST_F(DocumentTest, SaveOfAnUntitledGlossaryProposesTheCleanedPatternInTheRecentFolder) {
     settings.editor.standardFilename = u"%language2: %author?";
-    doc->onNewDocument();
+    doc->newDocument();
     doc->history().setHeader(std::nullopt, u"Engelska", u"A/B", std::nullopt, false, false,
                              std::nullopt, std::nullopt);
     addEntries(1);
@@ -100,7 +100,7 @@ TEST_F(DocumentTest, SaveOfAnUntitledGlossaryProposesTheCleanedPatternInTheRecen
 
     const QString target = env.path(QStringLiteral("ny.gls"));
     env.prompter.answerFiles({target});
-    ASSERT_TRUE(doc->doFileSave());
+    ASSERT_TRUE(doc->saveOrAsk());
 
     ASSERT_EQ(env.prompter.questions().size(), 1u);
     const auto& request = std::get<FileRequest>(env.prompter.questions()[0]);
@@ -113,14 +113,14 @@ TEST_F(DocumentTest, SaveOfAnUntitledGlossaryProposesTheCleanedPatternInTheRecen
 
     EXPECT_TRUE(QFileInfo::exists(target));
     EXPECT_EQ(doc->pathName(), target);
-    EXPECT_EQ(doc->frameTitle(), QStringLiteral("ny.gls – Lexicor"));
+    EXPECT_EQ(doc->windowTitle(), QStringLiteral("ny.gls – Lexicor"));
     EXPECT_FALSE(doc->isModified());
     EXPECT_EQ(recent.first(), target);
 
     // A later Save writes to the same file without asking; one undo makes the
     // glossary modified again.
     addEntries(1);
-    EXPECT_TRUE(doc->doFileSave());
+    EXPECT_TRUE(doc->saveOrAsk());
     EXPECT_EQ(env.prompter.questions().size(), 1u);
     doc->history().undo();
     EXPECT_TRUE(doc->isModified());
@@ -130,15 +130,15 @@ TEST_F(DocumentTest, SaveOfAnUntitledGlossaryProposesTheCleanedPatternInTheRecen
 
 TEST_F(DocumentTest, AFailedSaveKeepsThePathAndTheModifiedState) {
     const QString good = env.path(QStringLiteral("bra.gls"));
-    doc->onNewDocument();
+    doc->newDocument();
     addEntries(2);
-    ASSERT_TRUE(doc->doSave(good, true));
+    ASSERT_TRUE(doc->save(good, true));
     addEntries(1);
     doc->updateTitleMark();
     ASSERT_TRUE(doc->isModified());
 
     env.prompter.answerFiles({env.path(QStringLiteral("saknas/mapp/fel.gls"))});
-    EXPECT_FALSE(doc->doSave(QString(), true));
+    EXPECT_FALSE(doc->save(QString(), true));
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, QStringLiteral("Det gick inte att spara filen ") +
                                       env.path(QStringLiteral("saknas/mapp/fel.gls")) +
@@ -152,25 +152,25 @@ TEST_F(DocumentTest, AFailedSaveKeepsThePathAndTheModifiedState) {
 }
 
 TEST_F(DocumentTest, TheTitleMarkFollowsTheSavedStateButOnlyEntriesAskBeforeClosing) {
-    doc->onNewDocument();
+    doc->newDocument();
     doc->history().setComments(u"ändrat");
     doc->updateTitleMark();
-    EXPECT_EQ(doc->frameTitle(), QStringLiteral("* Namnlös – Lexicor"));
+    EXPECT_EQ(doc->windowTitle(), QStringLiteral("* Namnlös – Lexicor"));
     EXPECT_FALSE(doc->isModified());
-    EXPECT_TRUE(doc->saveModified()) << "an empty glossary closes without a question";
+    EXPECT_TRUE(doc->askToSaveChanges()) << "an empty glossary closes without a question";
     EXPECT_TRUE(messages().empty());
 
     addEntries(1);
     env.prompter.answer(MessageAnswer::Cancel).answer(MessageAnswer::No);
-    EXPECT_FALSE(doc->saveModified());
-    EXPECT_TRUE(doc->saveModified());
+    EXPECT_FALSE(doc->askToSaveChanges());
+    EXPECT_TRUE(doc->askToSaveChanges());
     ASSERT_EQ(messages().size(), 2u);
     EXPECT_EQ(messages()[0].text, QStringLiteral("Vill du spara ändringarna i Namnlös?"));
     EXPECT_EQ(messages()[0].buttons, MessageButtons::YesNoCancel);
 
     // Yes saves; cancelling the file name keeps the document open.
     env.prompter.answer(MessageAnswer::Yes).cancelFiles();
-    EXPECT_FALSE(doc->saveModified());
+    EXPECT_FALSE(doc->askToSaveChanges());
     EXPECT_TRUE(env.prompter.problems().isEmpty());
 }
 
@@ -186,9 +186,9 @@ class OpenEveryFormat : public DocumentTest, public ::testing::WithParamInterfac
 
 TEST_P(OpenEveryFormat, OpensWithTheRightMessageAndTitle) {
     const OpenCase& c = GetParam();
-    doc->onNewDocument();
+    doc->newDocument();
     const QString path = glossaryFixture(QString::fromUtf8(c.file));
-    EXPECT_EQ(doc->onOpenDocument(path), c.result);
+    EXPECT_EQ(doc->openDocument(path), c.result);
     EXPECT_EQ(doc->history().count(), c.count);
     EXPECT_EQ(doc->history().undoCount(), 0);
     if (c.titled) {
@@ -225,10 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"plain.txt", 4, 2, false, 61026}, OpenCase{"saknas.gls", 0, 0, false, 61025}));
 
 TEST_F(DocumentTest, SendMailAttachesACopyAndLeavesTheSavedStateAlone) {
-    doc->onNewDocument();
+    doc->newDocument();
     addEntries(3);
     doc->updateTitleMark();
-    doc->onFileSendMail();
+    doc->sendMail();
     ASSERT_EQ(env.shell.mailed().size(), 1);
     const QString copy = env.shell.mailed()[0];
     EXPECT_TRUE(QFileInfo(copy).isFile());
@@ -243,19 +243,19 @@ TEST_F(DocumentTest, SendMailAttachesACopyAndLeavesTheSavedStateAlone) {
 
     // A saved file goes as it is.
     const QString file = env.path(QStringLiteral("sparad.gls"));
-    ASSERT_TRUE(doc->doSave(file, true));
-    doc->onFileSendMail();
+    ASSERT_TRUE(doc->save(file, true));
+    doc->sendMail();
     EXPECT_EQ(env.shell.mailed().last(), file);
     EXPECT_FALSE(doc->isModified());
 }
 
 TEST_F(DocumentTest, ClosingRecordsWhetherAFileWasOpen) {
-    doc->onNewDocument();
+    doc->newDocument();
     doc.reset();
     EXPECT_FALSE(settings.misc.openOnClosing);
 
-    doc = std::make_unique<CWin32Doc>(settings, recent, manager);
-    doc->onOpenDocument(glossaryFixture(QStringLiteral("v20.gls")));
+    doc = std::make_unique<GlossaryDocument>(settings, recent, manager);
+    doc->openDocument(glossaryFixture(QStringLiteral("v20.gls")));
     doc.reset();
     EXPECT_TRUE(settings.misc.openOnClosing);
 }

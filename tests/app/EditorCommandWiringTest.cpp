@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CWin32Doc.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
+#include "app/GlossaryDocument.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "model/WordListHistory.h"
 
 namespace lexicor {
@@ -25,14 +25,14 @@ public:
     EditorCommandWiringTest() {
         test::storeSettingsOfAnEarlierRun(*env.store,
                                           [](AppSettings& s) { s.editor.showEditFields = true; });
-        m_app = std::make_unique<CLexicorApp>(*env.store);
-        EXPECT_TRUE(m_app->initInstance({}));
-        frame = m_app->mainFrame();
+        m_app = std::make_unique<Application>(*env.store);
+        EXPECT_TRUE(m_app->start({}));
+        frame = m_app->mainWindow();
         WordList& list = history().current();
         for (const char16_t* w : {u"a", u"b", u"c", u"d", u"e"})
             list.addEntry(w, std::u16string(w) + u"2", u"");
         list.setSaved(true);
-        frame->view().onInitialUpdate();
+        frame->view().documentLoaded();
         QApplication::setActiveWindow(frame);
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
     }
@@ -40,14 +40,14 @@ public:
     ~EditorCommandWiringTest() override {
         history().setSaved(true);
         frame->close();
-        m_app->exitInstance();
+        m_app->shutDown();
         EXPECT_TRUE(env.prompter.problems().isEmpty())
             << env.prompter.problems().join(u'\n').toStdString();
     }
 
     WordListHistory& history() { return frame->document().history(); }
-    CWin32View& view() { return frame->view(); }
-    CellListCtrl& list() { return view().list(); }
+    WordListView& view() { return frame->view(); }
+    WordTable& list() { return view().list(); }
     QLineEdit* edit(int id) { return qobject_cast<QLineEdit*>(view().control(id)); }
     CommandTable& commands() { return frame->commands(); }
     bool enabled(int id) { return commands().state(id).enabled(); }
@@ -63,8 +63,8 @@ public:
     }
 
     test::AppTestEnvironment env;
-    std::unique_ptr<CLexicorApp> m_app;
-    CMainFrame* frame = nullptr;
+    std::unique_ptr<Application> m_app;
+    MainWindow* frame = nullptr;
 };
 
 TEST_F(EditorCommandWiringTest, EnablingRulesFollowTheFocusTheSelectionAndTheColumn) {
@@ -124,17 +124,17 @@ TEST_F(EditorCommandWiringTest, EnablingRulesFollowTheFocusTheSelectionAndTheCol
              t.history().addEntry(u"f", u"f2", u"");
              t.history().undo();
              t.view().selectEntry(1);
-             t.focus(t.edit(CWin32View::kWord1Edit));
-             t.edit(CWin32View::kWord1Edit)->deselect();
+             t.focus(t.edit(WordListView::kWord1Edit));
+             t.edit(WordListView::kWord1Edit)->deselect();
          },
          {kInsertSynonym, kInsertComment},
          {kEditCut, kDelete, kEditRedo, kEditUndo}},
         {"edit field with a text selection",
          [](EditorCommandWiringTest& t) {
-             t.focus(t.edit(CWin32View::kWord2Edit));
+             t.focus(t.edit(WordListView::kWord2Edit));
              // Typed, so that the field can undo it.
-             QTest::keyClicks(t.edit(CWin32View::kWord2Edit), QStringLiteral("ord"));
-             t.edit(CWin32View::kWord2Edit)->selectAll();
+             QTest::keyClicks(t.edit(WordListView::kWord2Edit), QStringLiteral("ord"));
+             t.edit(WordListView::kWord2Edit)->selectAll();
          },
          {kEditCut, kDelete, kEditUndo, kInsertSynonym},
          {kEditRedo}},
@@ -147,7 +147,7 @@ TEST_F(EditorCommandWiringTest, EnablingRulesFollowTheFocusTheSelectionAndTheCol
             glossary.addEntry(w, std::u16string(w) + u"2", u"");
         history().dropUndoHistory();
         history().setUndoSize(10);
-        view().onInitialUpdate();
+        view().documentLoaded();
         s.setUp(*this);
         for (int id : s.enabled)
             EXPECT_TRUE(enabled(id)) << "command " << id;
@@ -158,7 +158,7 @@ TEST_F(EditorCommandWiringTest, EnablingRulesFollowTheFocusTheSelectionAndTheCol
     // Sorting needs two entries.
     history().current().deleteAll();
     history().current().addEntry(u"ensam", u"alone", u"");
-    view().onInitialUpdate();
+    view().documentLoaded();
     for (int id = kShuffle; id <= kSortField1 + 2; ++id)
         EXPECT_FALSE(enabled(id)) << "command " << id;
 }
@@ -207,7 +207,7 @@ TEST_F(EditorCommandWiringTest, KeysOnTheListRunTheCommands) {
     QTest::keyClick(&list(), Qt::Key_F12, Qt::ShiftModifier);
     EXPECT_EQ(list().columnCount(), 2);
     QTest::keyClick(&list(), Qt::Key_F11);
-    EXPECT_FALSE(edit(CWin32View::kWord1Edit)->isVisible());
+    EXPECT_FALSE(edit(WordListView::kWord1Edit)->isVisible());
 }
 
 TEST_F(EditorCommandWiringTest, ShiftDeleteCutsThroughTheCopyCommand) {
@@ -234,7 +234,7 @@ TEST_F(EditorCommandWiringTest, ShiftDeleteCutsThroughTheCopyCommand) {
 TEST_F(EditorCommandWiringTest, KeysInAnEditFieldActOnItsText) {
     history().setUndoSize(10);
     history().addEntry(u"f", u"f2", u"");
-    QLineEdit* field = edit(CWin32View::kWord2Edit);
+    QLineEdit* field = edit(WordListView::kWord2Edit);
     focus(field);
     QTest::keyClicks(field, QStringLiteral("hund"));
     QTest::keyClick(field, Qt::Key_F2);

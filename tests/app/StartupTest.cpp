@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CWin32Doc.h"
+#include "app/GlossaryDocument.h"
 #include "settings/ProfileData.h"
 
 namespace lexicor {
@@ -21,7 +21,7 @@ class StartupTest : public test::RunningAppTest {};
 
 TEST_F(StartupTest, AFirstRunOffersTheHelpAndStartsWithAnEmptyGlossary) {
     env.prompter.answer(MessageAnswer::No);
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     ASSERT_EQ(env.prompter.messages().size(), 1u);
     EXPECT_TRUE(env.prompter.messages()[0].text.startsWith(
         QStringLiteral("Detta är första gången du kör Lexicor.")));
@@ -79,7 +79,7 @@ TEST_F(StartupTest, TheCommandLineFileOpensAfterTheWindowIsShownWhateverAutoOpen
 
     WindowWatchingPrompter watching(env.prompter);
     ScopedOverride<Prompter> useIt(watching);
-    CMainFrame& frame = start({named});
+    MainWindow& frame = start({named});
     ASSERT_EQ(env.prompter.messages().size(), 1u);
     EXPECT_EQ(env.prompter.messages()[0].text, q(loadString(61026)));
     EXPECT_EQ(watching.ownerVisible, std::vector<bool>{true});
@@ -110,7 +110,7 @@ TEST_P(AutoOpen, ReopensTheLastFileOnlyWhenItWasOpenAndStillExists) {
     });
     ProfileData(*env.store).setRecentFiles({u16(last)});
 
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     EXPECT_EQ(frame.document().pathName(), c.opened ? last : QString());
     EXPECT_EQ(frame.document().history().count(), c.opened ? 2 : 0);
     EXPECT_TRUE(env.prompter.messages().empty()) << "a missing file is skipped silently";
@@ -128,14 +128,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, AutoOpen,
 TEST_F(StartupTest, ExitWritesTheSettingsThePlacementAndTheRecentFiles) {
     const QString file = copyOf(QStringLiteral("v23-utf8.gls"), QStringLiteral("ord.gls"));
     test::storeSettingsOfAnEarlierRun(*env.store);
-    CMainFrame& frame = start({file});
+    MainWindow& frame = start({file});
     m_app->settings().editor.author = u"Ändrad i körningen";
     frame.mainToolBar().hide();
     quit();
 
     auto next = env.reopenedStore();
     AppSettings stored(*next);
-    stored.Load();
+    stored.load();
     EXPECT_EQ(q(stored.editor.author), QStringLiteral("Ändrad i körningen"));
     EXPECT_TRUE(stored.misc.openOnClosing);
     ProfileData profile(*next);
@@ -146,7 +146,7 @@ TEST_F(StartupTest, ExitWritesTheSettingsThePlacementAndTheRecentFiles) {
 
     // The toolbar layout comes back with the next start.
     env.store = std::move(next);
-    CMainFrame& again = start();
+    MainWindow& again = start();
     EXPECT_FALSE(again.mainToolBar().isVisible());
     EXPECT_EQ(again.document().pathName(), file) << "autoOpen reopens the last file";
     quit();
@@ -154,14 +154,14 @@ TEST_F(StartupTest, ExitWritesTheSettingsThePlacementAndTheRecentFiles) {
 
 TEST_F(StartupTest, CancellingTheSaveQuestionKeepsTheProgramRunning) {
     test::storeSettingsOfAnEarlierRun(*env.store);
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     frame.document().history().addEntry(u"hus", u"house", u"");
     env.prompter.answer(MessageAnswer::Cancel);
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isVisible());
     env.prompter.answer(MessageAnswer::No);
     EXPECT_TRUE(frame.close());
-    m_app->exitInstance();
+    m_app->shutDown();
     EXPECT_TRUE(env.prompter.problems().isEmpty());
 }
 

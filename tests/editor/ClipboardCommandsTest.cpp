@@ -186,7 +186,7 @@ TEST_F(ClipboardCommandsTest, EditFocusLeavesCopyAndPasteToTheEditControl) {
     view->selectEntry(0);
     EXPECT_TRUE(commands.canCopy());
 
-    auto* edit = qobject_cast<QLineEdit*>(view->control(CWin32View::kNoteEdit));
+    auto* edit = qobject_cast<QLineEdit*>(view->control(WordListView::kNoteEdit));
     settings.editor.showEditFields = true;
     view->layoutControls();
     edit->setText(QStringLiteral("en katt"));

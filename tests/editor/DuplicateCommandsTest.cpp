@@ -219,7 +219,7 @@ TEST(DuplicateCheckBeforeQuiz, AsksOnlyWhenEnabledBelowTheLimitAndWithDuplicates
             history.current().changeEntry(u"ord0", u"word1", u"", 5, false);
         EditorSettings settings;
         settings.duplicateCheckBeforeQuiz = c.enabled;
-        settings.duplilcateCheckBeforeQuizMax = c.max;
+        settings.duplicateCheckBeforeQuizMax = c.max;
         if (c.answer)
             prompter.answer(*c.answer);
         EXPECT_EQ(checkDuplicatesBeforeQuiz(history, settings, builtinResources(), nullptr),

@@ -113,23 +113,23 @@ TEST_F(Editing, CommitAddsAtTheInsertionRowOrChangesTheSelectedEntry) {
     settings.editor.showEditFields = true;
     open({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}});
     view->setInsertionRow(1);
-    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("kort"));
-    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("card"));
-    QTest::keyClick(edit(CWin32View::kWord2Edit), Qt::Key_Return);
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("kort"));
+    edit(WordListView::kWord2Edit)->setText(QStringLiteral("card"));
+    QTest::keyClick(edit(WordListView::kWord2Edit), Qt::Key_Return);
     EXPECT_EQ(words(0), (std::vector<std::u16string>{u"a", u"kort", u"b", u"c"}));
     EXPECT_EQ(view->insertionRow(), 2);
-    EXPECT_EQ(edit(CWin32View::kWord1Edit)->text(), QString());
+    EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QString());
     EXPECT_FALSE(view->changeMode());
 
     // Change mode on an entry before the last moves on to the next entry.
     view->selectEntry(2);
-    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("two"));
-    qobject_cast<QPushButton*>(view->control(CWin32View::kCommitButton))->click();
+    edit(WordListView::kWord2Edit)->setText(QStringLiteral("two"));
+    qobject_cast<QPushButton*>(view->control(WordListView::kCommitButton))->click();
     EXPECT_EQ(history.word(2, 1), u"two");
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{3});
     EXPECT_TRUE(view->changeMode());
     // On the last entry it starts a new one.
-    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("C"));
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("C"));
     view->commitEntry();
     EXPECT_EQ(history.word(3, 0), u"C");
     EXPECT_EQ(list().selectedRowCount(), 0);
@@ -137,16 +137,16 @@ TEST_F(Editing, CommitAddsAtTheInsertionRowOrChangesTheSelectedEntry) {
 
     // A missing word only moves the focus.
     const int steps = history.undoCount();
-    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("ensam"));
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("ensam"));
     view->commitEntry();
     EXPECT_EQ(history.undoCount(), steps);
-    EXPECT_EQ(QApplication::focusWidget(), edit(CWin32View::kWord2Edit));
+    EXPECT_EQ(QApplication::focusWidget(), edit(WordListView::kWord2Edit));
 
     // A note while the note column is hidden shows it.
     settings.editor.showNotes = false;
     view->refreshColumns();
-    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("alone"));
-    edit(CWin32View::kNoteEdit)->setText(QStringLiteral("adj."));
+    edit(WordListView::kWord2Edit)->setText(QStringLiteral("alone"));
+    edit(WordListView::kNoteEdit)->setText(QStringLiteral("adj."));
     view->commitEntry();
     EXPECT_TRUE(settings.editor.showNotes);
     EXPECT_EQ(list().columnCount(), 4);
@@ -156,8 +156,8 @@ TEST_F(Editing, DuplicateWarningPointsAtTheEntryAndSelectsItOnYes) {
     settings.editor.showEditFields = true;
     open({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"hus", u"home"}});
     prompter.answer(MessageAnswer::Yes);
-    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("hus"));
-    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("house"));
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("hus"));
+    edit(WordListView::kWord2Edit)->setText(QStringLiteral("house"));
     view->commitEntry();
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_EQ(prompter.messages()[0].text,
@@ -189,7 +189,7 @@ TEST_F(Editing, ViewTogglesRebuildTheColumns) {
     view->toggleShowNotes();
     EXPECT_EQ(list().columnCount(), 2);
     view->toggleShowEditFields();
-    EXPECT_FALSE(view->control(CWin32View::kWord1Edit)->isVisible());
+    EXPECT_FALSE(view->control(WordListView::kWord1Edit)->isVisible());
 }
 
 } // namespace

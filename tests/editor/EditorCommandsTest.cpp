@@ -121,8 +121,8 @@ TEST_F(EditorCommandsTest, WithEditFocusCutDeleteAndUndoActOnTheField) {
     settings.editor.showEditFields = true;
     openFive();
     view->selectEntry(0);
-    focusEdit(CWin32View::kWord1Edit);
-    QLineEdit* field = edit(CWin32View::kWord1Edit);
+    focusEdit(WordListView::kWord1Edit);
+    QLineEdit* field = edit(WordListView::kWord1Edit);
     EXPECT_EQ(field->text(), QStringLiteral("a"));
     // Entries are selected, but the field has no text selected.
     EXPECT_FALSE(commands->canCutOrDelete());
@@ -358,8 +358,8 @@ TEST_F(EditorCommandsTest, SynonymAndCommentInsertionInTheFocusedField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        focusEdit(CWin32View::kWord2Edit);
-        QLineEdit* field = edit(CWin32View::kWord2Edit);
+        focusEdit(WordListView::kWord2Edit);
+        QLineEdit* field = edit(WordListView::kWord2Edit);
         field->setText(c.text);
         if (c.selectionLength > 0)
             field->setSelection(c.selectionStart, c.selectionLength);
@@ -376,8 +376,8 @@ TEST_F(EditorCommandsTest, SynonymAndCommentInsertionInTheFocusedField) {
         EXPECT_EQ(QApplication::focusWidget(), field);
     }
     // The field's undo takes the insertion back.
-    edit(CWin32View::kWord2Edit)->undo();
-    EXPECT_EQ(edit(CWin32View::kWord2Edit)->text(), QStringLiteral("ab"));
+    edit(WordListView::kWord2Edit)->undo();
+    EXPECT_EQ(edit(WordListView::kWord2Edit)->text(), QStringLiteral("ab"));
 
     // The in-place editor is an edit field too; the list is not.
     focusList();
@@ -423,7 +423,7 @@ TEST_F(EditorCommandsTest, GoToPreviousAndNextWrapAndVisitTheNewEntryRow) {
     commands->goToRow(1);
     EXPECT_EQ(history.word(0, 0), u"A");
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{1});
-    EXPECT_EQ(edit(CWin32View::kWord1Edit)->text(), QStringLiteral("b"));
+    EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QStringLiteral("b"));
 }
 
 TEST_F(EditorCommandsTest, SortsFollowTheThreeOptionsAndShuffleIsOneStep) {
@@ -476,20 +476,20 @@ TEST_F(EditorCommandsTest, CommitWithAMissingWordOnlyMovesTheFocus) {
         int focused;
     };
     const Case cases[] = {
-        {"both missing, language 1 first", true, QString(), QString(), CWin32View::kWord1Edit},
-        {"both missing, language 2 first", false, QString(), QString(), CWin32View::kWord2Edit},
-        {"word 1 missing", false, QString(), QStringLiteral("dog"), CWin32View::kWord1Edit},
-        {"word 2 missing", true, QStringLiteral("hund"), QString(), CWin32View::kWord2Edit},
+        {"both missing, language 1 first", true, QString(), QString(), WordListView::kWord1Edit},
+        {"both missing, language 2 first", false, QString(), QString(), WordListView::kWord2Edit},
+        {"word 1 missing", false, QString(), QStringLiteral("dog"), WordListView::kWord1Edit},
+        {"word 2 missing", true, QStringLiteral("hund"), QString(), WordListView::kWord2Edit},
         {"only separators", true, QStringLiteral("hund"), QStringLiteral(" * "),
-         CWin32View::kWord2Edit},
+         WordListView::kWord2Edit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         settings.editor.lang1first = c.lang1first;
         openFive();
         focusList();
-        edit(CWin32View::kWord1Edit)->setText(c.word1);
-        edit(CWin32View::kWord2Edit)->setText(c.word2);
+        edit(WordListView::kWord1Edit)->setText(c.word1);
+        edit(WordListView::kWord2Edit)->setText(c.word2);
         view->commitEntry();
         EXPECT_EQ(history.count(), 5);
         EXPECT_EQ(history.undoCount(), 0);
@@ -499,13 +499,13 @@ TEST_F(EditorCommandsTest, CommitWithAMissingWordOnlyMovesTheFocus) {
     settings.editor.lang1first = false;
     focusList();
     view->startNewEntry();
-    EXPECT_EQ(QApplication::focusWidget(), edit(CWin32View::kWord2Edit));
-    EXPECT_EQ(edit(CWin32View::kWord1Edit)->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), edit(WordListView::kWord2Edit));
+    EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QString());
 }
 
 TEST_F(EditorCommandsTest, SynonymFormatQuestionOnCommit) {
     settings.editor.showEditFields = true;
-    settings.editor.duplicateVarning = false;
+    settings.editor.duplicateWarning = false;
     struct Case {
         const char* name;
         bool warning;
@@ -533,8 +533,8 @@ TEST_F(EditorCommandsTest, SynonymFormatQuestionOnCommit) {
         const std::size_t asked = prompter.messages().size();
         if (c.answer)
             prompter.answer(*c.answer);
-        edit(CWin32View::kWord1Edit)->setText(c.typed);
-        edit(CWin32View::kWord2Edit)->setText(QStringLiteral("word"));
+        edit(WordListView::kWord1Edit)->setText(c.typed);
+        edit(WordListView::kWord2Edit)->setText(QStringLiteral("word"));
         view->commitEntry();
         ASSERT_EQ(prompter.messages().size(), asked + (c.answer ? 1 : 0));
         if (c.answer) {
@@ -554,31 +554,31 @@ TEST_F(EditorCommandsTest, DuplicateWarningAnsweredNoGoesOnWithTheNextEntry) {
     settings.editor.showEditFields = true;
     openFive();
     prompter.answer(MessageAnswer::No);
-    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("c"));
-    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("tre"));
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("c"));
+    edit(WordListView::kWord2Edit)->setText(QStringLiteral("tre"));
     view->commitEntry();
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].text.startsWith(QStringLiteral("Glosa nummer 3 ")));
     EXPECT_EQ(history.count(), 6);
     EXPECT_EQ(list().selectedRowCount(), 0);
-    EXPECT_EQ(edit(CWin32View::kWord1Edit)->text(), QString());
+    EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QString());
 
     // In change mode a Yes selects the entry it resembles.
     prompter.answer(MessageAnswer::Yes);
     view->selectEntry(0);
-    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("4"));
-    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("x"));
+    edit(WordListView::kWord2Edit)->setText(QStringLiteral("4"));
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("x"));
     view->commitEntry();
     EXPECT_EQ(history.word(0, 1), u"4");
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{3});
 
     // Switched off, nothing is asked.
-    settings.editor.duplicateVarning = false;
-    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("d"));
-    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("fyra"));
+    settings.editor.duplicateWarning = false;
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("d"));
+    edit(WordListView::kWord2Edit)->setText(QStringLiteral("fyra"));
     view->startNewEntry();
-    edit(CWin32View::kWord1Edit)->setText(QStringLiteral("d"));
-    edit(CWin32View::kWord2Edit)->setText(QStringLiteral("fyra"));
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("d"));
+    edit(WordListView::kWord2Edit)->setText(QStringLiteral("fyra"));
     view->commitEntry();
     EXPECT_EQ(prompter.messages().size(), 2u);
     EXPECT_EQ(history.count(), 7);

@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include "NullViewHost.h"
-#include "editor/CWin32View.h"
 #include "editor/FindWindow.h"
+#include "editor/WordListView.h"
 #include "model/WordListHistory.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
@@ -42,10 +42,10 @@ int main(int argc, char** argv) {
         history.current().addEntry(kWords[i][0], kWords[i][1], kWords[i][2], i % 3 == 0,
                                    i % 4 == 1);
     lexicor::test::NullViewHost host;
-    lexicor::CWin32View view(history, settings, lexicor::builtinResources(), host);
+    lexicor::WordListView view(history, settings, lexicor::builtinResources(), host);
     view.resize(720, 480);
     view.show();
-    view.onInitialUpdate();
+    view.documentLoaded();
     lexicor::FindWindow find(view, history, settings, lexicor::builtinResources());
 
     settings.find.findText = u"ka";

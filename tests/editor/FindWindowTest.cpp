@@ -156,10 +156,10 @@ TEST_F(Find, FindNextSelectsTheMatchInTheFieldOfItsColumn) {
         QString selected;
     };
     const Case cases[] = {
-        {u"katt", false, CWin32View::kWord2Edit, QStringLiteral("katt")},
-        {u"k*t", true, CWin32View::kWord2Edit, QStringLiteral("kat")},
-        {u"SVAG", false, CWin32View::kWord1Edit, QStringLiteral("svag")},
-        {u"baka", false, CWin32View::kNoteEdit, QStringLiteral("baka")},
+        {u"katt", false, WordListView::kWord2Edit, QStringLiteral("katt")},
+        {u"k*t", true, WordListView::kWord2Edit, QStringLiteral("kat")},
+        {u"SVAG", false, WordListView::kWord1Edit, QStringLiteral("svag")},
+        {u"baka", false, WordListView::kNoteEdit, QStringLiteral("baka")},
     };
     openGlossary();
     for (const Case& c : cases) {
@@ -214,7 +214,7 @@ TEST_F(Find, SokButtonStoresTheOptionsAndKeepsTheFocusInTheWindow) {
     EXPECT_EQ(f.flag2, 2);
     EXPECT_FALSE(f.searchDown);
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{4});
-    auto* word2 = qobject_cast<QLineEdit*>(view->control(CWin32View::kWord2Edit));
+    auto* word2 = qobject_cast<QLineEdit*>(view->control(WordListView::kWord2Edit));
     EXPECT_EQ(word2->selectedText(), QStringLiteral("katt"));
     EXPECT_TRUE(dialog.isAncestorOf(QApplication::focusWidget()))
         << "the focus stays in the find window";
@@ -360,7 +360,7 @@ TEST_F(Find, SelectingResultsSelectsTheirEntries) {
     QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
                       results->visualRect(results->model()->index(2, 1)).center());
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{9});
-    EXPECT_EQ(qobject_cast<QLineEdit*>(view->control(CWin32View::kWord1Edit))->text(),
+    EXPECT_EQ(qobject_cast<QLineEdit*>(view->control(WordListView::kWord1Edit))->text(),
               QStringLiteral("skal"));
     QTest::mouseClick(results->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       results->visualRect(results->model()->index(0, 0)).center());

@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "NullViewHost.h"
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "model/WordListHistory.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
@@ -51,10 +51,10 @@ int main(int argc, char** argv) {
     history.current().setLanguageName(0, u"Svenska");
     history.current().setLanguageName(1, u"Engelska");
     lexicor::test::NullViewHost host;
-    lexicor::CWin32View view(history, settings, lexicor::builtinResources(), host);
+    lexicor::WordListView view(history, settings, lexicor::builtinResources(), host);
     view.resize(720, 480);
     view.show();
-    view.onInitialUpdate();
+    view.documentLoaded();
     app.processEvents();
     view.grab().save(out.filePath(QStringLiteral("view-empty.png")));
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i)
         history.current().addEntry(kWords[i][0], kWords[i][1], kWords[i][2], i % 3 == 0,
                                    i % 4 == 1);
-    view.onInitialUpdate();
+    view.documentLoaded();
     view.selectEntryRange(3, 4);
     view.list().setCurrentColumn(2);
     app.processEvents();

@@ -14,9 +14,9 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
 #include "editor/ViewHost.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "model/WordListHistory.h"
 #include "platform/ScriptedPrompter.h"
 #include "qt/QtPrinting.h"
@@ -92,18 +92,18 @@ protected:
         history.dropUndoHistory();
         if (!view)
             createView();
-        view->onInitialUpdate();
+        view->documentLoaded();
         QApplication::processEvents();
     }
 
     void createView() {
-        view = std::make_unique<CWin32View>(history, settings, builtinResources(), host);
+        view = std::make_unique<WordListView>(history, settings, builtinResources(), host);
         view->resize(640, 420);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
 
-    CellListCtrl& list() const { return view->list(); }
+    WordTable& list() const { return view->list(); }
     QString cell(int row, int column) const {
         return list().model()->index(row, column).data().toString();
     }
@@ -123,7 +123,7 @@ protected:
     WordListHistory history;
     AppSettings settings;
     RecordingHost host;
-    std::unique_ptr<CWin32View> view;
+    std::unique_ptr<WordListView> view;
 
 private:
     ScopedOverride<Prompter> m_prompterOverride;

@@ -5,9 +5,9 @@
 #include <QScrollBar>
 
 #include "ViewTestSupport.h"
-#include "editor/CellListModel.h"
 #include "editor/EditorImages.h"
 #include "editor/TextFormat.h"
+#include "editor/WordTableModel.h"
 
 namespace lexicor::test {
 namespace {
@@ -19,9 +19,9 @@ const std::vector<Word> kFour = {
     {u"häst", u"horse", u"", true, true},
 };
 
-using WordListView = ViewFixture;
+using WordListViewTest = ViewFixture;
 
-TEST_F(WordListView, ModelStaysConsistentThroughRowsAndColumnsChanging) {
+TEST_F(WordListViewTest, ModelStaysConsistentThroughRowsAndColumnsChanging) {
     open({});
     QAbstractItemModelTester tester(list().model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -39,7 +39,7 @@ TEST_F(WordListView, ModelStaysConsistentThroughRowsAndColumnsChanging) {
     EXPECT_EQ(list().columnCount(), 4);
 }
 
-TEST_F(WordListView, EmptyGlossaryShowsOnlyTheNewEntryRowAndTheSummary) {
+TEST_F(WordListViewTest, EmptyGlossaryShowsOnlyTheNewEntryRowAndTheSummary) {
     open({});
     ASSERT_EQ(list().rowCount(), 1);
     EXPECT_EQ(cell(0, 0), QString());
@@ -50,7 +50,7 @@ TEST_F(WordListView, EmptyGlossaryShowsOnlyTheNewEntryRowAndTheSummary) {
                                           "glosor på Engelska är flaggade."));
 }
 
-TEST_F(WordListView, RowsMapAroundTheInsertionRow) {
+TEST_F(WordListViewTest, RowsMapAroundTheInsertionRow) {
     open(kFour);
     EXPECT_EQ(view->insertionRow(), 4);
     view->setInsertionRow(2);
@@ -71,7 +71,7 @@ TEST_F(WordListView, RowsMapAroundTheInsertionRow) {
     EXPECT_EQ(cell(2, 2), QStringLiteral("<< Ny >>"));
 
     const auto image = [&](int row, int column) {
-        return list().model()->index(row, column).data(CellListModel::ImageRole).toInt();
+        return list().model()->index(row, column).data(WordTableModel::ImageRole).toInt();
     };
     EXPECT_EQ(image(1, 1), editorImages::kFlagged);
     EXPECT_EQ(image(1, 2), editorImages::kUnflagged);
@@ -79,8 +79,8 @@ TEST_F(WordListView, RowsMapAroundTheInsertionRow) {
     EXPECT_EQ(image(2, 3), editorImages::kNewEntry);
     EXPECT_EQ(image(2, 0), -1);
     EXPECT_EQ(image(0, 3), -1);
-    EXPECT_TRUE(list().model()->index(0, 0).data(CellListModel::FixedRole).toBool());
-    EXPECT_FALSE(list().model()->index(0, 1).data(CellListModel::FixedRole).toBool());
+    EXPECT_TRUE(list().model()->index(0, 0).data(WordTableModel::FixedRole).toBool());
+    EXPECT_FALSE(list().model()->index(0, 1).data(WordTableModel::FixedRole).toBool());
 
     view->selectRow(2, true);
     EXPECT_EQ(host.status, QStringLiteral("Här kommer nästa glosa att läggas till."));
@@ -95,7 +95,7 @@ TEST_F(WordListView, RowsMapAroundTheInsertionRow) {
     EXPECT_EQ(cell(0, 1), QStringLiteral("<< Ny >>"));
 }
 
-TEST_F(WordListView, StatusCountsTheSelection) {
+TEST_F(WordListViewTest, StatusCountsTheSelection) {
     open(kFour);
     const QString summary = QStringLiteral(
         "4 glosor, 2 (50%) glosor på Svenska och 2 (50%) glosor på Engelska är flaggade.");
@@ -114,7 +114,7 @@ TEST_F(WordListView, StatusCountsTheSelection) {
                                           "på Engelska är flaggade."));
 }
 
-TEST_F(WordListView, SelectionOperationsSkipTheNewEntryRow) {
+TEST_F(WordListViewTest, SelectionOperationsSkipTheNewEntryRow) {
     open(kFour);
     view->setInsertionRow(1);
     list().selectRanges({{1, 1}, {3, 4}});
@@ -130,7 +130,7 @@ TEST_F(WordListView, SelectionOperationsSkipTheNewEntryRow) {
     EXPECT_EQ(list().selectedRowCount(), 0);
 }
 
-TEST_F(WordListView, SelectionOfAnEntryThatIsGoneRefreshesTheList) {
+TEST_F(WordListViewTest, SelectionOfAnEntryThatIsGoneRefreshesTheList) {
     open(kFour);
     view->selectEntry(3);
     const int entries[2] = {2, 3};
@@ -141,33 +141,33 @@ TEST_F(WordListView, SelectionOfAnEntryThatIsGoneRefreshesTheList) {
     EXPECT_FALSE(view->changeMode());
 }
 
-TEST_F(WordListView, SelectingAnEntryFillsTheEditFields) {
+TEST_F(WordListViewTest, SelectingAnEntryFillsTheEditFields) {
     settings.editor.showEditFields = true;
     open(kFour);
-    auto* commit = qobject_cast<QPushButton*>(view->control(CWin32View::kCommitButton));
+    auto* commit = qobject_cast<QPushButton*>(view->control(WordListView::kCommitButton));
     auto edit = [&](int id) { return qobject_cast<QLineEdit*>(view->control(id))->text(); };
     EXPECT_EQ(commit->text(), QStringLiteral("L&ägg till"));
 
     click(0, 2);
-    EXPECT_EQ(edit(CWin32View::kWord1Edit), QStringLiteral("katt"));
-    EXPECT_EQ(edit(CWin32View::kWord2Edit), QStringLiteral("cat"));
-    EXPECT_EQ(edit(CWin32View::kNoteEdit), QStringLiteral("ett djur"));
+    EXPECT_EQ(edit(WordListView::kWord1Edit), QStringLiteral("katt"));
+    EXPECT_EQ(edit(WordListView::kWord2Edit), QStringLiteral("cat"));
+    EXPECT_EQ(edit(WordListView::kNoteEdit), QStringLiteral("ett djur"));
     EXPECT_TRUE(view->changeMode());
     EXPECT_EQ(commit->text(), QStringLiteral("&Ändra"));
 
     click(view->insertionRow(), 1);
-    EXPECT_EQ(edit(CWin32View::kWord1Edit), QString());
+    EXPECT_EQ(edit(WordListView::kWord1Edit), QString());
     EXPECT_FALSE(view->changeMode());
     EXPECT_EQ(commit->text(), QStringLiteral("L&ägg till"));
 
     click(3, 1);
     view->startNewEntry();
     EXPECT_EQ(list().selectedRowCount(), 0);
-    EXPECT_EQ(edit(CWin32View::kWord1Edit), QString());
-    EXPECT_EQ(QApplication::focusWidget(), view->control(CWin32View::kWord1Edit));
+    EXPECT_EQ(edit(WordListView::kWord1Edit), QString());
+    EXPECT_EQ(QApplication::focusWidget(), view->control(WordListView::kWord1Edit));
 }
 
-TEST_F(WordListView, ClickOnAFlagImageTogglesItAsOneUndoStep) {
+TEST_F(WordListViewTest, ClickOnAFlagImageTogglesItAsOneUndoStep) {
     history.setUndoSize(10);
     open(kFour);
     const int titleUpdates = host.titleUpdates;
@@ -192,7 +192,7 @@ TEST_F(WordListView, ClickOnAFlagImageTogglesItAsOneUndoStep) {
     EXPECT_FALSE(history.isFlagged(1, 0));
 }
 
-TEST_F(WordListView, SpaceTogglesTheFlagsOfTheSelectionInTheCurrentLanguage) {
+TEST_F(WordListViewTest, SpaceTogglesTheFlagsOfTheSelectionInTheCurrentLanguage) {
     history.setUndoSize(10);
     open(kFour);
     list().setFocus();
@@ -207,7 +207,7 @@ TEST_F(WordListView, SpaceTogglesTheFlagsOfTheSelectionInTheCurrentLanguage) {
     EXPECT_EQ(history.undoCount(), 1);
 }
 
-TEST_F(WordListView, CurrentColumnIsNeverTheNumberColumn) {
+TEST_F(WordListViewTest, CurrentColumnIsNeverTheNumberColumn) {
     open(kFour);
     list().setFocus();
     EXPECT_EQ(list().currentColumn(), 1);
@@ -222,7 +222,7 @@ TEST_F(WordListView, CurrentColumnIsNeverTheNumberColumn) {
     EXPECT_EQ(view->currentField(), 2);
 }
 
-TEST_F(WordListView, ColumnsFollowTheViewSettings) {
+TEST_F(WordListViewTest, ColumnsFollowTheViewSettings) {
     open(kFour);
     auto headers = [&] {
         QStringList h;
@@ -258,7 +258,7 @@ TEST_F(WordListView, ColumnsFollowTheViewSettings) {
     EXPECT_EQ(list().columnHeader(2), QStringLiteral("Tyska"));
 }
 
-TEST_F(WordListView, OpeningAGlossaryWithNotesShowsTheNoteColumn) {
+TEST_F(WordListViewTest, OpeningAGlossaryWithNotesShowsTheNoteColumn) {
     settings.editor.showNotes = false;
     open({{u"a", u"b"}});
     EXPECT_FALSE(settings.editor.showNotes);
@@ -268,7 +268,7 @@ TEST_F(WordListView, OpeningAGlossaryWithNotesShowsTheNoteColumn) {
     EXPECT_EQ(list().columnCount(), 4);
 }
 
-TEST_F(WordListView, ColumnWidthsShareTheListWidth) {
+TEST_F(WordListViewTest, ColumnWidthsShareTheListWidth) {
     open(kFour);
     const int available =
         list().width() - list().style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 10;
@@ -289,7 +289,7 @@ TEST_F(WordListView, ColumnWidthsShareTheListWidth) {
     EXPECT_EQ(list().columnWidth(0), wide + 30);
 }
 
-TEST_F(WordListView, TypeAheadFindsTheWordInTheCurrentLanguage) {
+TEST_F(WordListViewTest, TypeAheadFindsTheWordInTheCurrentLanguage) {
     settings.editor.quickedit = false;
     open(kFour);
     view->setInsertionRow(1);
@@ -310,7 +310,7 @@ TEST_F(WordListView, TypeAheadFindsTheWordInTheCurrentLanguage) {
     EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1}));
 }
 
-TEST_F(WordListView, QuickEditEnterAndF2) {
+TEST_F(WordListViewTest, QuickEditEnterAndF2) {
     open(kFour);
     list().setFocus();
     view->selectRow(1, true);
@@ -334,7 +334,7 @@ TEST_F(WordListView, QuickEditEnterAndF2) {
     EXPECT_EQ(list().editor()->text(), QStringLiteral("v"));
     QTest::keyClick(list().editor(), Qt::Key_Tab);
     EXPECT_FALSE(list().isEditing());
-    EXPECT_EQ(list().lastEndKey(), CellListCtrl::EndKey::Tab);
+    EXPECT_EQ(list().lastEndKey(), WordTable::EndKey::Tab);
 
     // The new-entry row is edited from an empty text.
     view->selectRow(view->insertionRow(), true);
@@ -342,7 +342,7 @@ TEST_F(WordListView, QuickEditEnterAndF2) {
     ASSERT_TRUE(list().isEditing());
     EXPECT_EQ(list().editor()->text(), QString());
     QTest::keyClick(list().editor(), Qt::Key_Return);
-    EXPECT_EQ(list().lastEndKey(), CellListCtrl::EndKey::Enter);
+    EXPECT_EQ(list().lastEndKey(), WordTable::EndKey::Enter);
 
     settings.editor.quickedit = false;
     list().setQuickEdit(false);
@@ -350,7 +350,7 @@ TEST_F(WordListView, QuickEditEnterAndF2) {
     EXPECT_FALSE(list().isEditing());
 }
 
-TEST_F(WordListView, EditorLosingTheFocusEndsTheEditUnlessTheSpecialCharactersTakeIt) {
+TEST_F(WordListViewTest, EditorLosingTheFocusEndsTheEditUnlessTheSpecialCharactersTakeIt) {
     open(kFour);
     QLineEdit special(view.get());
     host.specialCharacters = &special;
@@ -368,7 +368,7 @@ TEST_F(WordListView, EditorLosingTheFocusEndsTheEditUnlessTheSpecialCharactersTa
     EXPECT_FALSE(list().isEditing());
 }
 
-TEST_F(WordListView, DoubleClickPlacesTheInsertionRowOrEditsTheCell) {
+TEST_F(WordListViewTest, DoubleClickPlacesTheInsertionRowOrEditsTheCell) {
     open(kFour);
     doubleClick(1, 0);
     EXPECT_EQ(view->insertionRow(), 1);
@@ -386,7 +386,7 @@ TEST_F(WordListView, DoubleClickPlacesTheInsertionRowOrEditsTheCell) {
     EXPECT_EQ(list().editor()->text(), QStringLiteral("cat"));
 }
 
-TEST_F(WordListView, ContextMenuOpensAtTheMouseOrTheCurrentCell) {
+TEST_F(WordListViewTest, ContextMenuOpensAtTheMouseOrTheCurrentCell) {
     open(kFour);
     const QPoint at = cellCentre(2, 2);
     QContextMenuEvent mouse(QContextMenuEvent::Mouse, at, list().viewport()->mapToGlobal(at));
@@ -408,33 +408,33 @@ TEST_F(WordListView, ContextMenuOpensAtTheMouseOrTheCurrentCell) {
               list().viewport()->mapToGlobal(QPoint(current.left(), current.center().y())));
 }
 
-TEST_F(WordListView, LabelsShowTheHeaderAndReportClicks) {
+TEST_F(WordListViewTest, LabelsShowTheHeaderAndReportClicks) {
     settings.editor.showEditFields = true;
     history.current().setAuthor(u"Anna & Per");
     history.current().setLanguageName(0, u"R&B");
     open(kFour);
     auto label = [&](int id) { return qobject_cast<QLabel*>(view->control(id)); };
-    EXPECT_EQ(label(CWin32View::kAuthorLabel)->text(), QStringLiteral("Författare: Anna & Per"));
-    EXPECT_EQ(label(CWin32View::kLanguage1Label)->text(), QStringLiteral("&1 R&&B:"));
-    EXPECT_EQ(label(CWin32View::kLanguage2Label)->text(), QStringLiteral("&2 Engelska:"));
-    EXPECT_EQ(label(CWin32View::kNoteLabel)->text(), QStringLiteral("&3 Anteckning:"));
+    EXPECT_EQ(label(WordListView::kAuthorLabel)->text(), QStringLiteral("Författare: Anna & Per"));
+    EXPECT_EQ(label(WordListView::kLanguage1Label)->text(), QStringLiteral("&1 R&&B:"));
+    EXPECT_EQ(label(WordListView::kLanguage2Label)->text(), QStringLiteral("&2 Engelska:"));
+    EXPECT_EQ(label(WordListView::kNoteLabel)->text(), QStringLiteral("&3 Anteckning:"));
 
-    QTest::mouseClick(label(CWin32View::kCommentsLabel), Qt::LeftButton);
-    QTest::mouseClick(label(CWin32View::kLanguage2Label), Qt::LeftButton);
+    QTest::mouseClick(label(WordListView::kCommentsLabel), Qt::LeftButton);
+    QTest::mouseClick(label(WordListView::kLanguage2Label), Qt::LeftButton);
     EXPECT_EQ(host.properties, (std::vector<int>{3, 1}));
 }
 
-TEST_F(WordListView, EditAreaSitsUnderTheListWhenShown) {
+TEST_F(WordListViewTest, EditAreaSitsUnderTheListWhenShown) {
     settings.editor.showEditFields = true;
     open(kFour);
-    QWidget* edits[3] = {view->control(CWin32View::kWord1Edit),
-                         view->control(CWin32View::kWord2Edit),
-                         view->control(CWin32View::kNoteEdit)};
-    QWidget* labels[3] = {view->control(CWin32View::kLanguage1Label),
-                          view->control(CWin32View::kLanguage2Label),
-                          view->control(CWin32View::kNoteLabel)};
-    QWidget* newButton = view->control(CWin32View::kNewEntryButton);
-    QWidget* commit = view->control(CWin32View::kCommitButton);
+    QWidget* edits[3] = {view->control(WordListView::kWord1Edit),
+                         view->control(WordListView::kWord2Edit),
+                         view->control(WordListView::kNoteEdit)};
+    QWidget* labels[3] = {view->control(WordListView::kLanguage1Label),
+                          view->control(WordListView::kLanguage2Label),
+                          view->control(WordListView::kNoteLabel)};
+    QWidget* newButton = view->control(WordListView::kNewEntryButton);
+    QWidget* commit = view->control(WordListView::kCommitButton);
 
     EXPECT_LT(list().geometry().bottom(), edits[0]->geometry().top());
     for (int i = 0; i < 3; ++i) {
@@ -465,13 +465,13 @@ TEST_F(WordListView, EditAreaSitsUnderTheListWhenShown) {
     EXPECT_TRUE(list().hasFocus());
 }
 
-TEST_F(WordListView, FirstSetUpAndEveryInitialisation) {
+TEST_F(WordListViewTest, FirstSetUpAndEveryInitialisation) {
     settings.firstRun = true;
     prompter.answer(MessageAnswer::No);
     settings.editor.lang1first = false;
     // At start-up the document's New refreshes the view before its first set-up.
     createView();
-    view->onUpdate();
+    view->documentRefreshed();
     open({});
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].text.startsWith(
@@ -485,7 +485,7 @@ TEST_F(WordListView, FirstSetUpAndEveryInitialisation) {
     // A New after start-up names the languages first; with hidden edit fields its
     // empty glossary starts editing «<< Ny >>", here in language 2 because lang1first
     // is off.
-    view->onUpdate();
+    view->documentRefreshed();
     EXPECT_EQ(host.properties, std::vector<int>{0});
     open({});
     ASSERT_TRUE(list().isEditing());

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     WordListHistory history;
     fill(history);
     AppSettings settings;
-    settings.SetDefaults();
+    settings.setDefaults();
     settings.quiz.order = 0;
     settings.quiz.showAnswer = false;
     Random::instance().seed(11);

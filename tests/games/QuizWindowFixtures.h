@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/ResourceTexts.h"
+#include "games/WindowTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Sound.h"

@@ -8,7 +8,7 @@
 
 #include "games/EntryChangeDialog.h"
 #include "games/QuizDialog.h"
-#include "games/QuizDialogs.h"
+#include "games/QuizDialogFactory.h"
 #include "games/QuizWindowFixtures.h"
 #include "games/ResultDialog.h"
 #include "games/RunQuiz.h"

@@ -55,7 +55,7 @@ protected:
 TEST_F(LanguageModuleTest, UsableModuleFillsEveryField) {
     const auto path = write("english.lexmod", readFixture());
     LanguageModule entry;
-    ASSERT_EQ(ValidateModule(path, &entry), moduleUsable);
+    ASSERT_EQ(validateModule(path, &entry), moduleUsable);
     EXPECT_TRUE(entry.valid);
     EXPECT_EQ(entry.path, path);
     EXPECT_EQ(entry.languageName, u"English");
@@ -71,7 +71,7 @@ TEST_F(LanguageModuleTest, UsableModuleFillsEveryField) {
               u"Lexicor will use this language module the next time you start it.");
     ASSERT_NE(entry.image, nullptr);
     EXPECT_EQ(entry.image->pixel(0, 7), 0xC8102Eu) << "the module's own symbol";
-    EXPECT_EQ(ValidateModule(path, nullptr), moduleUsable);
+    EXPECT_EQ(validateModule(path, nullptr), moduleUsable);
 }
 
 TEST_F(LanguageModuleTest, OtherVersionFillsOnlyNameAndPath) {
@@ -81,7 +81,7 @@ TEST_F(LanguageModuleTest, OtherVersionFillsOnlyNameAndPath) {
                                                        std::string("\"") + tag + "\""));
         LanguageModule entry;
         entry.okText = u"stale";
-        EXPECT_EQ(ValidateModule(path, &entry), moduleWrongVersion);
+        EXPECT_EQ(validateModule(path, &entry), moduleWrongVersion);
         EXPECT_FALSE(entry.valid);
         EXPECT_EQ(entry.languageName, u"English");
         EXPECT_EQ(entry.path, path);
@@ -108,18 +108,18 @@ TEST_F(LanguageModuleTest, DamagedOrMissingModuleCannotBeLoaded) {
         SCOPED_TRACE(c.name);
         const auto path = write(std::string(c.name) + ".lexmod", c.content);
         LanguageModule entry;
-        EXPECT_EQ(ValidateModule(path, &entry), moduleCannotBeLoaded);
+        EXPECT_EQ(validateModule(path, &entry), moduleCannotBeLoaded);
         EXPECT_EQ(loadLanguageModule(path), moduleCannotBeLoaded);
         EXPECT_EQ(loadString(61014), u"Det gick inte att spara filen %s.") << "nothing half used";
         EXPECT_EQ(loadedModulePath(), u"");
     }
-    EXPECT_EQ(ValidateModule(text::fromUtf8((m_dir / "absent.lexmod").string()), nullptr),
+    EXPECT_EQ(validateModule(text::fromUtf8((m_dir / "absent.lexmod").string()), nullptr),
               moduleCannotBeLoaded);
-    EXPECT_EQ(ValidateModule(text::fromUtf8(m_dir.string()), nullptr), moduleCannotBeLoaded)
+    EXPECT_EQ(validateModule(text::fromUtf8(m_dir.string()), nullptr), moduleCannotBeLoaded)
         << "a folder";
     const fs::path fifo = m_dir / "pipe.lexmod";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ValidateModule(text::fromUtf8(fifo.string()), nullptr), moduleCannotBeLoaded)
+    EXPECT_EQ(validateModule(text::fromUtf8(fifo.string()), nullptr), moduleCannotBeLoaded)
         << "a pipe is not read, so it cannot block";
 }
 
@@ -205,6 +205,6 @@ TEST_F(LanguageModuleTest, ModuleListTakesFilesBeforeSubfoldersAndSkipsBadOnes) 
     EXPECT_EQ(list[3].languageName, u"English");
 
     std::vector<LanguageModule> none;
-    FindModules(program + u"absent/", program, true, none);
+    findModules(program + u"absent/", program, true, none);
     EXPECT_TRUE(none.empty());
 }

@@ -237,7 +237,7 @@ protected:
     AppSettings loadWith(const Row& row, RegistryValue value) {
         store.setValue(path(row), row.name, std::move(value));
         AppSettings settings(store);
-        settings.Load();
+        settings.load();
         return settings;
     }
 
@@ -264,10 +264,10 @@ TEST_F(AppSettingsTest, EveryValueLoadsSavesAndRangeChecks) {
         }
     } order;
     AppSettings fresh(store);
-    fresh.Load();
+    fresh.load();
     fresh.visitStored(order);
     ASSERT_EQ(order.seen.size(), rows.size());
-    ASSERT_TRUE(fresh.Save());
+    ASSERT_TRUE(fresh.save());
 
     for (std::size_t n = 0; n < rows.size(); ++n) {
         const Row& row = rows[n];
@@ -293,7 +293,7 @@ TEST_F(AppSettingsTest, EveryValueLoadsSavesAndRangeChecks) {
                      .boolean)
                 << "8 bytes of data read as 0";
             AppSettings nonZero = loadWith(row, RegistryValue::binary32(-5));
-            nonZero.Serialize(false);
+            nonZero.serialize(false);
             EXPECT_EQ(*store.findValue(path(row), row.name), RegistryValue::binary32(1));
             break;
         }
@@ -329,7 +329,7 @@ TEST_F(AppSettingsTest, EveryValueLoadsSavesAndRangeChecks) {
                 << "8 bytes of data read as 0, then range-checked";
             AppSettings saving = loadWith(row, RegistryValue::binary32(def));
             *Field(saving, row).integer = 123456;
-            saving.Serialize(false);
+            saving.serialize(false);
             EXPECT_EQ(*store.findValue(path(row), row.name), RegistryValue::binary32(123456))
                 << "saving checks no bounds";
             break;
@@ -358,7 +358,7 @@ TEST_F(AppSettingsTest, EveryValueLoadsSavesAndRangeChecks) {
 
 TEST_F(AppSettingsTest, FreshProfileYieldsDefaultsAndFirstRun) {
     AppSettings settings(store);
-    settings.Load();
+    settings.load();
     EXPECT_TRUE(settings.firstRun);
     EXPECT_EQ(store.fileState(), RegistryStore::FileState::absent);
     for (const char16_t* group :
@@ -370,14 +370,14 @@ TEST_F(AppSettingsTest, FreshProfileYieldsDefaultsAndFirstRun) {
     EXPECT_TRUE(settings.editor.groupFlagged);
     EXPECT_FALSE(settings.editor.sortByLength);
     EXPECT_EQ(settings.quiz, QuizSettings::defaults());
-    ASSERT_TRUE(settings.Save());
+    ASSERT_TRUE(settings.save());
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "settings.conf"));
 
     RegistryStore again(folder.file("settings.conf"));
     AppSettings next(again);
-    next.Load();
+    next.load();
     EXPECT_FALSE(next.firstRun) << "autoOpen now exists";
-    next.Save();
+    next.save();
     EXPECT_TRUE(settings.firstRun) << "firstRun is never cleared during a run";
 }
 
@@ -391,7 +391,7 @@ TEST_F(AppSettingsTest, FreshRecordHoldsTheDefaultsButTheTexts) {
     } clear;
     AppSettings fresh(store);
     AppSettings defaults(store);
-    defaults.SetDefaults();
+    defaults.setDefaults();
     defaults.visitStored(clear);
     EXPECT_EQ(fresh.editor, defaults.editor);
     EXPECT_EQ(fresh.find, defaults.find);
@@ -406,7 +406,7 @@ TEST_F(AppSettingsTest, FreshRecordHoldsTheDefaultsButTheTexts) {
 
 TEST_F(AppSettingsTest, ResetKeepsTheLanguageChoiceAndTakesTextsFromTheModule) {
     AppSettings settings(store);
-    settings.Load();
+    settings.load();
     settings.misc.languageFile = u"lexmod/english.lexmod";
     settings.misc.plugInUse = true;
     settings.find.findText = u"hund";
@@ -416,7 +416,7 @@ TEST_F(AppSettingsTest, ResetKeepsTheLanguageChoiceAndTakesTextsFromTheModule) {
 
     ASSERT_EQ(loadLanguageModule(text::fromUtf8(LEXICOR_TEST_DATA "/resources/english.lexmod")),
               moduleUsable);
-    settings.SetDefaults();
+    settings.setDefaults();
     releaseLanguageModule();
 
     EXPECT_EQ(settings.misc.languageFile, u"lexmod/english.lexmod");
@@ -428,7 +428,7 @@ TEST_F(AppSettingsTest, ResetKeepsTheLanguageChoiceAndTakesTextsFromTheModule) {
     EXPECT_TRUE(settings.easyKey.keys.empty());
     EXPECT_EQ(settings.editor.language1, u"Swedish");
     EXPECT_EQ(settings.editor.standardComments, u"Created %date");
-    EXPECT_EQ(settings.table.replaceAsterisc, u" / ");
+    EXPECT_EQ(settings.table.replaceAsterisk, u" / ");
     EXPECT_EQ(settings.misc.fontName, u"Tahoma") << "literal defaults stay";
 }
 
@@ -450,9 +450,9 @@ TEST_F(AppSettingsTest, KeysListSplitsTrimsAndJoins) {
         SCOPED_TRACE(text::toUtf8(c.stored));
         store.setValue(kRoot + u"\\easykey", u"keys", RegistryValue::text(c.stored));
         AppSettings settings(store);
-        settings.Load();
+        settings.load();
         EXPECT_EQ(settings.easyKey.keys, c.keys);
-        settings.Save();
+        settings.save();
         EXPECT_EQ(*store.findValue(kRoot + u"\\easykey", u"keys"),
                   RegistryValue::text(c.savedBack));
     }

@@ -49,7 +49,7 @@ TEST(SettingsReport, OneLinePerStoredValue) {
     TempFolder folder;
     RegistryStore store(folder.file("settings.conf"));
     AppSettings settings(store);
-    settings.SetDefaults();
+    settings.setDefaults();
     settings.easyKey.keys = {u"é", u"\"q\""};
     settings.quiz.players = u"Anna\nBo";
     const auto lines = settingsReport(settings);

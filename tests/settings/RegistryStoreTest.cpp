@@ -111,7 +111,7 @@ TEST(RegistryStore, BadFileIsSetAsideAndReplacedByTheNextSave) {
 
     RegistryStore store(folder.file("settings.conf"));
     AppSettings settings(store);
-    settings.Load();
+    settings.load();
     EXPECT_EQ(settings.misc.fontSize, 11) << "the defaults are used";
     EXPECT_TRUE(settings.firstRun);
     EXPECT_EQ(store.fileState(), RegistryStore::FileState::setAside);
@@ -123,10 +123,10 @@ TEST(RegistryStore, BadFileIsSetAsideAndReplacedByTheNextSave) {
     EXPECT_EQ(readFile(folder.path() / files[0]), bad) << "kept as it was";
 
     settings.misc.fontSize = 14;
-    ASSERT_TRUE(settings.Save());
+    ASSERT_TRUE(settings.save());
     RegistryStore again(folder.file("settings.conf"));
     AppSettings reloaded(again);
-    reloaded.Load();
+    reloaded.load();
     EXPECT_EQ(again.fileState(), RegistryStore::FileState::read);
     EXPECT_EQ(reloaded.misc.fontSize, 14);
     EXPECT_EQ(filesIn(folder.path()).size(), 2u);

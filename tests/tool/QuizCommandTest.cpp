@@ -67,9 +67,9 @@ protected:
         RegistryStore store(text::fromUtf8(
             (m_dir / "config" / "Alder Fen Studios" / "Lexicor" / "settings.conf").string()));
         AppSettings settings(store);
-        settings.SetDefaults();
+        settings.setDefaults();
         change(settings.quiz);
-        ASSERT_TRUE(settings.Save());
+        ASSERT_TRUE(settings.save());
     }
 
     WordList reload() {

@@ -1,21 +1,21 @@
-#include "editor/CellListModel.h"
+#include "editor/WordTableModel.h"
 
-#include "editor/CellListClient.h"
+#include "editor/WordTableClient.h"
 
 namespace lexicor {
 
-CellListModel::CellListModel(CellListClient& client, QObject* parent)
+WordTableModel::WordTableModel(WordTableClient& client, QObject* parent)
     : QAbstractTableModel(parent), m_client(client) {}
 
-int CellListModel::rowCount(const QModelIndex& parent) const {
+int WordTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
 }
 
-int CellListModel::columnCount(const QModelIndex& parent) const {
+int WordTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_headers.size());
 }
 
-QVariant CellListModel::data(const QModelIndex& index, int role) const {
+QVariant WordTableModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const int row = index.row();
@@ -38,19 +38,19 @@ QVariant CellListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QVariant CellListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant WordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < m_headers.size())
         return m_headers[section];
     return {};
 }
 
-Qt::ItemFlags CellListModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags WordTableModel::flags(const QModelIndex& index) const {
     // Editing is the control's own in-place editor, never Qt's delegate editor.
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void CellListModel::setRows(int count) {
+void WordTableModel::setRows(int count) {
     count = qMax(0, count);
     if (count > m_rows) {
         beginInsertRows({}, m_rows, count - 1);
@@ -63,14 +63,14 @@ void CellListModel::setRows(int count) {
     }
 }
 
-void CellListModel::insertHeader(int position, const QString& text) {
+void WordTableModel::insertHeader(int position, const QString& text) {
     position = qBound(0, position, static_cast<int>(m_headers.size()));
     beginInsertColumns({}, position, position);
     m_headers.insert(position, text);
     endInsertColumns();
 }
 
-void CellListModel::removeHeader(int position) {
+void WordTableModel::removeHeader(int position) {
     if (position < 0 || position >= m_headers.size())
         return;
     beginRemoveColumns({}, position, position);
@@ -78,18 +78,18 @@ void CellListModel::removeHeader(int position) {
     endRemoveColumns();
 }
 
-void CellListModel::setHeaderText(int column, const QString& text) {
+void WordTableModel::setHeaderText(int column, const QString& text) {
     if (column < 0 || column >= m_headers.size() || m_headers[column] == text)
         return;
     m_headers[column] = text;
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
 }
 
-QString CellListModel::headerText(int column) const {
+QString WordTableModel::headerText(int column) const {
     return column >= 0 && column < m_headers.size() ? m_headers[column] : QString();
 }
 
-void CellListModel::rowsChanged(int first, int last) {
+void WordTableModel::rowsChanged(int first, int last) {
     if (m_rows == 0 || m_headers.isEmpty())
         return;
     first = qBound(0, first, m_rows - 1);

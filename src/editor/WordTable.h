@@ -10,23 +10,23 @@
 
 namespace lexicor {
 
-class CellListClient;
-class CellListModel;
+class WordTableClient;
+class WordTableModel;
 
 // A report list with virtual rows, a current column, per-cell images and in-place
 // editing of one cell. It holds only a row count and the column headers and asks
 // its client for every cell when it draws.
-class CellListCtrl : public QTableView {
+class WordTable : public QTableView {
     Q_OBJECT
 
 public:
     // The key that ended the last in-place edit.
     enum class EndKey { None, Enter, Tab };
 
-    explicit CellListCtrl(CellListClient& client, QWidget* parent = nullptr);
-    ~CellListCtrl() override;
+    explicit WordTable(WordTableClient& client, QWidget* parent = nullptr);
+    ~WordTable() override;
 
-    CellListModel& cellModel() const { return *m_model; }
+    WordTableModel& cellModel() const { return *m_model; }
 
     // Rows.
     int rowCount() const;
@@ -110,8 +110,8 @@ private:
     void finishEdit(bool commit, EndKey key);
     QRect textRect(int row, int column) const;
 
-    CellListClient& m_client;
-    CellListModel* m_model;
+    WordTableClient& m_client;
+    WordTableModel* m_model;
     int m_currentColumn = -1;
     int m_hotRow = -1;
 

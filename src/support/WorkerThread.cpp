@@ -1,24 +1,24 @@
-#include "support/CThread.h"
+#include "support/WorkerThread.h"
 
 #include <system_error>
 
 namespace lexicor {
 
-CThread::~CThread() {
-    Stop(true);
+WorkerThread::~WorkerThread() {
+    stop(true);
 }
 
-bool CThread::Start(std::uint32_t param) {
+bool WorkerThread::start(std::uint32_t param) {
     // Only the window's thread starts workers; a worker restarting itself would
     // have to wait for its own end.
     if (m_thread.joinable() && m_thread.get_id() == std::this_thread::get_id())
         return false;
-    Stop(true);
+    stop(true);
     m_param = param;
     m_keepRunning.store(true, std::memory_order_release);
     m_hasThread.store(true, std::memory_order_release);
     try {
-        m_thread = std::thread(&CThread::entry, this);
+        m_thread = std::thread(&WorkerThread::entry, this);
     } catch (const std::system_error&) {
         m_keepRunning.store(false, std::memory_order_release);
         m_hasThread.store(false, std::memory_order_release);
@@ -27,22 +27,22 @@ bool CThread::Start(std::uint32_t param) {
     return true;
 }
 
-void CThread::Stop(bool wait) {
+void WorkerThread::stop(bool wait) {
     m_keepRunning.store(false, std::memory_order_release);
     // A worker that has ended by itself is joined too, which returns at once.
     if (wait)
         join();
 }
 
-void CThread::join() {
+void WorkerThread::join() {
     // A worker that stops itself cannot wait for its own end.
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
         m_thread.join();
 }
 
-void CThread::entry() noexcept {
+void WorkerThread::entry() noexcept {
     try {
-        Run(m_param);
+        run(m_param);
     } catch (...) {
         // The window learns of the end only from what the worker posted before.
     }

@@ -1,4 +1,4 @@
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,18 +15,18 @@
 #include <QToolBar>
 
 #include "app/AppIcons.h"
-#include "app/CWin32Doc.h"
 #include "app/ClipboardCommandWiring.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/EditorCommandWiring.h"
+#include "app/GlossaryDocument.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
 #include "editor/DuplicateCommands.h"
 #include "editor/FindWindow.h"
-#include "games/QuizDialogs.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
+#include "games/QuizDialogFactory.h"
 #include "games/QuizSettingsSheet.h"
 #include "games/RunQuiz.h"
 #include "platform/LockKeys.h"
@@ -68,23 +68,24 @@ QStringList droppedFiles(const QMimeData* data) {
 
 } // namespace
 
-CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, ProfileData& profile,
+MainWindow::MainWindow(AppSettings& settings, RecentFileList& recentFiles, ProfileData& profile,
                        const Resources& resources, QWidget* parent)
     : QMainWindow(parent), m_settings(settings), m_recentFiles(recentFiles), m_profile(profile),
-      m_resources(resources), m_docManager(recentFiles),
+      m_resources(resources), m_fileNamePrompt(recentFiles),
       m_commands(new CommandTable(resources, kMainMenuId, this)),
-      m_doc(new CWin32Doc(settings, recentFiles, m_docManager, this)) {
-    setObjectName(QStringLiteral("mainFrame"));
+      m_doc(new GlossaryDocument(settings, recentFiles, m_fileNamePrompt, this)) {
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(applicationIcon());
     m_doc->setOwnerWindow(this);
 
-    m_view = new CWin32View(m_doc->history(), settings, resources, *this, this);
+    m_view = new WordListView(m_doc->history(), settings, resources, *this, this);
     setCentralWidget(m_view);
     m_find = new FindWindow(*m_view, m_doc->history(), settings, resources);
-    connect(m_doc, &CWin32Doc::titleChanged, this, &CMainFrame::showTitle);
-    connect(m_doc, &CWin32Doc::contentsCleared, m_view, &CWin32View::clearRows);
-    connect(m_doc, &CWin32Doc::viewsUpdateRequested, m_view, &CWin32View::onUpdate);
-    showTitle(m_doc->frameTitle());
+    connect(m_doc, &GlossaryDocument::titleChanged, this, &MainWindow::showTitle);
+    connect(m_doc, &GlossaryDocument::contentsCleared, m_view, &WordListView::clearRows);
+    connect(m_doc, &GlossaryDocument::viewsUpdateRequested, m_view,
+            &WordListView::documentRefreshed);
+    showTitle(m_doc->windowTitle());
 
     m_commands->setLanguageNameSource(
         [this](int language) { return toQString(m_doc->history().languageName(language)); });
@@ -92,7 +93,7 @@ CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, Profi
     buildMenuBar(*menuBar(), *m_commands, resources);
     createToolBar();
     createStatusBar();
-    connect(m_commands, &CommandTable::idle, this, &CMainFrame::updateLockPanes);
+    connect(m_commands, &CommandTable::idle, this, &MainWindow::updateLockPanes);
     m_commands->startIdleUpdates();
 
     if (const auto state = m_profile.toolbarState())
@@ -104,7 +105,7 @@ CMainFrame::CMainFrame(AppSettings& settings, RecentFileList& recentFiles, Profi
     qApp->installEventFilter(this);
 }
 
-CMainFrame::~CMainFrame() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     m_commands->stopIdleUpdates();
     // The view's handlers go while the table is there; then the table goes before
@@ -116,7 +117,7 @@ CMainFrame::~CMainFrame() {
     m_commands = nullptr;
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
         watched != this && watched->isWidgetType() &&
@@ -133,25 +134,25 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::showTitle(const QString& title) {
+void MainWindow::showTitle(const QString& title) {
     // Qt reads "[*]" as the place of its own modified mark; a file name may hold it.
     QString shown = title;
     shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(shown);
 }
 
-QString CMainFrame::text(int id) const {
+QString MainWindow::text(int id) const {
     return toQString(m_resources.string(id));
 }
 
-void CMainFrame::createCommands() {
+void MainWindow::createCommands() {
     using namespace cmd;
     CommandTable& c = *m_commands;
     c.setHandler(kFileNew, this, [this] { fileNew(); });
     c.setHandler(kFileOpen, this, [this] { fileOpen(); });
-    c.setHandler(kFileSave, this, [this] { m_doc->doFileSave(); });
-    c.setHandler(kFileSaveAs, this, [this] { m_doc->doSave(QString(), true); });
-    c.setHandler(kFileSendMail, this, [this] { m_doc->onFileSendMail(); });
+    c.setHandler(kFileSave, this, [this] { m_doc->saveOrAsk(); });
+    c.setHandler(kFileSaveAs, this, [this] { m_doc->save(QString(), true); });
+    c.setHandler(kFileSendMail, this, [this] { m_doc->sendMail(); });
     c.setRangeHandler(
         kRecentFile1, kRecentFile1 + ProfileData::kRecentFileCount - 1, this,
         [this](int id) {
@@ -211,7 +212,7 @@ void CMainFrame::createCommands() {
     c.updateAll();
 }
 
-void CMainFrame::runQuizCommand(int id) {
+void MainWindow::runQuizCommand(int id) {
     // The check shows the wait cursor while it looks, but not over its question.
     if (!checkDuplicatesBeforeQuiz(m_doc->history(), m_settings.editor, m_resources, this))
         return;
@@ -236,7 +237,7 @@ void CMainFrame::runQuizCommand(int id) {
         m_view->refreshAll();
 }
 
-void CMainFrame::updateRecentFileItem(CommandUpdate& u) const {
+void MainWindow::updateRecentFileItem(CommandUpdate& u) const {
     const int index = u.id() - cmd::kRecentFile1;
     const QStringList& files = m_recentFiles.files();
     if (files.isEmpty()) {
@@ -251,7 +252,7 @@ void CMainFrame::updateRecentFileItem(CommandUpdate& u) const {
         u.setText(m_recentFiles.menuText(index));
 }
 
-void CMainFrame::createToolBar() {
+void MainWindow::createToolBar() {
     m_toolBar = addToolBar(text(kToolBarCaption));
     m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setIconSize(QSize(16, 16));
@@ -264,7 +265,7 @@ void CMainFrame::createToolBar() {
     }
 }
 
-void CMainFrame::createStatusBar() {
+void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
     m_messagePane = new QLabel(text(kIdleMessage), bar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
@@ -282,7 +283,7 @@ void CMainFrame::createStatusBar() {
     updateLockPanes();
 }
 
-void CMainFrame::updateLockPanes() {
+void MainWindow::updateLockPanes() {
     static constexpr LockKey keys[3] = {LockKey::Caps, LockKey::Num, LockKey::Scroll};
     for (int pane = 0; pane < 3; ++pane) {
         const std::optional<bool> on = LockKeyState::current().isOn(keys[pane]);
@@ -292,37 +293,37 @@ void CMainFrame::updateLockPanes() {
     }
 }
 
-QString CMainFrame::statusText() const {
+QString MainWindow::statusText() const {
     return m_messagePane->text();
 }
 
-QString CMainFrame::lockPaneText(int pane) const {
+QString MainWindow::lockPaneText(int pane) const {
     return m_lockPanes[pane]->text();
 }
 
-bool CMainFrame::fileNew() {
-    if (!m_doc->saveModified())
+bool MainWindow::fileNew() {
+    if (!m_doc->askToSaveChanges())
         return false;
-    m_doc->onNewDocument();
-    m_view->onInitialUpdate();
+    m_doc->newDocument();
+    m_view->documentLoaded();
     return true;
 }
 
-void CMainFrame::fileOpen() {
+void MainWindow::fileOpen() {
     QString name;
-    if (m_docManager.doPromptFileName(name, kOpenTitle, true, this))
+    if (m_fileNamePrompt.promptFileName(name, kOpenTitle, true, this))
         openDocumentFile(name);
 }
 
-bool CMainFrame::openDocumentFile(const QString& path) {
-    if (!m_doc->saveModified())
+bool MainWindow::openDocumentFile(const QString& path) {
+    if (!m_doc->askToSaveChanges())
         return false;
-    const int result = m_doc->onOpenDocument(path);
-    m_view->onInitialUpdate();
+    const int result = m_doc->openDocument(path);
+    m_view->documentLoaded();
     return result != 0;
 }
 
-void CMainFrame::showWithSavedPlacement() {
+void MainWindow::showWithSavedPlacement() {
     const ProfileData::WindowPlacement saved = m_profile.windowPlacement();
     QScreen* screen = QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -353,7 +354,7 @@ void CMainFrame::showWithSavedPlacement() {
         show();
 }
 
-void CMainFrame::savePlacement() {
+void MainWindow::savePlacement() {
     const QByteArray state = saveState();
     m_profile.setToolbarState(std::vector<std::uint8_t>(state.begin(), state.end()));
 
@@ -369,21 +370,21 @@ void CMainFrame::savePlacement() {
     m_profile.setWindowPlacement(placement);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     savePlacement();
-    if (!m_doc->saveModified()) {
+    if (!m_doc->askToSaveChanges()) {
         event->ignore();
         return;
     }
     event->accept();
 }
 
-void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (!droppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void CMainFrame::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const QStringList files = droppedFiles(event->mimeData());
     if (files.isEmpty())
         return;
@@ -394,36 +395,36 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         showMessage(this, text(kSeveralFilesDropped), MessageIcon::Information);
 }
 
-void CMainFrame::updateTitleMark() {
+void MainWindow::updateTitleMark() {
     m_doc->updateTitleMark();
 }
 
-void CMainFrame::setStatusText(const QString& text) {
+void MainWindow::setStatusText(const QString& text) {
     m_messagePane->setText(text);
 }
 
-void CMainFrame::openDocumentProperties(int focusField) {
+void MainWindow::openDocumentProperties(int focusField) {
     if (m_documentProperties)
         m_documentProperties(focusField);
 }
 
-void CMainFrame::setDocumentPropertiesHandler(QObject* owner, std::function<void(int)> open) {
+void MainWindow::setDocumentPropertiesHandler(QObject* owner, std::function<void(int)> open) {
     m_documentProperties = std::move(open);
     m_commands->setHandler(cmd::kDocumentProperties, owner, [this] { openDocumentProperties(0); });
     connect(owner, &QObject::destroyed, this, [this] { m_documentProperties = nullptr; });
 }
 
-QMenu* CMainFrame::rowContextMenu() {
+QMenu* MainWindow::rowContextMenu() {
     if (!m_rowMenu)
         m_rowMenu = buildRowContextMenu(*m_commands, m_resources, this);
     return m_rowMenu;
 }
 
-void CMainFrame::showRowContextMenu(const QPoint& globalPos) {
+void MainWindow::showRowContextMenu(const QPoint& globalPos) {
     rowContextMenu()->popup(globalPos);
 }
 
-bool CMainFrame::isSpecialCharactersWindow(const QWidget* widget) const {
+bool MainWindow::isSpecialCharactersWindow(const QWidget* widget) const {
     Q_UNUSED(widget);
     return false;
 }

@@ -11,11 +11,11 @@ class QWidget;
 
 namespace lexicor {
 
-// What a CellListCtrl asks of its owner. The control keeps no cell contents: it
+// What a WordTable asks of its owner. The control keeps no cell contents: it
 // asks for every text and image when it draws, and reports what the user does.
-class CellListClient {
+class WordTableClient {
 public:
-    virtual ~CellListClient() = default;
+    virtual ~WordTableClient() = default;
 
     // Cell contents; rows and columns may lie outside what the owner holds and then
     // get no text.

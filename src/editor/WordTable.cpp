@@ -1,4 +1,4 @@
-#include "editor/CellListCtrl.h"
+#include "editor/WordTable.h"
 
 #include <algorithm>
 #include <optional>
@@ -15,9 +15,9 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
-#include "editor/CellListClient.h"
-#include "editor/CellListModel.h"
 #include "editor/EditorImages.h"
+#include "editor/WordTableClient.h"
+#include "editor/WordTableModel.h"
 
 namespace lexicor {
 namespace {
@@ -36,7 +36,7 @@ QColor blend(const QColor& a, const QColor& b, qreal t) {
 // costs the same for any number of rows.
 class CellDelegate : public QStyledItemDelegate {
 public:
-    CellDelegate(CellListCtrl& list) : QStyledItemDelegate(&list), m_list(list) {}
+    CellDelegate(WordTable& list) : QStyledItemDelegate(&list), m_list(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -45,7 +45,7 @@ public:
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
         const bool selected = opt.state & QStyle::State_Selected;
-        const bool fixed = index.data(CellListModel::FixedRole).toBool();
+        const bool fixed = index.data(WordTableModel::FixedRole).toBool();
         const bool current = selected && index.column() == m_list.currentColumn() && !fixed;
         const QPalette::ColorGroup group =
             (opt.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
@@ -81,7 +81,7 @@ public:
         }
 
         QRect textArea = opt.rect.adjusted(kMargin, 0, -kMargin, 0);
-        const int image = index.data(CellListModel::ImageRole).toInt();
+        const int image = index.data(WordTableModel::ImageRole).toInt();
         if (image >= 0) {
             const int size = m_list.imageSize();
             const QRect target(opt.rect.left() + kMargin,
@@ -111,13 +111,13 @@ public:
     }
 
 private:
-    CellListCtrl& m_list;
+    WordTable& m_list;
 };
 
 } // namespace
 
-CellListCtrl::CellListCtrl(CellListClient& client, QWidget* parent)
-    : QTableView(parent), m_client(client), m_model(new CellListModel(client, this)) {
+WordTable::WordTable(WordTableClient& client, QWidget* parent)
+    : QTableView(parent), m_client(client), m_model(new WordTableModel(client, this)) {
     setModel(m_model);
     setItemDelegate(new CellDelegate(*this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -151,20 +151,20 @@ CellListCtrl::CellListCtrl(CellListClient& client, QWidget* parent)
             [this] { m_client.listSelectionChanged(); });
 }
 
-CellListCtrl::~CellListCtrl() {
+WordTable::~WordTable() {
     if (m_editor)
         m_editor->removeEventFilter(this);
 }
 
-int CellListCtrl::rowCount() const {
+int WordTable::rowCount() const {
     return m_model->rowCount();
 }
 
-void CellListCtrl::setRowCount(int count) {
+void WordTable::setRowCount(int count) {
     m_model->setRows(count);
 }
 
-void CellListCtrl::redrawRows(int first, int last) {
+void WordTable::redrawRows(int first, int last) {
     if (first == -1 && last == -1) {
         viewport()->update();
         return;
@@ -172,16 +172,16 @@ void CellListCtrl::redrawRows(int first, int last) {
     m_model->rowsChanged(first, last < 0 ? first : last);
 }
 
-int CellListCtrl::topIndex() const {
+int WordTable::topIndex() const {
     return qMax(0, rowAt(0));
 }
 
-int CellListCtrl::countPerPage() const {
+int WordTable::countPerPage() const {
     const int height = verticalHeader()->defaultSectionSize();
     return height > 0 ? viewport()->height() / height : 0;
 }
 
-void CellListCtrl::ensureRowVisible(int row) {
+void WordTable::ensureRowVisible(int row) {
     if (row < 0 || row >= rowCount() || columnCount() == 0)
         return;
     const int horizontal = horizontalScrollBar()->value();
@@ -189,11 +189,11 @@ void CellListCtrl::ensureRowVisible(int row) {
     horizontalScrollBar()->setValue(horizontal);
 }
 
-int CellListCtrl::columnCount() const {
+int WordTable::columnCount() const {
     return m_model->columnCount();
 }
 
-void CellListCtrl::insertColumn(int position, const QString& header) {
+void WordTable::insertColumn(int position, const QString& header) {
     const auto rows = selectedRanges();
     m_model->insertHeader(position, header);
     // Rows stay selected across all columns, the new one included.
@@ -204,7 +204,7 @@ void CellListCtrl::insertColumn(int position, const QString& header) {
     }
 }
 
-void CellListCtrl::deleteColumn(int position) {
+void WordTable::deleteColumn(int position) {
     if (isEditing() && m_editColumn == position)
         endEdit(false);
     m_model->removeHeader(position);
@@ -212,15 +212,15 @@ void CellListCtrl::deleteColumn(int position) {
         m_currentColumn = columnCount() - 1;
 }
 
-void CellListCtrl::setColumnHeader(int column, const QString& text) {
+void WordTable::setColumnHeader(int column, const QString& text) {
     m_model->setHeaderText(column, text);
 }
 
-QString CellListCtrl::columnHeader(int column) const {
+QString WordTable::columnHeader(int column) const {
     return m_model->headerText(column);
 }
 
-int CellListCtrl::contentsWidth(int column, const QString& text) const {
+int WordTable::contentsWidth(int column, const QString& text) const {
     const int cell = fontMetrics().horizontalAdvance(text) + 3 * kMargin;
     const int headerMargin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
     const int header = horizontalHeader()->fontMetrics().horizontalAdvance(columnHeader(column)) +
@@ -228,7 +228,7 @@ int CellListCtrl::contentsWidth(int column, const QString& text) const {
     return qMax(cell, header);
 }
 
-bool CellListCtrl::setCurrentColumn(int column) {
+bool WordTable::setCurrentColumn(int column) {
     if (column == m_currentColumn)
         return true;
     if (column < 0 || column >= columnCount())
@@ -240,12 +240,12 @@ bool CellListCtrl::setCurrentColumn(int column) {
     return true;
 }
 
-int CellListCtrl::selectionMark() const {
+int WordTable::selectionMark() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-void CellListCtrl::setSelectionMark(int row) {
+void WordTable::setSelectionMark(int row) {
     if (row < 0 || row >= rowCount() || columnCount() == 0) {
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         return;
@@ -253,7 +253,7 @@ void CellListCtrl::setSelectionMark(int row) {
     selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
 }
 
-bool CellListCtrl::isRowSelected(int row) const {
+bool WordTable::isRowSelected(int row) const {
     for (const QItemSelectionRange& range : selectionModel()->selection()) {
         if (row >= range.top() && row <= range.bottom())
             return true;
@@ -261,7 +261,7 @@ bool CellListCtrl::isRowSelected(int row) const {
     return false;
 }
 
-std::vector<std::pair<int, int>> CellListCtrl::selectedRanges() const {
+std::vector<std::pair<int, int>> WordTable::selectedRanges() const {
     std::vector<std::pair<int, int>> ranges;
     for (const QItemSelectionRange& range : selectionModel()->selection())
         ranges.emplace_back(range.top(), range.bottom());
@@ -276,18 +276,18 @@ std::vector<std::pair<int, int>> CellListCtrl::selectedRanges() const {
     return merged;
 }
 
-int CellListCtrl::selectedRowCount() const {
+int WordTable::selectedRowCount() const {
     int count = 0;
     for (const auto& [first, last] : selectedRanges())
         count += last - first + 1;
     return count;
 }
 
-void CellListCtrl::clearRowSelection() {
+void WordTable::clearRowSelection() {
     selectionModel()->clearSelection();
 }
 
-void CellListCtrl::selectRanges(const std::vector<std::pair<int, int>>& ranges) {
+void WordTable::selectRanges(const std::vector<std::pair<int, int>>& ranges) {
     const int lastColumn = columnCount() - 1;
     const int lastRow = rowCount() - 1;
     QItemSelection selection;
@@ -303,33 +303,33 @@ void CellListCtrl::selectRanges(const std::vector<std::pair<int, int>>& ranges) 
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-void CellListCtrl::selectAllRows() {
+void WordTable::selectAllRows() {
     selectRanges({{0, rowCount() - 1}});
 }
 
-void CellListCtrl::setHotRow(int row) {
+void WordTable::setHotRow(int row) {
     if (row == m_hotRow)
         return;
     m_hotRow = row;
     viewport()->update();
 }
 
-int CellListCtrl::imageSize() const {
+int WordTable::imageSize() const {
     return qMax(16, fontMetrics().height() - 1);
 }
 
-QRect CellListCtrl::imageRect(int row, int column) const {
+QRect WordTable::imageRect(int row, int column) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
     const QModelIndex index = m_model->index(row, column);
-    if (index.data(CellListModel::ImageRole).toInt() < 0)
+    if (index.data(WordTableModel::ImageRole).toInt() < 0)
         return {};
     const QRect cell = visualRect(index);
     const int size = imageSize();
     return {cell.left() + kMargin, cell.top() + (cell.height() - size) / 2, size, size};
 }
 
-QRect CellListCtrl::textRect(int row, int column) const {
+QRect WordTable::textRect(int row, int column) const {
     QRect cell = visualRect(m_model->index(row, column));
     const QRect image = imageRect(row, column);
     if (!image.isEmpty())
@@ -337,13 +337,13 @@ QRect CellListCtrl::textRect(int row, int column) const {
     return cell;
 }
 
-void CellListCtrl::updateRowHeight() {
+void WordTable::updateRowHeight() {
     const int height = qMax(fontMetrics().height() + 6, imageSize() + 4);
     verticalHeader()->setMinimumSectionSize(qMin(height, 8));
     verticalHeader()->setDefaultSectionSize(height);
 }
 
-bool CellListCtrl::beginEdit(int row, int column, QChar initialKey) {
+bool WordTable::beginEdit(int row, int column, QChar initialKey) {
     if (isEditing())
         finishEdit(true, EndKey::None);
     // Ending the old edit may itself have begun the next one.
@@ -352,7 +352,7 @@ bool CellListCtrl::beginEdit(int row, int column, QChar initialKey) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return false;
     const QModelIndex index = m_model->index(row, column);
-    if (!index.data(CellListModel::EditableRole).toBool())
+    if (!index.data(WordTableModel::EditableRole).toBool())
         return false;
     ensureRowVisible(row);
     scrollTo(index);
@@ -380,11 +380,11 @@ bool CellListCtrl::beginEdit(int row, int column, QChar initialKey) {
     return true;
 }
 
-void CellListCtrl::endEdit(bool commit) {
+void WordTable::endEdit(bool commit) {
     finishEdit(commit, EndKey::None);
 }
 
-void CellListCtrl::finishEdit(bool commit, EndKey key) {
+void WordTable::finishEdit(bool commit, EndKey key) {
     if (!m_editor)
         return;
     QLineEdit* editor = m_editor;
@@ -403,7 +403,7 @@ void CellListCtrl::finishEdit(bool commit, EndKey key) {
     m_client.endLabelEdit(row, column, commit ? std::optional<QString>(text) : std::nullopt);
 }
 
-void CellListCtrl::placeEditor() {
+void WordTable::placeEditor() {
     if (!m_editor)
         return;
     if (m_editRow >= rowCount() || m_editColumn >= columnCount()) {
@@ -413,18 +413,18 @@ void CellListCtrl::placeEditor() {
     m_editor->setGeometry(textRect(m_editRow, m_editColumn));
 }
 
-void CellListCtrl::scrollContentsBy(int dx, int dy) {
+void WordTable::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     placeEditor();
 }
 
-void CellListCtrl::changeEvent(QEvent* event) {
+void WordTable::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         updateRowHeight();
 }
 
-bool CellListCtrl::eventFilter(QObject* watched, QEvent* event) {
+bool WordTable::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_editor)
         return QTableView::eventFilter(watched, event);
     switch (event->type()) {
@@ -463,7 +463,7 @@ bool CellListCtrl::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void CellListCtrl::keyPressEvent(QKeyEvent* event) {
+void WordTable::keyPressEvent(QKeyEvent* event) {
     if (m_client.listKeyPressed(event)) {
         event->accept();
         return;
@@ -512,7 +512,7 @@ void CellListCtrl::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
-void CellListCtrl::keyboardSearch(const QString& search) {
+void WordTable::keyboardSearch(const QString& search) {
     if (search.isEmpty() || rowCount() == 0)
         return;
     if (!m_typedTimer.isValid() || m_typedTimer.elapsed() > QApplication::keyboardInputInterval())
@@ -534,7 +534,7 @@ void CellListCtrl::keyboardSearch(const QString& search) {
     ensureRowVisible(row);
 }
 
-void CellListCtrl::mousePressEvent(QMouseEvent* event) {
+void WordTable::mousePressEvent(QMouseEvent* event) {
     QTableView::mousePressEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
@@ -546,7 +546,7 @@ void CellListCtrl::mousePressEvent(QMouseEvent* event) {
     m_client.cellClicked(index.row(), index.column(), onImage);
 }
 
-void CellListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
+void WordTable::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
     if (event->button() != Qt::LeftButton)
         return;
@@ -562,7 +562,7 @@ void CellListCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
     m_client.cellDoubleClicked(index.row(), index.column(), event->modifiers());
 }
 
-void CellListCtrl::contextMenuEvent(QContextMenuEvent* event) {
+void WordTable::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
     if (event->reason() != QContextMenuEvent::Mouse) {
         m_client.contextMenuKey();
@@ -573,7 +573,7 @@ void CellListCtrl::contextMenuEvent(QContextMenuEvent* event) {
         m_client.cellRightClicked(index.row(), index.column(), event->globalPos());
 }
 
-bool CellListCtrl::viewportEvent(QEvent* event) {
+bool WordTable::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
         return QTableView::viewportEvent(event);
     // Only a text that the cell cuts short gets a tooltip.

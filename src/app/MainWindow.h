@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QString>
 
-#include "app/CDocManagerEx.h"
+#include "app/FileNamePrompt.h"
 #include "editor/ViewHost.h"
 #include "settings/ProfileData.h"
 
@@ -17,8 +17,8 @@ namespace lexicor {
 
 class AppSettings;
 class CommandTable;
-class CWin32Doc;
-class CWin32View;
+class GlossaryDocument;
+class WordListView;
 class FindWindow;
 class RecentFileList;
 class Resources;
@@ -27,20 +27,20 @@ class Resources;
 // toolbar and the status bar. It holds the document and the commands, restores
 // and saves its placement ("Winpos") and toolbar layout ("Toolbar"), and opens a
 // single dropped file.
-class CMainFrame : public QMainWindow, public ViewHost {
+class MainWindow : public QMainWindow, public ViewHost {
     Q_OBJECT
 
 public:
     // The control id of the main toolbar.
     static constexpr int kMainToolBarId = 59392;
 
-    CMainFrame(AppSettings& settings, RecentFileList& recentFiles, ProfileData& profile,
+    MainWindow(AppSettings& settings, RecentFileList& recentFiles, ProfileData& profile,
                const Resources& resources, QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    ~MainWindow() override;
 
     CommandTable& commands() { return *m_commands; }
-    CWin32Doc& document() { return *m_doc; }
-    CWin32View& view() { return *m_view; }
+    GlossaryDocument& document() { return *m_doc; }
+    WordListView& view() { return *m_view; }
     FindWindow& findWindow() { return *m_find; }
 
     // New: asks to save a changed glossary first; false when the user cancelled.
@@ -98,10 +98,10 @@ private:
     RecentFileList& m_recentFiles;
     ProfileData& m_profile;
     const Resources& m_resources;
-    CDocManagerEx m_docManager;
+    FileNamePrompt m_fileNamePrompt;
     CommandTable* m_commands;
-    CWin32Doc* m_doc;
-    CWin32View* m_view = nullptr;
+    GlossaryDocument* m_doc;
+    WordListView* m_view = nullptr;
     FindWindow* m_find = nullptr; // a child of the view
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messagePane = nullptr;

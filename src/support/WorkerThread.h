@@ -6,40 +6,40 @@
 
 namespace lexicor {
 
-// One background worker for a window. The window derives from CThread,
+// One background worker for a window. The window derives from WorkerThread,
 // implements Run, and hears from the worker only through queued calls
 // (QMetaObject::invokeMethod with Qt::QueuedConnection) that carry values.
 //
 // Start, Stop and destruction belong to the window's thread; Run polls
 // IsRunning at every step and returns when it turns false.
 //
-// A class whose Run uses its own members must call Stop(true) in its own
-// destructor: by the time ~CThread runs, those members are already gone.
-// ~CThread still stops and joins a worker that is left, so none outlives it.
-class CThread {
+// A class whose Run uses its own members must call stop(true) in its own
+// destructor: by the time ~WorkerThread runs, those members are already gone.
+// ~WorkerThread still stops and joins a worker that is left, so none outlives it.
+class WorkerThread {
 public:
-    CThread() = default;
-    virtual ~CThread();
-    CThread(const CThread&) = delete;
-    CThread& operator=(const CThread&) = delete;
+    WorkerThread() = default;
+    virtual ~WorkerThread();
+    WorkerThread(const WorkerThread&) = delete;
+    WorkerThread& operator=(const WorkerThread&) = delete;
 
-    // Starts a fresh worker running Run(param). A worker still running is
+    // Starts a fresh worker running run(param). A worker still running is
     // stopped and waited for first, so an object never has two at once.
     // Returns false when the system could not create a thread, or when called
     // from the worker itself.
-    bool Start(std::uint32_t param = 0);
+    bool start(std::uint32_t param = 0);
     // The stop request flag: true from Start until Stop or the end of Run.
-    bool IsRunning() const { return m_keepRunning.load(std::memory_order_acquire); }
+    bool isRunning() const { return m_keepRunning.load(std::memory_order_acquire); }
     // True while a worker exists, that is until its Run has returned.
-    bool HasThread() const { return m_hasThread.load(std::memory_order_acquire); }
+    bool hasThread() const { return m_hasThread.load(std::memory_order_acquire); }
     // Asks the worker to stop; with `wait`, blocks until it has ended.
     // Does nothing without a worker.
-    void Stop(bool wait);
+    void stop(bool wait);
 
 protected:
     // The worker body; the exit code is ignored. An exception that leaves it
     // ends the worker quietly.
-    virtual unsigned Run(std::uint32_t param) = 0;
+    virtual unsigned run(std::uint32_t param) = 0;
 
 private:
     void entry() noexcept;

@@ -1,4 +1,4 @@
-#include "games/QuizDialogs.h"
+#include "games/QuizDialogFactory.h"
 
 #include "games/AlternativesQuizDialog.h"
 #include "games/HangmanDialog.h"

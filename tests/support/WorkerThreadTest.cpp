@@ -1,4 +1,4 @@
-#include "support/CThread.h"
+#include "support/WorkerThread.h"
 
 #include <atomic>
 #include <chrono>
@@ -34,20 +34,20 @@ struct Trace {
 };
 
 // Loops until stopped (or, with `limit`, for that many steps); may throw.
-class Worker : public CThread {
+class Worker : public WorkerThread {
 public:
     explicit Worker(Trace& trace, int limit = -1, bool throws = false)
         : m_trace(trace), m_limit(limit), m_throws(throws) {}
-    ~Worker() override { Stop(true); }
+    ~Worker() override { stop(true); }
 
 protected:
-    unsigned Run(std::uint32_t param) override {
+    unsigned run(std::uint32_t param) override {
         m_trace.param = param;
         ++m_trace.started;
         m_trace.ended = false;
         if (m_throws)
             throw std::runtime_error("worker failed");
-        while (IsRunning() && m_trace.steps != m_limit) {
+        while (isRunning() && m_trace.steps != m_limit) {
             ++m_trace.steps;
             std::this_thread::sleep_for(100us);
         }
@@ -61,16 +61,16 @@ private:
     bool m_throws;
 };
 
-// Relies on ~CThread alone to stop it. Once its own destructor has run, its
+// Relies on ~WorkerThread alone to stop it. Once its own destructor has run, its
 // members are gone, so Run keeps to the base object and to state outside.
 Trace bareTrace;
 
-class BareWorker : public CThread {
+class BareWorker : public WorkerThread {
 protected:
-    unsigned Run(std::uint32_t) override {
-        const CThread& base = *this;
+    unsigned run(std::uint32_t) override {
+        const WorkerThread& base = *this;
         ++bareTrace.started;
-        while (base.IsRunning())
+        while (base.isRunning())
             std::this_thread::sleep_for(100us);
         std::this_thread::sleep_for(20ms);
         bareTrace.ended = true;
@@ -78,100 +78,100 @@ protected:
     }
 };
 
-TEST(CThread, StopOnAnIdleObjectReturnsAtOnce) {
+TEST(WorkerThread, StopOnAnIdleObjectReturnsAtOnce) {
     Trace trace;
     Worker worker(trace);
-    worker.Stop(true);
-    worker.Stop(false);
-    EXPECT_FALSE(worker.HasThread());
-    EXPECT_FALSE(worker.IsRunning());
+    worker.stop(true);
+    worker.stop(false);
+    EXPECT_FALSE(worker.hasThread());
+    EXPECT_FALSE(worker.isRunning());
     EXPECT_EQ(trace.started, 0);
 }
 
-TEST(CThread, StopWithWaitReturnsOnlyAfterTheWorkerEnded) {
+TEST(WorkerThread, StopWithWaitReturnsOnlyAfterTheWorkerEnded) {
     Trace trace;
     Worker worker(trace);
-    ASSERT_TRUE(worker.Start(7));
-    EXPECT_TRUE(worker.IsRunning());
-    EXPECT_TRUE(worker.HasThread());
+    ASSERT_TRUE(worker.start(7));
+    EXPECT_TRUE(worker.isRunning());
+    EXPECT_TRUE(worker.hasThread());
     ASSERT_TRUE(eventually([&] { return trace.steps > 3; }));
 
-    worker.Stop(true);
+    worker.stop(true);
     EXPECT_TRUE(trace.ended);
-    EXPECT_FALSE(worker.HasThread());
-    EXPECT_FALSE(worker.IsRunning());
+    EXPECT_FALSE(worker.hasThread());
+    EXPECT_FALSE(worker.isRunning());
     EXPECT_EQ(trace.param, 7u);
 }
 
-TEST(CThread, StopWithoutWaitOnlyAsks) {
+TEST(WorkerThread, StopWithoutWaitOnlyAsks) {
     Trace trace;
     Worker worker(trace);
-    ASSERT_TRUE(worker.Start());
+    ASSERT_TRUE(worker.start());
     ASSERT_TRUE(eventually([&] { return trace.steps > 0; }));
-    worker.Stop(false);
-    EXPECT_FALSE(worker.IsRunning());
-    EXPECT_TRUE(eventually([&] { return !worker.HasThread(); }));
+    worker.stop(false);
+    EXPECT_FALSE(worker.isRunning());
+    EXPECT_TRUE(eventually([&] { return !worker.hasThread(); }));
     EXPECT_TRUE(trace.ended);
 }
 
-TEST(CThread, WorkerThatEndsByItselfGoesIdle) {
+TEST(WorkerThread, WorkerThatEndsByItselfGoesIdle) {
     Trace trace;
     Worker worker(trace, 5);
-    ASSERT_TRUE(worker.Start());
-    ASSERT_TRUE(eventually([&] { return !worker.HasThread(); }));
-    EXPECT_FALSE(worker.IsRunning());
+    ASSERT_TRUE(worker.start());
+    ASSERT_TRUE(eventually([&] { return !worker.hasThread(); }));
+    EXPECT_FALSE(worker.isRunning());
     EXPECT_EQ(trace.steps, 5);
 }
 
-TEST(CThread, DestructionStopsAndJoinsTheWorker) {
+TEST(WorkerThread, DestructionStopsAndJoinsTheWorker) {
     {
         BareWorker worker;
-        ASSERT_TRUE(worker.Start());
+        ASSERT_TRUE(worker.start());
         ASSERT_TRUE(eventually([&] { return bareTrace.started == 1; }));
     }
     // Run sleeps after seeing the stop flag: only a join waits for that.
     EXPECT_TRUE(bareTrace.ended);
 }
 
-TEST(CThread, ThrowingRunLeavesTheObjectIdleAndRestartable) {
+TEST(WorkerThread, ThrowingRunLeavesTheObjectIdleAndRestartable) {
     Trace trace;
     Worker worker(trace, -1, true);
-    ASSERT_TRUE(worker.Start(1));
-    ASSERT_TRUE(eventually([&] { return !worker.HasThread(); }));
-    EXPECT_FALSE(worker.IsRunning());
+    ASSERT_TRUE(worker.start(1));
+    ASSERT_TRUE(eventually([&] { return !worker.hasThread(); }));
+    EXPECT_FALSE(worker.isRunning());
     EXPECT_EQ(trace.started, 1);
 
-    ASSERT_TRUE(worker.Start(2));
-    ASSERT_TRUE(eventually([&] { return !worker.HasThread(); }));
+    ASSERT_TRUE(worker.start(2));
+    ASSERT_TRUE(eventually([&] { return !worker.hasThread(); }));
     EXPECT_EQ(trace.started, 2);
     EXPECT_EQ(trace.param, 2u);
 }
 
-TEST(CThread, StartAfterAFinishedRunUsesTheNewParameter) {
+TEST(WorkerThread, StartAfterAFinishedRunUsesTheNewParameter) {
     Trace trace;
     Worker worker(trace, 3);
-    ASSERT_TRUE(worker.Start(10));
-    ASSERT_TRUE(eventually([&] { return !worker.HasThread(); }));
+    ASSERT_TRUE(worker.start(10));
+    ASSERT_TRUE(eventually([&] { return !worker.hasThread(); }));
     trace.steps = 0;
-    ASSERT_TRUE(worker.Start(20));
-    ASSERT_TRUE(eventually([&] { return !worker.HasThread(); }));
+    ASSERT_TRUE(worker.start(20));
+    ASSERT_TRUE(eventually([&] { return !worker.hasThread(); }));
     EXPECT_EQ(trace.started, 2);
     EXPECT_EQ(trace.param, 20u);
     EXPECT_EQ(trace.steps, 3);
 }
 
-TEST(CThread, StartWhileRunningReplacesTheWorker) {
+TEST(WorkerThread, StartWhileRunningReplacesTheWorker) {
     Trace trace;
     Worker worker(trace);
-    ASSERT_TRUE(worker.Start(1));
+    ASSERT_TRUE(worker.start(1));
     ASSERT_TRUE(eventually([&] { return trace.steps > 0; }));
-    ASSERT_TRUE(worker.Start(2));
+    ASSERT_TRUE(worker.start(2));
     // The first worker was stopped and joined before the second began.
     EXPECT_TRUE(eventually([&] { return trace.started == 2; }));
     EXPECT_EQ(trace.param, 2u);
-    EXPECT_TRUE(worker.IsRunning());
-    worker.Stop(true);
-    EXPECT_FALSE(worker.HasThread());
+    EXPECT_TRUE(worker.isRunning());
+    worker.stop(true);
+    EXPECT_FALSE(worker.hasThread());
 }
 
 } // namespace

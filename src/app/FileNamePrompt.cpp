@@ -1,4 +1,4 @@
-#include "app/CDocManagerEx.h"
+#include "app/FileNamePrompt.h"
 
 #include <QFileInfo>
 
@@ -21,8 +21,8 @@ QString text(int id) {
 
 } // namespace
 
-bool CDocManagerEx::doPromptFileName(QString& fileName, int titleId, bool open,
-                                     QWidget* owner) const {
+bool FileNamePrompt::promptFileName(QString& fileName, int titleId, bool open,
+                                    QWidget* owner) const {
     FileRequest request;
     request.mode = open ? FileMode::Open : FileMode::Save;
     request.title = text(titleId);

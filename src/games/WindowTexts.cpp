@@ -1,4 +1,4 @@
-#include "games/ResourceTexts.h"
+#include "games/WindowTexts.h"
 
 #include "resources/Resources.h"
 

@@ -5,12 +5,12 @@
 
 namespace lexicor {
 
-class CellListClient;
+class WordTableClient;
 
-// The item model behind CellListCtrl: a row count, the column headers, and every
+// The item model behind WordTable: a row count, the column headers, and every
 // cell answered by the client when asked. It copies nothing, so a million rows cost
 // no more than ten.
-class CellListModel : public QAbstractTableModel {
+class WordTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
@@ -20,7 +20,7 @@ public:
         EditableRole,                 // bool: may be edited in place
     };
 
-    CellListModel(CellListClient& client, QObject* parent = nullptr);
+    WordTableModel(WordTableClient& client, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,7 +40,7 @@ public:
     void rowsChanged(int first, int last);
 
 private:
-    CellListClient& m_client;
+    WordTableClient& m_client;
     int m_rows = 0;
     QStringList m_headers;
 };

@@ -1,4 +1,4 @@
-#include "app/CLexicorApp.h"
+#include "app/Application.h"
 
 #include <ctime>
 
@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 #include "model/Random.h"
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
@@ -38,15 +38,15 @@ int digitOf(const QKeyEvent& key) {
 
 } // namespace
 
-CLexicorApp::CLexicorApp(RegistryStore& store)
+Application::Application(RegistryStore& store)
     : m_store(store), m_settings(store), m_profile(store), m_recentFiles(m_profile) {}
 
-CLexicorApp::~CLexicorApp() {
+Application::~Application() {
     if (m_filtering)
         qApp->removeEventFilter(this);
 }
 
-bool CLexicorApp::initInstance(const QStringList& arguments) {
+bool Application::start(const QStringList& arguments) {
     // 1. One random source for every shuffle and quiz, seeded from the clock.
     Random::instance().seed(static_cast<std::uint32_t>(std::time(nullptr)));
 
@@ -57,7 +57,7 @@ bool CLexicorApp::initInstance(const QStringList& arguments) {
     installQtTranslations(QLocale(QLocale::Swedish, QLocale::Sweden));
 
     // 3. The settings; a first run is one without "autoOpen" stored.
-    m_settings.Load();
+    m_settings.load();
 
     // 4. The user-interface font.
     if (m_settings.misc.useOtherFont && !m_settings.misc.fontName.empty()) {
@@ -75,7 +75,7 @@ bool CLexicorApp::initInstance(const QStringList& arguments) {
 
     // 8. The main window with its document and view.
     m_frame =
-        std::make_unique<CMainFrame>(m_settings, m_recentFiles, m_profile, currentResources());
+        std::make_unique<MainWindow>(m_settings, m_recentFiles, m_profile, currentResources());
     if (!m_frame)
         return false;
 
@@ -100,7 +100,7 @@ bool CLexicorApp::initInstance(const QStringList& arguments) {
     return true;
 }
 
-QString CLexicorApp::fileToOpen(const QStringList& arguments) {
+QString Application::fileToOpen(const QStringList& arguments) {
     bool optionsEnded = false;
     for (const QString& argument : arguments) {
         if (!optionsEnded && argument == QStringLiteral("--")) {
@@ -118,7 +118,7 @@ QString CLexicorApp::fileToOpen(const QStringList& arguments) {
     return {};
 }
 
-void CLexicorApp::exitInstance() {
+void Application::shutDown() {
     if (m_filtering) {
         qApp->removeEventFilter(this);
         m_filtering = false;
@@ -129,10 +129,10 @@ void CLexicorApp::exitInstance() {
     // The document stores "openOnClosing" as it goes.
     m_frame.reset();
     m_recentFiles.save();
-    m_settings.Save();
+    m_settings.save();
 }
 
-bool CLexicorApp::eventFilter(QObject* watched, QEvent* event) {
+bool Application::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -146,7 +146,7 @@ bool CLexicorApp::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-bool CLexicorApp::typeOwnString(int digit, bool upperCase) {
+bool Application::typeOwnString(int digit, bool upperCase) {
     const std::size_t index = digit == 0 ? 9 : std::size_t(digit - 1);
     const std::vector<std::u16string>& keys = m_settings.easyKey.keys;
     QWidget* target = QApplication::focusWidget();

@@ -14,26 +14,26 @@
 
 namespace lexicor {
 
-class CMainFrame;
+class MainWindow;
 class RegistryStore;
 
 // The application object: start-up in its fixed order, the keys that work in every
 // window of the program, and shut-down with the settings written back.
-class CLexicorApp : public QObject {
+class Application : public QObject {
     Q_OBJECT
 
 public:
     // Settings, the recent files and the window placement live in `store`.
-    explicit CLexicorApp(RegistryStore& store);
-    ~CLexicorApp() override;
+    explicit Application(RegistryStore& store);
+    ~Application() override;
 
     // Starts the program with its command-line arguments (without the program name):
     // the main window is shown and the file named there, or the one open at the last
     // exit, is opened. False when the main window could not be created.
-    bool initInstance(const QStringList& arguments);
+    bool start(const QStringList& arguments);
     // Closes what belongs to the application and writes the settings; the main
     // window goes first, so the document has recorded whether a file was open.
-    void exitInstance();
+    void shutDown();
 
     // The file start-up opens after the window is shown: the command line's, or
     // with "autoOpen" the most recent file when one was open at the last exit and it
@@ -42,7 +42,7 @@ public:
 
     AppSettings& settings() { return m_settings; }
     RecentFileList& recentFiles() { return m_recentFiles; }
-    CMainFrame* mainFrame() { return m_frame.get(); }
+    MainWindow* mainWindow() { return m_frame.get(); }
     const QString& moduleVersionTag() const { return m_moduleVersionTag; }
     const std::optional<QFont>& uiFont() const { return m_uiFont; }
 
@@ -60,7 +60,7 @@ private:
     RecentFileList m_recentFiles;
     QString m_moduleVersionTag;
     std::optional<QFont> m_uiFont;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MainWindow> m_frame;
     bool m_filtering = false;
 };
 

@@ -10,14 +10,14 @@ class RecentFileList;
 
 // The file-name prompt of Open, Save and Save As: the program's filters and default
 // extension, starting in the folder of the most recently used file.
-class CDocManagerEx {
+class FileNamePrompt {
 public:
-    explicit CDocManagerEx(const RecentFileList& recentFiles) : m_recentFiles(recentFiles) {}
+    explicit FileNamePrompt(const RecentFileList& recentFiles) : m_recentFiles(recentFiles) {}
 
     // Asks for a file to open or a name to save under, with the dialog title of
     // string `titleId`. `fileName` is the initial name and receives the chosen path;
     // false when the user cancelled.
-    bool doPromptFileName(QString& fileName, int titleId, bool open, QWidget* owner) const;
+    bool promptFileName(QString& fileName, int titleId, bool open, QWidget* owner) const;
 
 private:
     const RecentFileList& m_recentFiles;

@@ -1,4 +1,4 @@
-#include "games/CLexicorSheet.h"
+#include "games/PropertySheet.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -35,14 +35,14 @@ std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit) {
     return std::nullopt;
 }
 
-CLexicorSheet::CLexicorSheet(const QString& title, QWidget* parent)
+PropertySheet::PropertySheet(const QString& title, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setWindowTitle(title);
     m_buttons->button(QDialogButtonBox::Ok)->setText(toQString(loadString(kOkString)));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(toQString(loadString(kCancelString)));
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &CLexicorSheet::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &CLexicorSheet::reject);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &PropertySheet::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &PropertySheet::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (m_switchingBack || index == m_current)
             return;
@@ -57,7 +57,7 @@ CLexicorSheet::CLexicorSheet(const QString& title, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void CLexicorSheet::addPage(SheetPage* page, const QString& title) {
+void PropertySheet::addPage(SheetPage* page, const QString& title) {
     m_pages.push_back(page);
     m_loaded.push_back(false);
     m_switchingBack = true;
@@ -67,29 +67,29 @@ void CLexicorSheet::addPage(SheetPage* page, const QString& title) {
         showPage(0);
 }
 
-int CLexicorSheet::pageCount() const {
+int PropertySheet::pageCount() const {
     return static_cast<int>(m_pages.size());
 }
 
-SheetPage* CLexicorSheet::page(int index) const {
+SheetPage* PropertySheet::page(int index) const {
     return m_pages.at(std::size_t(index));
 }
 
-int CLexicorSheet::currentIndex() const {
+int PropertySheet::currentIndex() const {
     return m_current;
 }
 
-void CLexicorSheet::setCurrentIndex(int index) {
+void PropertySheet::setCurrentIndex(int index) {
     m_tabs->setCurrentIndex(index);
 }
 
-void CLexicorSheet::showEvent(QShowEvent* event) {
+void PropertySheet::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_current >= 0)
         m_pages[std::size_t(m_current)]->setFocus();
 }
 
-void CLexicorSheet::showPage(int index) {
+void PropertySheet::showPage(int index) {
     m_current = index;
     if (index < 0)
         return;
@@ -99,7 +99,7 @@ void CLexicorSheet::showPage(int index) {
     }
 }
 
-bool CLexicorSheet::leavePage(int index) {
+bool PropertySheet::leavePage(int index) {
     const std::optional<PageProblem> problem = m_pages[std::size_t(index)]->check();
     if (!problem)
         return true;
@@ -107,7 +107,7 @@ bool CLexicorSheet::leavePage(int index) {
     return false;
 }
 
-void CLexicorSheet::report(int index, const PageProblem& problem) {
+void PropertySheet::report(int index, const PageProblem& problem) {
     m_switchingBack = true;
     m_tabs->setCurrentIndex(index);
     m_switchingBack = false;
@@ -126,7 +126,7 @@ void CLexicorSheet::report(int index, const PageProblem& problem) {
     }
 }
 
-void CLexicorSheet::accept() {
+void PropertySheet::accept() {
     // The current page first, as it is the one the user is looking at; the others
     // were checked when they were left, but a page shown once and never changed may
     // still hold a bad stored value.

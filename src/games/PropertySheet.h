@@ -20,7 +20,7 @@ struct PageProblem {
     QString message;
 };
 
-// One page of a CLexicorSheet. A page copies its values in when it is first shown
+// One page of a PropertySheet. A page copies its values in when it is first shown
 // and writes them out only when the sheet is closed with OK.
 class SheetPage : public QWidget {
     Q_OBJECT
@@ -42,11 +42,11 @@ public:
 // The application's property sheet: pages on tabs, OK and Cancel, no Apply. A
 // page with a value it cannot take cannot be left and keeps the sheet open on OK;
 // Cancel writes nothing.
-class CLexicorSheet : public QDialog {
+class PropertySheet : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CLexicorSheet(const QString& title, QWidget* parent = nullptr);
+    explicit PropertySheet(const QString& title, QWidget* parent = nullptr);
 
     void addPage(SheetPage* page, const QString& title);
     int pageCount() const;

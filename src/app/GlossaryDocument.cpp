@@ -1,4 +1,4 @@
-#include "app/CWin32Doc.h"
+#include "app/GlossaryDocument.h"
 
 #include <QDate>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "app/CDocManagerEx.h"
+#include "app/FileNamePrompt.h"
 #include "app/RecentFileList.h"
 #include "files/GlossaryFile.h"
 #include "platform/Prompter.h"
@@ -50,23 +50,23 @@ QString withArgument(int id, const QString& argument) {
 
 } // namespace
 
-CWin32Doc::CWin32Doc(AppSettings& settings, RecentFileList& recentFiles,
-                     const CDocManagerEx& docManager, QObject* parent)
-    : QObject(parent), m_settings(settings), m_recentFiles(recentFiles), m_docManager(docManager),
-      m_title(untitledName()) {
+GlossaryDocument::GlossaryDocument(AppSettings& settings, RecentFileList& recentFiles,
+                                   const FileNamePrompt& fileNamePrompt, QObject* parent)
+    : QObject(parent), m_settings(settings), m_recentFiles(recentFiles),
+      m_fileNamePrompt(fileNamePrompt), m_title(untitledName()) {
     m_history.setUndoSize(settings.editor.undoSize);
 }
 
-CWin32Doc::~CWin32Doc() {
+GlossaryDocument::~GlossaryDocument() {
     m_settings.misc.openOnClosing = !m_pathName.isEmpty();
 }
 
-QString CWin32Doc::untitledName() const {
+QString GlossaryDocument::untitledName() const {
     return text(kUntitled);
 }
 
-bool CWin32Doc::onNewDocument() {
-    deleteContents();
+bool GlossaryDocument::newDocument() {
+    clearContents();
     clearPathName();
     Q_EMIT contentsCleared();
 
@@ -96,8 +96,8 @@ bool CWin32Doc::onNewDocument() {
     return true;
 }
 
-int CWin32Doc::onOpenDocument(const QString& path) {
-    deleteContents();
+int GlossaryDocument::openDocument(const QString& path) {
+    clearContents();
     Q_EMIT contentsCleared();
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     m_history.setFileName(toU16(fullPath));
@@ -133,7 +133,7 @@ int CWin32Doc::onOpenDocument(const QString& path) {
     return result;
 }
 
-bool CWin32Doc::onSaveDocument(const QString& path) {
+bool GlossaryDocument::saveDocument(const QString& path) {
     const std::u16string previous = m_history.fileName();
     m_history.setFileName(toU16(path));
     if (!m_history.save(false, m_settings.editor.alwaysSaveInUnicode)) {
@@ -145,7 +145,7 @@ bool CWin32Doc::onSaveDocument(const QString& path) {
     return true;
 }
 
-bool CWin32Doc::doSave(const QString& path, bool replace) {
+bool GlossaryDocument::save(const QString& path, bool replace) {
     QString name = path.isEmpty() ? m_pathName : path;
     if (name.isEmpty() && replace) {
         name = suggestedFileName();
@@ -154,14 +154,14 @@ bool CWin32Doc::doSave(const QString& path, bool replace) {
             name += QLatin1Char('.') + extension;
     }
     if (path.isEmpty()) {
-        if (!m_docManager.doPromptFileName(name, replace ? kSaveAsTitle : kSaveCopyTitle, false,
-                                           m_owner))
+        if (!m_fileNamePrompt.promptFileName(name, replace ? kSaveAsTitle : kSaveCopyTitle, false,
+                                             m_owner))
             return false;
     }
     bool saved = false;
     {
         WaitCursor wait;
-        saved = onSaveDocument(name);
+        saved = saveDocument(name);
     }
     if (!saved)
         return false;
@@ -171,18 +171,18 @@ bool CWin32Doc::doSave(const QString& path, bool replace) {
     return true;
 }
 
-bool CWin32Doc::doFileSave() {
+bool GlossaryDocument::saveOrAsk() {
     const QFileInfo info(m_pathName);
     if (m_pathName.isEmpty() || (info.exists() && !info.isWritable()))
-        return doSave(QString(), true);
-    return doSave(m_pathName, true);
+        return save(QString(), true);
+    return save(m_pathName, true);
 }
 
-bool CWin32Doc::isModified() const {
+bool GlossaryDocument::isModified() const {
     return !m_history.isSaved() && m_history.count() > 0;
 }
 
-bool CWin32Doc::saveModified() {
+bool GlossaryDocument::askToSaveChanges() {
     if (!isModified())
         return true;
     QString name = m_title;
@@ -191,7 +191,7 @@ bool CWin32Doc::saveModified() {
     switch (ask(m_owner, withArgument(kAskToSave, name), MessageButtons::YesNoCancel,
                 MessageIcon::Warning)) {
     case MessageAnswer::Yes:
-        return doFileSave();
+        return saveOrAsk();
     case MessageAnswer::No:
         return true;
     case MessageAnswer::Ok:
@@ -204,11 +204,11 @@ bool CWin32Doc::saveModified() {
     return false;
 }
 
-void CWin32Doc::deleteContents() {
+void GlossaryDocument::clearContents() {
     m_history.newDocument();
 }
 
-void CWin32Doc::onFileSendMail() {
+void GlossaryDocument::sendMail() {
     const bool wasSaved = m_history.isSaved();
     QString attachment = m_pathName;
     if (isModified() || m_pathName.isEmpty()) {
@@ -229,7 +229,7 @@ void CWin32Doc::onFileSendMail() {
             name += QLatin1Char('.') + text(kDefaultExtension);
         attachment = QDir(m_mailFolder->path()).filePath(name);
         const std::u16string fileName = m_history.fileName();
-        const bool copied = doSave(attachment, false);
+        const bool copied = save(attachment, false);
         m_history.setFileName(fileName);
         m_history.setSaved(wasSaved);
         updateTitleMark();
@@ -242,7 +242,7 @@ void CWin32Doc::onFileSendMail() {
     updateTitleMark();
 }
 
-QString CWin32Doc::expandVariables(const QString& source) const {
+QString GlossaryDocument::expandVariables(const QString& source) const {
     QString result = source;
     result.replace(QStringLiteral("%language1"), toQString(m_history.languageName(0)));
     result.replace(QStringLiteral("%language2"), toQString(m_history.languageName(1)));
@@ -255,14 +255,14 @@ QString CWin32Doc::expandVariables(const QString& source) const {
     return result;
 }
 
-QString CWin32Doc::suggestedFileName() const {
+QString GlossaryDocument::suggestedFileName() const {
     QString name = expandVariables(toQString(m_settings.editor.standardFilename));
     for (QChar c : QStringLiteral("\\/:*?\"<>|"))
         name.remove(c);
     return name;
 }
 
-void CWin32Doc::updateTitleMark() {
+void GlossaryDocument::updateTitleMark() {
     const bool marked = m_title.startsWith(kTitleMark);
     if (!m_history.isSaved() && !marked)
         setTitle(kTitleMark + m_title);
@@ -270,11 +270,11 @@ void CWin32Doc::updateTitleMark() {
         setTitle(m_title.mid(kTitleMark.size()));
 }
 
-QString CWin32Doc::frameTitle() const {
+QString GlossaryDocument::windowTitle() const {
     return m_title + QStringLiteral(" – ") + text(kApplicationName);
 }
 
-void CWin32Doc::setPathName(const QString& path, bool addToRecentFiles) {
+void GlossaryDocument::setPathName(const QString& path, bool addToRecentFiles) {
     m_pathName = QFileInfo(path).absoluteFilePath();
     const bool marked = m_title.startsWith(kTitleMark);
     setTitle((marked ? kTitleMark : QString()) + QFileInfo(path).fileName());
@@ -282,17 +282,17 @@ void CWin32Doc::setPathName(const QString& path, bool addToRecentFiles) {
         m_recentFiles.add(m_pathName);
 }
 
-void CWin32Doc::clearPathName() {
+void GlossaryDocument::clearPathName() {
     m_pathName.clear();
     const bool marked = m_title.startsWith(kTitleMark);
     setTitle((marked ? kTitleMark : QString()) + untitledName());
 }
 
-void CWin32Doc::setTitle(const QString& title) {
+void GlossaryDocument::setTitle(const QString& title) {
     if (title == m_title)
         return;
     m_title = title;
-    Q_EMIT titleChanged(frameTitle());
+    Q_EMIT titleChanged(windowTitle());
 }
 
 } // namespace lexicor

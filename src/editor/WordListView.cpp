@@ -1,4 +1,4 @@
-#include "editor/CWin32View.h"
+#include "editor/WordListView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +16,11 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 
-#include "editor/CellListCtrl.h"
-#include "editor/CellListModel.h"
 #include "editor/EditorImages.h"
 #include "editor/TextFormat.h"
 #include "editor/ViewHost.h"
+#include "editor/WordTable.h"
+#include "editor/WordTableModel.h"
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
@@ -55,8 +55,8 @@ constexpr int kNewEntryImage = 173;
 constexpr int kChangeImage = 176;
 
 // The order of the label templates: 1510, 1511, 1512, 1513.
-constexpr int kLabelIds[4] = {CWin32View::kLanguage1Label, CWin32View::kLanguage2Label,
-                              CWin32View::kAuthorLabel, CWin32View::kCommentsLabel};
+constexpr int kLabelIds[4] = {WordListView::kLanguage1Label, WordListView::kLanguage2Label,
+                              WordListView::kAuthorLabel, WordListView::kCommentsLabel};
 
 // Flagged entries as a share of all, truncated; 0 for an empty glossary.
 long long percentage(long long part, long long whole) {
@@ -78,10 +78,10 @@ QSize buttonSize(const QPushButton& button, const QString& text) {
 
 } // namespace
 
-CWin32View::CWin32View(WordListHistory& history, AppSettings& settings, const Resources& resources,
-                       ViewHost& host, QWidget* parent)
+WordListView::WordListView(WordListHistory& history, AppSettings& settings,
+                           const Resources& resources, ViewHost& host, QWidget* parent)
     : QWidget(parent), m_history(history), m_settings(settings), m_resources(resources),
-      m_host(host), m_list(new CellListCtrl(*this, this)), m_authorLabel(new QLabel(this)),
+      m_host(host), m_list(new WordTable(*this, this)), m_authorLabel(new QLabel(this)),
       m_commentsLabel(new QLabel(this)), m_languageLabel{new QLabel(this), new QLabel(this)},
       m_noteLabel(new QLabel(this)), m_edit{new QLineEdit(this), new QLineEdit(this),
                                             new QLineEdit(this)},
@@ -114,22 +114,22 @@ CWin32View::CWin32View(WordListHistory& history, AppSettings& settings, const Re
     setCommitMode(false);
 }
 
-CWin32View::~CWin32View() {
+WordListView::~WordListView() {
     // The list reports to this view, so it goes first, with no edit open whose lost
     // focus it would report while the window closes.
     m_list->endEdit(false);
     delete m_list;
 }
 
-QString CWin32View::text(int id) const {
+QString WordListView::text(int id) const {
     return toQString(m_resources.string(id));
 }
 
-QString CWin32View::languageName(int language) const {
+QString WordListView::languageName(int language) const {
     return toQString(m_history.languageName(language));
 }
 
-QWidget* CWin32View::control(int id) const {
+QWidget* WordListView::control(int id) const {
     switch (id) {
     case kList:
         return m_list;
@@ -160,7 +160,7 @@ QWidget* CWin32View::control(int id) const {
 
 // ---- Set-up and initialisation ----
 
-void CWin32View::firstSetUp() {
+void WordListView::firstSetUp() {
     m_setUp = true;
     const MiscSettings& misc = m_settings.misc;
     adjustDialogFont(*this,
@@ -192,7 +192,7 @@ void CWin32View::firstSetUp() {
     m_newEntryButton->setIcon(editorImages::buttonIcon(kNewEntryImage));
 }
 
-void CWin32View::onInitialUpdate() {
+void WordListView::documentLoaded() {
     if (!m_setUp)
         firstSetUp();
 
@@ -217,7 +217,7 @@ void CWin32View::onInitialUpdate() {
         m_list->beginEdit(m_insertionRow, fieldToColumn(m_settings.editor.lang1first ? 0 : 1));
 }
 
-void CWin32View::onUpdate() {
+void WordListView::documentRefreshed() {
     // The refreshes of start-up come before and during the first set-up; only a New
     // after that asks for the glossary's properties.
     if (!m_setUp)
@@ -230,36 +230,36 @@ void CWin32View::onUpdate() {
     m_host.openDocumentProperties(0);
 }
 
-void CWin32View::clearRows() {
+void WordListView::clearRows() {
     m_list->endEdit(false);
     m_list->setRowCount(0);
 }
 
 // ---- Rows, entries, columns, fields ----
 
-int CWin32View::count() const {
+int WordListView::count() const {
     return m_history.count();
 }
 
-int CWin32View::entryToRow(int entry) const {
+int WordListView::entryToRow(int entry) const {
     return entry >= m_insertionRow ? entry + 1 : entry;
 }
 
-int CWin32View::rowToEntry(int row) const {
+int WordListView::rowToEntry(int row) const {
     if (row == m_insertionRow)
         return -1;
     return row > m_insertionRow ? row - 1 : row;
 }
 
-int CWin32View::fieldToColumn(int field) const {
+int WordListView::fieldToColumn(int field) const {
     return m_settings.editor.showWordNumber ? field + 1 : field;
 }
 
-int CWin32View::columnToField(int column) const {
+int WordListView::columnToField(int column) const {
     return m_settings.editor.showWordNumber ? column - 1 : column;
 }
 
-int CWin32View::shownField(int column) const {
+int WordListView::shownField(int column) const {
     const EditorSettings& editor = m_settings.editor;
     const int field = columnToField(column);
     if (field < -1 || field > (editor.showNotes ? 2 : 1) || column >= m_list->columnCount())
@@ -269,7 +269,7 @@ int CWin32View::shownField(int column) const {
 
 // ---- Cells ----
 
-QString CWin32View::cellText(int row, int column) const {
+QString WordListView::cellText(int row, int column) const {
     const int field = shownField(column);
     if (field == -2)
         return {};
@@ -286,7 +286,7 @@ QString CWin32View::cellText(int row, int column) const {
     return toQString(m_history.entry(entry).text(field));
 }
 
-int CWin32View::cellImage(int row, int column) const {
+int WordListView::cellImage(int row, int column) const {
     const int field = shownField(column);
     if (field < 0)
         return -1;
@@ -298,34 +298,34 @@ int CWin32View::cellImage(int row, int column) const {
     return m_history.isFlagged(field, entry) ? editorImages::kFlagged : editorImages::kUnflagged;
 }
 
-bool CWin32View::cellTextCentred(int row, int column) const {
+bool WordListView::cellTextCentred(int row, int column) const {
     const int field = shownField(column);
     return row == m_insertionRow && field >= 0 && m_pendingText[field].isEmpty();
 }
 
-bool CWin32View::isFixedCell(int, int column) const {
+bool WordListView::isFixedCell(int, int column) const {
     return shownField(column) == -1;
 }
 
-bool CWin32View::isCellEditable(int row, int column) const {
+bool WordListView::isCellEditable(int row, int column) const {
     const int field = shownField(column);
     return field >= 0 && (row == m_insertionRow || rowToEntry(row) < count());
 }
 
-bool CWin32View::currentColumnChanging(int newColumn) {
+bool WordListView::currentColumnChanging(int newColumn) {
     return shownField(newColumn) >= 0;
 }
 
 // ---- Selection ----
 
-int CWin32View::selectedEntryCount() const {
+int WordListView::selectedEntryCount() const {
     int n = m_list->selectedRowCount();
     if (m_insertionRow < m_list->rowCount() && m_list->isRowSelected(m_insertionRow))
         --n;
     return n;
 }
 
-std::vector<int> CWin32View::selectedEntries() const {
+std::vector<int> WordListView::selectedEntries() const {
     std::vector<int> entries;
     const int n = count();
     for (const auto& [first, last] : m_list->selectedRanges()) {
@@ -338,7 +338,7 @@ std::vector<int> CWin32View::selectedEntries() const {
     return entries;
 }
 
-int CWin32View::firstSelectedEntry() const {
+int WordListView::firstSelectedEntry() const {
     const auto ranges = m_list->selectedRanges();
     if (ranges.empty())
         return -1;
@@ -354,11 +354,11 @@ int CWin32View::firstSelectedEntry() const {
     return rowToEntry(row);
 }
 
-int CWin32View::currentField() const {
+int WordListView::currentField() const {
     return columnToField(m_list->currentColumn());
 }
 
-void CWin32View::selectRow(int row, bool ensureVisible) {
+void WordListView::selectRow(int row, bool ensureVisible) {
     if (row < 0 || row >= m_list->rowCount()) {
         m_list->clearRowSelection();
         return;
@@ -369,14 +369,14 @@ void CWin32View::selectRow(int row, bool ensureVisible) {
         m_list->ensureRowVisible(row);
 }
 
-void CWin32View::selectEntry(int entry) {
+void WordListView::selectEntry(int entry) {
     if (entry < 0)
         m_list->clearRowSelection();
     else
         selectRow(entryToRow(entry), true);
 }
 
-void CWin32View::selectEntries(std::span<const int> entries) {
+void WordListView::selectEntries(std::span<const int> entries) {
     setSelectionUpdatesSuspended(true);
     std::vector<int> rows;
     rows.reserve(entries.size());
@@ -400,42 +400,42 @@ void CWin32View::selectEntries(std::span<const int> entries) {
     setSelectionUpdatesSuspended(false);
 }
 
-void CWin32View::selectEntryRange(int first, int last) {
+void WordListView::selectEntryRange(int first, int last) {
     std::vector<int> entries;
     for (int entry = first; entry <= last; ++entry)
         entries.push_back(entry);
     selectEntries(entries);
 }
 
-void CWin32View::setSelectionUpdatesSuspended(bool suspended) {
+void WordListView::setSelectionUpdatesSuspended(bool suspended) {
     const bool wasSuspended = m_selectionUpdatesSuspended;
     m_selectionUpdatesSuspended = suspended;
     if (wasSuspended && !suspended)
         onSelectionChanged();
 }
 
-void CWin32View::listSelectionChanged() {
+void WordListView::listSelectionChanged() {
     if (!m_selectionUpdatesSuspended)
         onSelectionChanged();
 }
 
 // ---- Insertion row and redrawing ----
 
-void CWin32View::clampInsertionRow() {
+void WordListView::clampInsertionRow() {
     m_insertionRow = std::clamp(m_insertionRow, 0, count());
 }
 
-void CWin32View::setInsertionRow(int row) {
+void WordListView::setInsertionRow(int row) {
     m_insertionRow = row;
     clampInsertionRow();
     m_list->redrawRows(-1, -1);
 }
 
-void CWin32View::moveInsertionRow(int delta) {
+void WordListView::moveInsertionRow(int delta) {
     setInsertionRow(m_insertionRow + delta);
 }
 
-void CWin32View::redrawRows(int first, int last) {
+void WordListView::redrawRows(int first, int last) {
     if (m_list->rowCount() == count() + 1) {
         clampInsertionRow();
         if (first == -1 && last == -1)
@@ -449,7 +449,7 @@ void CWin32View::redrawRows(int first, int last) {
     }
 }
 
-void CWin32View::refreshAll() {
+void WordListView::refreshAll() {
     refreshColumns();
     redrawRows(-1, -1);
     m_host.updateTitleMark();
@@ -458,7 +458,7 @@ void CWin32View::refreshAll() {
 
 // ---- Columns, labels and layout ----
 
-void CWin32View::refreshColumns() {
+void WordListView::refreshColumns() {
     const EditorSettings& editor = m_settings.editor;
     const int wanted = 2 + (editor.showWordNumber ? 1 : 0) + (editor.showNotes ? 1 : 0);
     bool changed = false;
@@ -489,13 +489,13 @@ void CWin32View::refreshColumns() {
         setColumnWidths();
 }
 
-int CWin32View::numberColumnWidth() const {
+int WordListView::numberColumnWidth() const {
     if (!m_settings.editor.showWordNumber)
         return 0;
     return m_list->contentsWidth(0, count() > 0 ? formatCount(count()) : QString());
 }
 
-void CWin32View::setColumnWidths() {
+void WordListView::setColumnWidths() {
     const EditorSettings& editor = m_settings.editor;
     if (m_list->columnCount() != 2 + (editor.showWordNumber ? 1 : 0) + (editor.showNotes ? 1 : 0))
         return;
@@ -514,18 +514,18 @@ void CWin32View::setColumnWidths() {
     m_list->setUpdatesEnabled(true);
 }
 
-void CWin32View::growNumberColumn() {
+void WordListView::growNumberColumn() {
     if (!m_settings.editor.showWordNumber || m_list->columnCount() == 0)
         return;
     const int previous = m_list->columnWidth(0);
     m_list->setColumnWidth(0, std::max(previous, numberColumnWidth()));
 }
 
-QString CWin32View::formattedLabel(int index, const QString& value, bool mnemonic) const {
+QString WordListView::formattedLabel(int index, const QString& value, bool mnemonic) const {
     return fillPlaceholders(m_labelTemplate[index], {mnemonic ? escapeMnemonics(value) : value});
 }
 
-void CWin32View::updateLabels() {
+void WordListView::updateLabels() {
     QString comments = toQString(m_history.comments());
     comments.replace(QLatin1String("\r\n"), QLatin1String(" "));
     comments.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -544,7 +544,7 @@ void CWin32View::updateLabels() {
     layoutControls();
 }
 
-void CWin32View::elideTopLabels() {
+void WordListView::elideTopLabels() {
     QLabel* labels[2] = {m_authorLabel, m_commentsLabel};
     for (int i = 0; i < 2; ++i) {
         QLabel* label = labels[i];
@@ -555,7 +555,7 @@ void CWin32View::elideTopLabels() {
     }
 }
 
-void CWin32View::setEditFieldsShown(bool shown) {
+void WordListView::setEditFieldsShown(bool shown) {
     for (QWidget* widget : std::initializer_list<QWidget*>{
              m_languageLabel[0], m_languageLabel[1], m_noteLabel, m_edit[0], m_edit[1], m_edit[2],
              m_newEntryButton, m_commitButton}) {
@@ -564,7 +564,7 @@ void CWin32View::setEditFieldsShown(bool shown) {
     }
 }
 
-void CWin32View::layoutControls() {
+void WordListView::layoutControls() {
     const int W = width();
     const int H = height();
     // The template's margins are 7 and 4 dialog units: quarters of the average
@@ -629,18 +629,18 @@ void CWin32View::layoutControls() {
     m_list->setGeometry(mx, listTop, std::max(0, W - 2 * mx), std::max(0, listBottom - listTop));
 }
 
-void CWin32View::resizeEvent(QResizeEvent* event) {
+void WordListView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutControls();
 }
 
-void CWin32View::changeEvent(QEvent* event) {
+void WordListView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_setUp)
         updateLabels();
 }
 
-bool CWin32View::eventFilter(QObject* watched, QEvent* event) {
+bool WordListView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 4; ++i) {
@@ -655,11 +655,11 @@ bool CWin32View::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Status and the edit fields ----
 
-void CWin32View::showStatus(const QString& statusText) {
+void WordListView::showStatus(const QString& statusText) {
     m_host.setStatusText(statusText);
 }
 
-void CWin32View::showStatus() {
+void WordListView::showStatus() {
     const long long n = count();
     // Both languages in one walk: the status is rebuilt on every selection change.
     long long flagged[2] = {0, 0};
@@ -688,7 +688,7 @@ void CWin32View::showStatus() {
     }
 }
 
-void CWin32View::onSelectionChanged() {
+void WordListView::onSelectionChanged() {
     const int entry = firstSelectedEntry();
     if (entry == -1) {
         setCommitMode(false);
@@ -708,13 +708,13 @@ void CWin32View::onSelectionChanged() {
     showStatus();
 }
 
-void CWin32View::setCommitMode(bool change) {
+void WordListView::setCommitMode(bool change) {
     m_changeMode = change;
     m_commitButton->setText(text(change ? kChangeText : kAddText));
     m_commitButton->setIcon(editorImages::buttonIcon(change ? kChangeImage : kAddImage));
 }
 
-void CWin32View::startNewEntry() {
+void WordListView::startNewEntry() {
     m_list->clearRowSelection();
     for (QLineEdit* edit : m_edit)
         edit->clear();
@@ -724,13 +724,13 @@ void CWin32View::startNewEntry() {
     showStatus();
 }
 
-void CWin32View::helpCommand() {
+void WordListView::helpCommand() {
     openHelpPage(this, text(kHelpFile), text(kHelpFailed));
 }
 
 // ---- Mouse and keys on the list ----
 
-void CWin32View::toggleFlag(int entry, int language) {
+void WordListView::toggleFlag(int entry, int language) {
     const int entries[1] = {entry};
     m_history.setFlags(language, entries, 3);
     redrawRows(entry, entry);
@@ -738,7 +738,7 @@ void CWin32View::toggleFlag(int entry, int language) {
     showStatus();
 }
 
-void CWin32View::cellClicked(int row, int column, bool onImage) {
+void WordListView::cellClicked(int row, int column, bool onImage) {
     const int field = shownField(column);
     const int entry = rowToEntry(row);
     if (onImage && (field == 0 || field == 1) && entry >= 0 && entry < count())
@@ -747,7 +747,7 @@ void CWin32View::cellClicked(int row, int column, bool onImage) {
         m_list->setCurrentColumn(column);
 }
 
-void CWin32View::cellDoubleClicked(int row, int column, Qt::KeyboardModifiers modifiers) {
+void WordListView::cellDoubleClicked(int row, int column, Qt::KeyboardModifiers modifiers) {
     const int field = shownField(column);
     if (field == -2)
         return;
@@ -759,11 +759,11 @@ void CWin32View::cellDoubleClicked(int row, int column, Qt::KeyboardModifiers mo
     }
 }
 
-void CWin32View::cellRightClicked(int, int, const QPoint& globalPos) {
+void WordListView::cellRightClicked(int, int, const QPoint& globalPos) {
     m_host.showRowContextMenu(globalPos);
 }
 
-void CWin32View::contextMenuKey() {
+void WordListView::contextMenuKey() {
     const auto ranges = m_list->selectedRanges();
     const int column = m_list->currentColumn();
     if (ranges.empty() || column < 0)
@@ -776,7 +776,7 @@ void CWin32View::contextMenuKey() {
         m_list->viewport()->mapToGlobal(QPoint(cell.left(), cell.center().y())));
 }
 
-bool CWin32View::listKeyPressed(QKeyEvent* event) {
+bool WordListView::listKeyPressed(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space &&
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         const int language = currentField();
@@ -794,14 +794,14 @@ bool CWin32View::listKeyPressed(QKeyEvent* event) {
     return false;
 }
 
-void CWin32View::columnClicked(int column) {
+void WordListView::columnClicked(int column) {
     // The number column's header shuffles.
     const int field = shownField(column);
     if (field != -2)
         sortByField(field);
 }
 
-int CWin32View::findItem(const QString& typed, int startRow) {
+int WordListView::findItem(const QString& typed, int startRow) {
     const int field = currentField();
     const int searchField = field == 0 || field == 1 ? field : -1;
     const int start = startRow > m_insertionRow ? startRow - 1 : startRow;
@@ -811,13 +811,13 @@ int CWin32View::findItem(const QString& typed, int startRow) {
 
 // ---- In-place editing ----
 
-void CWin32View::beginLabelEdit(int row, int column, QString& editText) {
+void WordListView::beginLabelEdit(int row, int column, QString& editText) {
     const int field = shownField(column);
     if (row == m_insertionRow && field >= 0 && m_pendingText[field].isEmpty())
         editText.clear();
 }
 
-void CWin32View::endLabelEdit(int row, int column, const std::optional<QString>& edited) {
+void WordListView::endLabelEdit(int row, int column, const std::optional<QString>& edited) {
     if (!edited)
         return;
     const int field = shownField(column);
@@ -834,7 +834,7 @@ void CWin32View::endLabelEdit(int row, int column, const std::optional<QString>&
             return;
         if (field <= 1)
             synonymFormatCheck(text);
-        const int duplicate = m_history.changeField(text, field, entry, editor.duplicateVarning);
+        const int duplicate = m_history.changeField(text, field, entry, editor.duplicateWarning);
         redrawRows(entry, entry);
         m_host.updateTitleMark();
         if (firstSelectedEntry() == entry)
@@ -876,18 +876,18 @@ void CWin32View::endLabelEdit(int row, int column, const std::optional<QString>&
     } else {
         m_list->redrawRows(row, row);
     }
-    if (next != -1 && m_list->lastEndKey() == CellListCtrl::EndKey::Enter) {
+    if (next != -1 && m_list->lastEndKey() == WordTable::EndKey::Enter) {
         selectRow(editRow, true);
         m_list->beginEdit(editRow, fieldToColumn(next));
     }
 }
 
-int CWin32View::addEntryAtInsertionRow(const std::u16string& word1, const std::u16string& word2,
-                                       const std::u16string& note) {
+int WordListView::addEntryAtInsertionRow(const std::u16string& word1, const std::u16string& word2,
+                                         const std::u16string& note) {
     const EditorSettings& editor = m_settings.editor;
     const int duplicate =
         m_history.addEntry(word1, word2, note, editor.newwordflag, editor.newwordflag,
-                           editor.duplicateVarning, nullptr, m_insertionRow, editor.sortNewWords,
+                           editor.duplicateWarning, nullptr, m_insertionRow, editor.sortNewWords,
                            editor.sortFalling, editor.groupFlagged, editor.sortByLength);
     const int row = m_insertionRow;
     moveInsertionRow(1);
@@ -898,7 +898,7 @@ int CWin32View::addEntryAtInsertionRow(const std::u16string& word1, const std::u
     return duplicate;
 }
 
-void CWin32View::synonymFormatCheck(std::u16string& word) {
+void WordListView::synonymFormatCheck(std::u16string& word) {
     if (!m_settings.editor.synonymWarning || word.find_first_of(u",()") == std::u16string::npos)
         return;
     std::u16string candidate = word;
@@ -925,8 +925,8 @@ void CWin32View::synonymFormatCheck(std::u16string& word) {
         word = offered;
 }
 
-bool CWin32View::duplicateWarning(int duplicate) {
-    if (!m_settings.editor.duplicateVarning || duplicate < 0 || duplicate >= count())
+bool WordListView::duplicateWarning(int duplicate) {
+    if (!m_settings.editor.duplicateWarning || duplicate < 0 || duplicate >= count())
         return false;
     const int row = entryToRow(duplicate);
     m_list->ensureRowVisible(row);
@@ -938,12 +938,12 @@ bool CWin32View::duplicateWarning(int duplicate) {
     return answer == MessageAnswer::Yes;
 }
 
-void CWin32View::editorLostFocus(QWidget* newFocus) {
+void WordListView::editorLostFocus(QWidget* newFocus) {
     if (!m_host.isSpecialCharactersWindow(newFocus))
         m_list->endEdit(true);
 }
 
-void CWin32View::commitEntry() {
+void WordListView::commitEntry() {
     const EditorSettings& editor = m_settings.editor;
     std::u16string words[2] = {normalizeWordText(m_edit[0]->text().toStdU16String()),
                                normalizeWordText(m_edit[1]->text().toStdU16String())};
@@ -975,7 +975,7 @@ void CWin32View::commitEntry() {
     }
     const int entry = firstSelectedEntry();
     const int duplicate =
-        m_history.changeEntry(words[0], words[1], note, entry, editor.duplicateVarning);
+        m_history.changeEntry(words[0], words[1], note, entry, editor.duplicateWarning);
     redrawRows(entry, entry);
     m_host.updateTitleMark();
     if (duplicateWarning(duplicate))
@@ -986,7 +986,7 @@ void CWin32View::commitEntry() {
         selectEntry(entry + 1);
 }
 
-void CWin32View::toggleShowWordNumber() {
+void WordListView::toggleShowWordNumber() {
     m_list->endEdit(false);
     {
         const WaitCursor wait;
@@ -997,7 +997,7 @@ void CWin32View::toggleShowWordNumber() {
     }
 }
 
-void CWin32View::toggleShowNotes() {
+void WordListView::toggleShowNotes() {
     m_list->endEdit(false);
     {
         const WaitCursor wait;
@@ -1008,13 +1008,13 @@ void CWin32View::toggleShowNotes() {
     }
 }
 
-void CWin32View::toggleShowEditFields() {
+void WordListView::toggleShowEditFields() {
     m_list->endEdit(false);
     m_settings.editor.showEditFields = !m_settings.editor.showEditFields;
     layoutControls();
 }
 
-void CWin32View::sortByField(int field) {
+void WordListView::sortByField(int field) {
     m_list->endEdit(true);
     {
         const WaitCursor wait;

@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CWin32Doc.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
-#include "editor/CWin32View.h"
-#include "editor/CellListCtrl.h"
+#include "app/GlossaryDocument.h"
 #include "editor/FindWindow.h"
-#include "games/QuizDialogs.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
+#include "games/QuizDialogFactory.h"
 #include "platform/LockKeys.h"
 #include "settings/ProfileData.h"
 #include "support/HelpPage.h"
@@ -29,9 +29,9 @@ using test::glossaryFixture;
 using test::q;
 using test::u16;
 
-class MainFrameTest : public test::RunningAppTest {
+class MainWindowTest : public test::RunningAppTest {
 protected:
-    MainFrameTest() { test::storeSettingsOfAnEarlierRun(*env.store); }
+    MainWindowTest() { test::storeSettingsOfAnEarlierRun(*env.store); }
 
     static void drop(QWidget& target, const QStringList& files) {
         QList<QUrl> urls;
@@ -47,10 +47,10 @@ protected:
     }
 };
 
-TEST_F(MainFrameTest, OneDroppedFileOpensSeveralAreRefused) {
+TEST_F(MainWindowTest, OneDroppedFileOpensSeveralAreRefused) {
     const QString a = copyOf(QStringLiteral("v20.gls"), QStringLiteral("a.gls"));
     const QString b = copyOf(QStringLiteral("v23-ansi.gls"), QStringLiteral("b.gls"));
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
 
     env.prompter.answer(MessageAnswer::Ok);
     drop(frame, {a, b});
@@ -79,7 +79,7 @@ TEST_F(MainFrameTest, OneDroppedFileOpensSeveralAreRefused) {
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("a.gls – Lexicor"));
 
     // Over an edit field too the file opens rather than turning into text.
-    auto* edit = qobject_cast<QLineEdit*>(frame.view().control(CWin32View::kWord1Edit));
+    auto* edit = qobject_cast<QLineEdit*>(frame.view().control(WordListView::kWord1Edit));
     ASSERT_NE(edit, nullptr);
     drop(*edit, {b});
     EXPECT_EQ(frame.document().pathName(), b);
@@ -89,10 +89,10 @@ TEST_F(MainFrameTest, OneDroppedFileOpensSeveralAreRefused) {
     quit();
 }
 
-TEST_F(MainFrameTest, TheRecentFilesOpenFromTheFileMenuAndAMissingOneIsDropped) {
+TEST_F(MainWindowTest, TheRecentFilesOpenFromTheFileMenuAndAMissingOneIsDropped) {
     const QString a = copyOf(QStringLiteral("v20.gls"), QStringLiteral("a.gls"));
     const QString b = copyOf(QStringLiteral("v23-ansi.gls"), QStringLiteral("b.gls"));
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     CommandTable& commands = frame.commands();
     commands.update(cmd::kRecentFile1);
     EXPECT_FALSE(commands.action(cmd::kRecentFile1)->isEnabled()) << "the empty list";
@@ -119,9 +119,9 @@ TEST_F(MainFrameTest, TheRecentFilesOpenFromTheFileMenuAndAMissingOneIsDropped) 
     quit();
 }
 
-TEST_F(MainFrameTest, FileCommandsGoThroughTheDialogs) {
+TEST_F(MainWindowTest, FileCommandsGoThroughTheDialogs) {
     const QString a = copyOf(QStringLiteral("wordquiz.wq"), QStringLiteral("lista.wq"));
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     CommandTable& commands = frame.commands();
 
     env.prompter.answerFiles({a});
@@ -155,9 +155,9 @@ TEST_F(MainFrameTest, FileCommandsGoThroughTheDialogs) {
     quit();
 }
 
-TEST_F(MainFrameTest, APlacementOffTheScreenIsPulledBackAndMaximisedComesBack) {
+TEST_F(MainWindowTest, APlacementOffTheScreenIsPulledBackAndMaximisedComesBack) {
     ProfileData(*env.store).setWindowPlacement({1, 4000, 5000, 4300, 5400});
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(frame.geometry().left(), screen.width() - 32);
     EXPECT_EQ(frame.geometry().top(), screen.height() - 32);
@@ -172,20 +172,20 @@ TEST_F(MainFrameTest, APlacementOffTheScreenIsPulledBackAndMaximisedComesBack) {
     EXPECT_EQ(stored.right - stored.left, 500);
     EXPECT_EQ(stored.bottom - stored.top, 350);
 
-    CMainFrame& again = start();
+    MainWindow& again = start();
     EXPECT_TRUE(again.isMaximized());
     EXPECT_EQ(again.normalGeometry().size(), QSize(500, 350));
     quit();
 }
 
-TEST_F(MainFrameTest, CtrlAndADigitTypeTheOwnSpecialStrings) {
+TEST_F(MainWindowTest, CtrlAndADigitTypeTheOwnSpecialStrings) {
     test::storeSettingsOfAnEarlierRun(*env.store, [](AppSettings& s) {
         s.easyKey.keys = {u"é", u"ß€"};
         s.editor.showEditFields = true;
     });
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     QApplication::setActiveWindow(&frame);
-    auto* edit = qobject_cast<QLineEdit*>(frame.view().control(CWin32View::kWord1Edit));
+    auto* edit = qobject_cast<QLineEdit*>(frame.view().control(WordListView::kWord1Edit));
     ASSERT_NE(edit, nullptr);
     edit->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
@@ -197,12 +197,12 @@ TEST_F(MainFrameTest, CtrlAndADigitTypeTheOwnSpecialStrings) {
     quit();
 }
 
-TEST_F(MainFrameTest, TheStatusBarShowsOnlyTheLockKeysThatAreKnownToBeOn) {
+TEST_F(MainWindowTest, TheStatusBarShowsOnlyTheLockKeysThatAreKnownToBeOn) {
     FixedLockKeyState locks;
     locks.set(LockKey::Caps, true);
     locks.set(LockKey::Num, false);
     ScopedOverride<LockKeyState> useLocks(locks);
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     frame.commands().startIdleUpdates(10);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame.lockPaneText(0) == QStringLiteral("CAP"); }));
     EXPECT_EQ(frame.lockPaneText(1), QString());
@@ -211,7 +211,7 @@ TEST_F(MainFrameTest, TheStatusBarShowsOnlyTheLockKeysThatAreKnownToBeOn) {
     quit();
 }
 
-TEST_F(MainFrameTest, HelpOpensThePageThatLiesBesideTheProgram) {
+TEST_F(MainWindowTest, HelpOpensThePageThatLiesBesideTheProgram) {
     const QString page =
         helpPagePath(QStringLiteral("./help/se.html"), QStringLiteral(LEXICOR_APP_DIR));
     QFile file(page);
@@ -219,7 +219,7 @@ TEST_F(MainFrameTest, HelpOpensThePageThatLiesBesideTheProgram) {
     const QString html = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("id=\"snabbguide\">Snabbguide")));
 
-    CMainFrame& frame = start();
+    MainWindow& frame = start();
     EXPECT_TRUE(frame.commands().execute(cmd::kHelp));
     ASSERT_EQ(env.shell.opened().size(), 1);
     EXPECT_TRUE(env.shell.opened()[0].toLocalFile().endsWith(QStringLiteral("help/se.html")));
@@ -228,7 +228,7 @@ TEST_F(MainFrameTest, HelpOpensThePageThatLiesBesideTheProgram) {
     RecordingShell failing(false);
     ScopedOverride<Shell> useFailing(failing);
     start();
-    EXPECT_TRUE(m_app->mainFrame()->commands().execute(cmd::kHelp));
+    EXPECT_TRUE(m_app->mainWindow()->commands().execute(cmd::kHelp));
     ASSERT_EQ(env.prompter.messages().size(), 1u);
     EXPECT_EQ(env.prompter.messages()[0].text,
               QStringLiteral("Det gick inte att öppna hjälpfilen."));
@@ -241,8 +241,8 @@ TEST_F(MainFrameTest, HelpOpensThePageThatLiesBesideTheProgram) {
 namespace lexicor {
 namespace {
 
-TEST_F(MainFrameTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) {
-    CMainFrame& frame = start();
+TEST_F(MainWindowTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) {
+    MainWindow& frame = start();
     CommandTable& commands = frame.commands();
     auto enabled = [&](int id) { return commands.state(id).enabled(); };
     EXPECT_FALSE(enabled(cmd::kQuizFirst)) << "nothing to ask";
@@ -274,8 +274,8 @@ TEST_F(MainFrameTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) {
 namespace lexicor {
 namespace {
 
-TEST_F(MainFrameTest, CtrlF3OpensTheFindWindowBesideTheFrame) {
-    CMainFrame& frame = start();
+TEST_F(MainWindowTest, CtrlF3OpensTheFindWindowBesideTheFrame) {
+    MainWindow& frame = start();
     QApplication::setActiveWindow(&frame);
     frame.view().list().setFocus();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
@@ -290,8 +290,8 @@ TEST_F(MainFrameTest, CtrlF3OpensTheFindWindowBesideTheFrame) {
 namespace lexicor {
 namespace {
 
-TEST_F(MainFrameTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew) {
-    CMainFrame& frame = start();
+TEST_F(MainWindowTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew) {
+    MainWindow& frame = start();
     EXPECT_FALSE(frame.commands().state(cmd::kDocumentProperties).enabled());
     std::vector<int> opened;
     {

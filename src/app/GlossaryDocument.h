@@ -13,20 +13,20 @@ class QWidget;
 namespace lexicor {
 
 class AppSettings;
-class CDocManagerEx;
+class FileNamePrompt;
 class RecentFileList;
 
 // The one document of the main window: one glossary file. It owns the glossary
 // through its undo history and connects it to New, Open, Save, Save As, Send mail,
 // the question before a changed glossary is closed, and the title.
-class CWin32Doc : public QObject {
+class GlossaryDocument : public QObject {
     Q_OBJECT
 
 public:
-    CWin32Doc(AppSettings& settings, RecentFileList& recentFiles, const CDocManagerEx& docManager,
-              QObject* parent = nullptr);
+    GlossaryDocument(AppSettings& settings, RecentFileList& recentFiles,
+                     const FileNamePrompt& fileNamePrompt, QObject* parent = nullptr);
     // Records in "openOnClosing" whether a file was open, for the next start.
-    ~CWin32Doc() override;
+    ~GlossaryDocument() override;
 
     // Message boxes and file dialogs belong to this window.
     void setOwnerWindow(QWidget* owner) { m_owner = owner; }
@@ -36,25 +36,25 @@ public:
 
     // A new glossary: the language names and author of the previous one stay, empty
     // ones come from the settings; the comments from "standardComments".
-    bool onNewDocument();
+    bool newDocument();
     // Loads a file and returns the load result (0 failed, 1 or 2 read, 3 newer
     // version, 4 read as plain text). Apart from 1 and 2 the document ends untitled,
     // so Save asks for a name instead of writing over a file it did not fully read.
-    int onOpenDocument(const QString& path);
-    bool onSaveDocument(const QString& path);
+    int openDocument(const QString& path);
+    bool saveDocument(const QString& path);
     // Save under `path`, asking for a name when it is empty. With `replace` the name
     // becomes the document's path (Save, Save As); without, a copy is written.
-    bool doSave(const QString& path, bool replace);
+    bool save(const QString& path, bool replace);
     // Save: the current path, or a name asked for when there is none.
-    bool doFileSave();
+    bool saveOrAsk();
     // Not saved and holding at least one entry.
     bool isModified() const;
     // Asks whether to save a changed glossary before it is closed: false when the
     // user cancelled or the save failed, so the caller must not go on.
-    bool saveModified();
-    void deleteContents();
+    bool askToSaveChanges();
+    void clearContents();
     // Mails the document; its saved state is the same afterwards.
-    void onFileSendMail();
+    void sendMail();
 
     QString expandVariables(const QString& text) const;
     QString suggestedFileName() const;
@@ -64,14 +64,14 @@ public:
     const QString& title() const { return m_title; }
     const QString& pathName() const { return m_pathName; }
     // "document – Lexicor".
-    QString frameTitle() const;
+    QString windowTitle() const;
     // Makes `path` the document's file; the title becomes its name.
     void setPathName(const QString& path, bool addToRecentFiles = true);
     // The document has no file any longer and is untitled.
     void clearPathName();
 
 Q_SIGNALS:
-    void titleChanged(const QString& frameTitle);
+    void titleChanged(const QString& windowTitle);
     // The views show no rows until they are refilled.
     void contentsCleared();
     // A new glossary was started; the views refresh.
@@ -84,7 +84,7 @@ private:
     WordListHistory m_history;
     AppSettings& m_settings;
     RecentFileList& m_recentFiles;
-    const CDocManagerEx& m_docManager;
+    const FileNamePrompt& m_fileNamePrompt;
     QWidget* m_owner = nullptr;
     QString m_title;
     QString m_pathName;

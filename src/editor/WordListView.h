@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "editor/CellListClient.h"
+#include "editor/WordTableClient.h"
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +16,7 @@ class QPushButton;
 namespace lexicor {
 
 class AppSettings;
-class CellListCtrl;
+class WordTable;
 class Resources;
 class ViewHost;
 class WordListHistory;
@@ -26,7 +26,7 @@ class WordListHistory;
 // entry is typed or changed. The view keeps no copy of the glossary: it reads the
 // history's current list whenever a row is drawn and changes it only through the
 // history, so each change is one undo step.
-class CWin32View : public QWidget, private CellListClient {
+class WordListView : public QWidget, private WordTableClient {
     Q_OBJECT
 
 public:
@@ -46,17 +46,17 @@ public:
     };
     static constexpr int kDialogId = 101;
 
-    CWin32View(WordListHistory& history, AppSettings& settings, const Resources& resources,
-               ViewHost& host, QWidget* parent = nullptr);
-    ~CWin32View() override;
+    WordListView(WordListHistory& history, AppSettings& settings, const Resources& resources,
+                 ViewHost& host, QWidget* parent = nullptr);
+    ~WordListView() override;
 
     // Called for every document created or opened, after it is filled; the first call
     // of the process also sets the view up.
-    void onInitialUpdate();
+    void documentLoaded();
     // Called when the document has started a new glossary and refreshes its views.
-    // The refresh of start-up, which comes before the first onInitialUpdate, is
+    // The refresh of start-up, which comes before the first documentLoaded, is
     // ignored; every later New asks for the glossary's properties.
-    void onUpdate();
+    void documentRefreshed();
     // The list shows no rows until the document is filled again.
     void clearRows();
 
@@ -110,7 +110,7 @@ public:
     void sortByField(int field);
     void helpCommand();
 
-    CellListCtrl& list() const { return *m_list; }
+    WordTable& list() const { return *m_list; }
     QWidget* control(int id) const;
 
 protected:
@@ -119,7 +119,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // CellListClient.
+    // WordTableClient.
     QString cellText(int row, int column) const override;
     int cellImage(int row, int column) const override;
     bool cellTextCentred(int row, int column) const override;
@@ -174,7 +174,7 @@ private:
     QString m_topLabelText[2];
     QString m_newEntryText;
 
-    CellListCtrl* m_list;
+    WordTable* m_list;
     QLabel* m_authorLabel;
     QLabel* m_commentsLabel;
     QLabel* m_languageLabel[2];
