@@ -8,5 +8,7 @@ build=${1:-"$here/build"}
 [ $# -gt 0 ] && shift
 
 "$here/scripts/setup.sh"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# ccache lets the test and sanitizer builds, and later runs, reuse compiled objects.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
 cmake --build "$build"
