@@ -60,8 +60,8 @@ TEST(BuiltinResources, StringsAreExact) {
 
 TEST(BuiltinResources, MenuTextsSymbolsAndMissingItems) {
     const Resources& r = builtinResources();
-    EXPECT_EQ(r.menuText(128, 32855), u"&1 Standard\tCtrl+Alt+F1");
-    EXPECT_EQ(r.menuText(128, 32863), u"&9 (Spel) Memory\tCtrl+Alt+F9");
+    EXPECT_EQ(r.menuText(128, 32855), u"&1 Standard\tAlt+1");
+    EXPECT_EQ(r.menuText(128, 32863), u"&9 (Spel) Memory\tAlt+9");
     EXPECT_EQ(r.menuText(128, 32880), u"%2 t&ill %1");
 
     for (int id : {169, 170}) {
