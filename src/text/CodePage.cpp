@@ -138,6 +138,10 @@ unsigned ansiCodePageForLocale(std::string_view localeName) {
     return kWestern;
 }
 
+bool isKnownAnsiCodePage(unsigned codePage) {
+    return codePage == kWestern || (codePage != 0 && openConverter(codePage) != nullptr);
+}
+
 unsigned activeAnsiCodePage() {
     if (const unsigned pinned = pinnedCodePage.load()) {
         return pinned;

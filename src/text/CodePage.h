@@ -10,6 +10,8 @@ namespace lexicor::text {
 unsigned activeAnsiCodePage();
 // Pins the active code page (tests pin 1252); 0 goes back to the locale's.
 void setActiveAnsiCodePage(unsigned codePage);
+// A code page this program can convert: windows-1252 or one ICU knows.
+bool isKnownAnsiCodePage(unsigned codePage);
 // The Windows ANSI code page of a POSIX locale name such as "sv_SE.UTF-8".
 unsigned ansiCodePageForLocale(std::string_view localeName);
 

@@ -35,11 +35,33 @@ void printCommandHelp(const ToolCommand& c, std::ostream& out) {
     out << "Usage: lexicor-tool " << c.synopsis << "\n\n" << c.help;
 }
 
+// A code page the user named but this program cannot convert would silently turn
+// their files into windows-1252, so it is refused.
+bool pinCodePageFromEnvironment() {
+    const char* value = std::getenv("LEXICOR_ANSI_CODE_PAGE");
+    if (!value || !*value) {
+        return true;
+    }
+    const std::string text = value;
+    const bool digits = text.size() <= 5 && std::all_of(text.begin(), text.end(), [](char c) {
+                            return c >= '0' && c <= '9';
+                        });
+    const unsigned codePage = digits ? static_cast<unsigned>(std::stoul(text)) : 0;
+    if (!lexicor::text::isKnownAnsiCodePage(codePage)) {
+        std::cerr << "lexicor-tool: LEXICOR_ANSI_CODE_PAGE=" << text
+                  << " is not a code page this program knows (for example 1252, 1250, 1251, "
+                     "932)\n";
+        return false;
+    }
+    lexicor::text::setActiveAnsiCodePage(codePage);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const char* cp = std::getenv("LEXICOR_ANSI_CODE_PAGE"); cp && *cp) {
-        lexicor::text::setActiveAnsiCodePage(static_cast<unsigned>(std::strtoul(cp, nullptr, 10)));
+    if (!pinCodePageFromEnvironment()) {
+        return kExitUsage;
     }
     const std::span<char* const> all(argv, static_cast<std::size_t>(argc));
     if (all.size() < 2) {

@@ -130,6 +130,24 @@ TEST_F(ToolTest, SortShuffleAndDuplicateCommands) {
                                               "0\thund\t0\tdog\tannan\n");
 }
 
+TEST_F(ToolTest, AnUnknownCodePageIsRefusedBeforeAnyCommandRuns) {
+    for (const std::string codePage : {"99999", "1252x", "-1", "0", "123456789012"}) {
+        const std::string out = path("o.gls");
+        const std::string command = "LEXICOR_ANSI_CODE_PAGE=" + quoted(codePage) + " " +
+                                    quoted(LEXICOR_TOOL) + " convert " + quoted(kData + "v1.gls") +
+                                    " " + quoted(out) + " 2>/dev/null";
+        const int raw = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << codePage;
+        EXPECT_FALSE(std::filesystem::exists(out)) << codePage;
+    }
+    for (const std::string codePage : {"1250", "932"}) {
+        const std::string command = "LEXICOR_ANSI_CODE_PAGE=" + codePage + " " +
+                                    quoted(LEXICOR_TOOL) + " info " + quoted(kData + "v1.gls") +
+                                    " >/dev/null";
+        EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << codePage;
+    }
+}
+
 TEST_F(ToolTest, FailuresExitWithOneAndUsageErrorsWithTwo) {
     struct Case {
         std::vector<std::string> args;
