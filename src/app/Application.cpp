@@ -1,7 +1,5 @@
 #include "app/Application.h"
 
-#include <ctime>
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -9,6 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "model/Random.h"
+#include "platform/Prompter.h"
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
 #include "resources/Resources.h"
@@ -47,13 +46,13 @@ Application::~Application() {
 }
 
 bool Application::start(const QStringList& arguments) {
-    // 1. One random source for every shuffle and quiz, seeded from the clock.
-    Random::instance().seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    // 1. One random source for every shuffle and quiz, seeded from the system's entropy.
+    Random::instance().seedMixed(Random::entropySeed());
 
     // 2. The version tag a language module must carry. Graphics always come from the
     //    program itself, so no resource handle needs keeping for them.
     m_moduleVersionTag = toQString(loadString(kVersionTag));
-    QApplication::setApplicationDisplayName(toQString(loadString(kApplicationName)));
+    Prompter::setDefaultCaption(toQString(loadString(kApplicationName)));
     installQtTranslations(QLocale(QLocale::Swedish, QLocale::Sweden));
 
     // 3. The settings; a first run is one without "autoOpen" stored.

@@ -1,10 +1,26 @@
 #include "model/Random.h"
 
+#include <random>
+
 namespace lexicor {
 
 Random& Random::instance() {
     static Random random;
     return random;
+}
+
+std::uint32_t Random::mixSeed(std::uint64_t seed) {
+    // The splitmix64 finaliser: every input bit reaches every output bit.
+    seed += 0x9E3779B97F4A7C15ull;
+    seed = (seed ^ (seed >> 30)) * 0xBF58476D1CE4E5B9ull;
+    seed = (seed ^ (seed >> 27)) * 0x94D049BB133111EBull;
+    seed ^= seed >> 31;
+    return static_cast<std::uint32_t>(seed ^ (seed >> 32));
+}
+
+std::uint64_t Random::entropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) | device();
 }
 
 int Random::draw() {

@@ -13,10 +13,17 @@ public:
 
     explicit Random(std::uint32_t seed = 1) : m_state(seed) {}
 
-    // The application-wide instance, seeded from the clock at start-up.
+    // The application-wide instance, seeded from the system at start-up.
     static Random& instance();
 
+    // Sets the generator's state as it is; tests use it to reach chosen draws.
     void seed(std::uint32_t seed) { m_state = seed; }
+    // Seeds from any number, a clock value or a user's --seed, through a mixing step:
+    // raw nearby states give nearly the same first draws, mixed ones unrelated draws.
+    void seedMixed(std::uint64_t seed) { m_state = mixSeed(seed); }
+    static std::uint32_t mixSeed(std::uint64_t seed);
+    // A seed from the operating system's entropy source.
+    static std::uint64_t entropySeed();
     int draw();
     // Uniform over 0..n-1 for any n >= 1; for n above 32768 it combines draws.
     std::uint32_t below(std::uint32_t n);

@@ -1,4 +1,3 @@
-#include <ctime>
 #include <iostream>
 #include <ostream>
 #include <string>
@@ -122,14 +121,14 @@ int runQuiz(const ToolArgs& args, ToolIo& io) {
     if (!quizSettingsFor(args, settings, io)) {
         return kExitUsage;
     }
-    std::uint32_t seed = static_cast<std::uint32_t>(std::time(nullptr));
+    std::uint64_t seed = Random::entropySeed();
     if (args.has("--seed")) {
         const auto value = parseInteger(args.value("--seed"));
         if (!value || *value < 0 || *value > 0xFFFFFFFFLL) {
             io.err << "lexicor-tool quiz: --seed must be a number from 0 to 4294967295\n";
             return kExitUsage;
         }
-        seed = static_cast<std::uint32_t>(*value);
+        seed = static_cast<std::uint64_t>(*value);
     }
 
     const std::string& path = args.positional()[0];
@@ -155,7 +154,7 @@ int runQuiz(const ToolArgs& args, ToolIo& io) {
     history.setSaved(true);
 
     Random& random = Random::instance();
-    random.seed(seed);
+    random.seedMixed(seed);
     QuizRun run(history, settings, QuizRun::requizLimitOf(settings), random);
     QuizProgress progress(run, settings.requiz == 2);
     int shownPass = -1;

@@ -19,7 +19,7 @@ int runShuffle(const ToolArgs& args, ToolIo& io) {
     if (!loadForTool(args.positional()[0], list, io)) {
         return kExitFailure;
     }
-    Random::instance().seed(static_cast<std::uint32_t>(*seed));
+    Random::instance().seedMixed(static_cast<std::uint64_t>(*seed));
     list.shuffle();
     return saveForTool(list, args.positional()[1], false, io) ? kExitOk : kExitFailure;
 }

@@ -1,5 +1,7 @@
 #include "model/Random.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 using namespace lexicor;
@@ -33,6 +35,32 @@ TEST(Random, BelowStaysInRangeAndUsesWideDrawsForLargeRanges) {
     EXPECT_TRUE(beyond15Bits);
     EXPECT_EQ(r.below(1), 0u);
     EXPECT_EQ(r.below(0), 0u);
+}
+
+TEST(Random, NearbySeedsGiveUnrelatedFirstDraws) {
+    // Raw states one apart give first draws about 3 apart; "sometimes" (one in five)
+    // would then ask a flagged word in every start of the same minute or in none.
+    int close = 0;
+    int asked = 0;
+    Random previous;
+    previous.seedMixed(1'734'500'000);
+    int last = previous.draw();
+    for (std::uint64_t s = 1'734'500'001; s <= 1'734'501'000; ++s) {
+        Random r;
+        r.seedMixed(s);
+        const int first = r.draw();
+        close += std::abs(first - last) < 256;
+        asked += first % 5 == 0;
+        last = first;
+    }
+    EXPECT_LT(close, 60) << "of 1000 neighbouring seeds";
+    EXPECT_GT(asked, 140);
+    EXPECT_LT(asked, 260);
+    Random a;
+    Random b;
+    a.seedMixed(42);
+    b.seedMixed(42);
+    EXPECT_EQ(a.draw(), b.draw()) << "a mixed seed stays reproducible";
 }
 
 } // namespace
