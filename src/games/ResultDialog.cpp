@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -182,6 +184,17 @@ public:
     }
 };
 
+// The glossary's name with the table's extension, in the glossary's folder; never the
+// glossary itself, which answering Yes to the overwrite question would replace.
+QString suggestedResultName(const QString& glossary, const QString& suffix) {
+    if (glossary.isEmpty()) {
+        return {};
+    }
+    const QFileInfo info(glossary);
+    const QString name = info.dir().filePath(info.completeBaseName() + u'.' + suffix);
+    return QFileInfo(name).absoluteFilePath() == info.absoluteFilePath() ? QString() : name;
+}
+
 } // namespace
 
 ResultDialog::ResultDialog(QuizRun& run, AppSettings& settings, bool duringQuiz, QWidget* parent,
@@ -327,7 +340,10 @@ bool ResultDialog::saveResult() {
     request.filter = stringText(kSaveFilter);
     request.filterIndex = 0;
     request.defaultSuffix = stringText(kSaveSuffix);
-    request.fileName = m_recentFile;
+    request.fileName = suggestedResultName(m_recentFile, request.defaultSuffix);
+    if (request.fileName.isEmpty() && !m_recentFile.isEmpty()) {
+        request.startFolder = QFileInfo(m_recentFile).absolutePath();
+    }
     request.confirmOverwrite = true;
     request.owner = this;
     const FileAnswer answer = Prompter::current().chooseFiles(request);

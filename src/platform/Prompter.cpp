@@ -101,7 +101,7 @@ class QtPrompter final : public Prompter {
 public:
     MessageAnswer message(const MessageRequest& request) override {
         QMessageBox box(request.owner);
-        box.setWindowTitle(request.caption.isEmpty() ? QGuiApplication::applicationDisplayName()
+        box.setWindowTitle(request.caption.isEmpty() ? Prompter::defaultCaption()
                                                      : request.caption);
         box.setTextFormat(Qt::PlainText);
         // The string table ends lines with CR LF; a label wants LF alone.
@@ -220,6 +220,22 @@ private:
 };
 
 } // namespace
+
+namespace {
+QString& defaultCaptionText() {
+    static QString caption;
+    return caption;
+}
+} // namespace
+
+void Prompter::setDefaultCaption(const QString& caption) {
+    defaultCaptionText() = caption;
+}
+
+QString Prompter::defaultCaption() {
+    return defaultCaptionText().isEmpty() ? QGuiApplication::applicationName()
+                                          : defaultCaptionText();
+}
 
 Prompter& Prompter::standard() {
     return detail::standardInstance<QtPrompter>();

@@ -105,6 +105,12 @@ public:
 
     // The Qt implementation.
     static Prompter& standard();
+
+    // The caption of a message without its own: the program's name. Kept here rather
+    // than as Qt's application display name, which Qt would append to every window
+    // title and so change the titles the windows give themselves.
+    static void setDefaultCaption(const QString& caption);
+    static QString defaultCaption();
 };
 
 // Shorthands for the common shapes of message.

@@ -30,7 +30,9 @@ TEST_F(StartupTest, AFirstRunOffersTheHelpAndStartsWithAnEmptyGlossary) {
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Namnlös – Lexicor"));
     EXPECT_EQ(frame.document().history().count(), 0);
     EXPECT_EQ(q(frame.document().history().languageName(0)), QStringLiteral("Svenska"));
-    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Lexicor"));
+    EXPECT_EQ(Prompter::defaultCaption(), QStringLiteral("Lexicor"));
+    // With a display name set, Qt would add " — Lexicor" to every dialog's own title.
+    EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName());
     quit();
     EXPECT_TRUE(env.prompter.problems().isEmpty());
 

@@ -120,7 +120,7 @@ TEST_F(ResultDialogTest, SaveWritesAnsiOrUtf16ByTheChosenFilter) {
     ASSERT_EQ(requests.size(), 2u);
     const auto& request = std::get<FileRequest>(requests[0]);
     EXPECT_EQ(request.mode, FileMode::Save);
-    EXPECT_EQ(request.fileName, u"/home/someone/ord.gls"_qs);
+    EXPECT_EQ(request.fileName, u"/home/someone/ord.txt"_qs) << "never the glossary itself";
     EXPECT_EQ(request.defaultSuffix, u"txt"_qs);
     EXPECT_TRUE(request.confirmOverwrite);
 
@@ -136,6 +136,16 @@ TEST_F(ResultDialogTest, SaveWritesAnsiOrUtf16ByTheChosenFilter) {
     EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2),
                                  (bytes.size() - 2) / 2),
               dialog.resultText());
+}
+
+TEST_F(ResultDialogTest, SaveNeverSuggestsTheGlossaryItself) {
+    const QString glossary = u"/home/someone/ord.txt"_qs;
+    m_prompter.answerFiles({}, 0);
+    ResultDialog dialog(*m_run, m_settings, false, nullptr, glossary);
+    EXPECT_FALSE(dialog.saveResult());
+    const auto& request = std::get<FileRequest>(m_prompter.questions().at(0));
+    EXPECT_EQ(request.fileName, QString());
+    EXPECT_EQ(request.startFolder, u"/home/someone"_qs);
 }
 
 TEST_F(ResultDialogTest, SaveThatCannotWriteSaysSoAndLeavesNoFile) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Prompter.h"
+
+using lexicor::Prompter;
+
 namespace {
 
 // One QApplication for every test of the executable, created when the tests
@@ -17,7 +21,7 @@ public:
         static char name[] = "lexicor-test";
         static char* argv[] = {name, nullptr};
         m_application = std::make_unique<QApplication>(argc, argv);
-        QApplication::setApplicationDisplayName(QStringLiteral("Lexicor"));
+        Prompter::setDefaultCaption(QStringLiteral("Lexicor"));
     }
 
     void TearDown() override { m_application.reset(); }
