@@ -2,6 +2,7 @@
 
 #include "games/AlternativesQuizDialog.h"
 #include "games/HangmanDialog.h"
+#include "games/MemoryDialog.h"
 #include "games/SelfTestDialog.h"
 #include "games/StandardQuizDialog.h"
 #include "games/TableQuizDialog.h"
@@ -15,11 +16,11 @@ bool hasQuizDialog(QuizKind kind) {
     case QuizKind::table:
     case QuizKind::alternatives:
     case QuizKind::hangman:
+    case QuizKind::memory:
         return true;
     case QuizKind::pairUp:
     case QuizKind::wordBattle:
     case QuizKind::fallingWords:
-    case QuizKind::memory:
         return false;
     }
     return false;
@@ -43,10 +44,11 @@ std::unique_ptr<QuizDialog> createQuizDialog(QuizKind kind, QuizRun& run, AppSet
         return std::make_unique<AlternativesQuizDialog>(run, settings, owner);
     case QuizKind::hangman:
         return std::make_unique<HangmanDialog>(run, settings, owner);
+    case QuizKind::memory:
+        return std::make_unique<MemoryDialog>(run, settings, owner);
     case QuizKind::pairUp:
     case QuizKind::wordBattle:
     case QuizKind::fallingWords:
-    case QuizKind::memory:
         return nullptr;
     }
     return nullptr;
