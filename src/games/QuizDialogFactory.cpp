@@ -3,6 +3,7 @@
 #include "games/AlternativesQuizDialog.h"
 #include "games/HangmanDialog.h"
 #include "games/MemoryDialog.h"
+#include "games/PairUpDialog.h"
 #include "games/SelfTestDialog.h"
 #include "games/StandardQuizDialog.h"
 #include "games/TableQuizDialog.h"
@@ -17,8 +18,8 @@ bool hasQuizDialog(QuizKind kind) {
     case QuizKind::alternatives:
     case QuizKind::hangman:
     case QuizKind::memory:
-        return true;
     case QuizKind::pairUp:
+        return true;
     case QuizKind::wordBattle:
     case QuizKind::fallingWords:
         return false;
@@ -47,6 +48,7 @@ std::unique_ptr<QuizDialog> createQuizDialog(QuizKind kind, QuizRun& run, AppSet
     case QuizKind::memory:
         return std::make_unique<MemoryDialog>(run, settings, owner);
     case QuizKind::pairUp:
+        return std::make_unique<PairUpDialog>(run, settings, owner);
     case QuizKind::wordBattle:
     case QuizKind::fallingWords:
         return nullptr;
