@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include "app/FileNamePrompt.h"
 #include "app/RecentFileList.h"
@@ -236,8 +238,12 @@ void GlossaryDocument::sendMail() {
         if (!copied)
             return;
     }
-    if (!Shell::current().mailFile(attachment))
-        showMessage(m_owner, text(kMailFailed), MessageIcon::Warning);
+    const QPointer<QWidget> owner(m_owner);
+    const auto failed = [owner, message = text(kMailFailed)] {
+        showMessage(owner.data(), message, MessageIcon::Warning);
+    };
+    if (!Shell::current().mailFile(attachment, failed))
+        failed();
     m_history.setSaved(wasSaved);
     updateTitleMark();
 }

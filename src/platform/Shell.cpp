@@ -1,6 +1,5 @@
 #include "platform/Shell.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -8,23 +7,57 @@
 
 namespace lexicor {
 
-DesktopShell::DesktopShell(QString mailProgram) : m_mailProgram(std::move(mailProgram)) {}
+namespace {
 
-bool DesktopShell::open(const QUrl& url) {
-    // The desktop's launcher reports success once it has started, even for a
-    // file that is not there, so a missing file is caught here.
-    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+// Starts the program and reports a failing exit later. The process has no parent, so
+// quitting Lexicor never kills a browser that the opener waits on; it deletes itself
+// once it ends.
+bool startWatched(const QString& program, const QStringList& arguments,
+                  Shell::FailedLater failedLater) {
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int exitCode, QProcess::ExitStatus status) {
+                         if ((exitCode != 0 || status != QProcess::NormalExit) && failedLater)
+                             failedLater();
+                         process->deleteLater();
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
         return false;
-    return QDesktopServices::openUrl(url);
+    }
+    return true;
 }
 
-bool DesktopShell::mailFile(const QString& path) {
+} // namespace
+
+DesktopShell::DesktopShell(QString mailProgram, QString openProgram)
+    : m_mailProgram(std::move(mailProgram)), m_openProgram(std::move(openProgram)) {}
+
+bool DesktopShell::open(const QUrl& url, FailedLater failedLater) {
+    // The desktop's launcher starts even for a file that is not there, so a missing
+    // file is caught here.
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+        return false;
+    // An absolute path never begins with "-", nor does an address with a scheme, so
+    // neither can pass for an option.
+    const QString target = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath()
+                                             : url.toString(QUrl::FullyEncoded);
+    if (!url.isLocalFile() && url.scheme().isEmpty())
+        return false;
+    return startWatched(m_openProgram, {target}, std::move(failedLater));
+}
+
+bool DesktopShell::mailFile(const QString& path, FailedLater failedLater) {
     const QFileInfo info(path);
     if (!info.isFile())
         return false;
-    // An absolute path never begins with "-", so it cannot pass for an option.
-    return QProcess::startDetached(m_mailProgram,
-                                   {QStringLiteral("--attach"), info.absoluteFilePath()});
+    return startWatched(m_mailProgram, {QStringLiteral("--attach"), info.absoluteFilePath()},
+                        std::move(failedLater));
 }
 
 Shell& Shell::standard() {

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
+#include <QWidget>
 
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
@@ -21,9 +23,13 @@ QString helpPagePath(const QString& helpFile, const QString& applicationFolder) 
 
 bool openHelpPage(QWidget* owner, const QString& helpFile, const QString& failureText) {
     const QString path = helpPagePath(helpFile, QCoreApplication::applicationDirPath());
-    if (Shell::current().openFile(path))
+    const QPointer<QWidget> window(owner);
+    const auto failed = [window, failureText] {
+        showMessage(window.data(), failureText, MessageIcon::Warning);
+    };
+    if (Shell::current().openFile(path, failed))
         return true;
-    showMessage(owner, failureText, MessageIcon::Warning);
+    failed();
     return false;
 }
 

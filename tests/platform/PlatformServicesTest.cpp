@@ -138,6 +138,39 @@ TEST_F(MailShell, PassesTheFileAsOneArgumentWithoutAShell) {
     EXPECT_FALSE(QFile::exists(QStringLiteral("pwned")));
 }
 
+TEST_F(MailShell, AHandlerThatFailsIsReportedWhenItEnds) {
+    // xdg-open and xdg-email start even on a desktop without a browser or mail
+    // program; only their exit status says so.
+    const QString failing = QDir(dir.path()).filePath(QStringLiteral("no-method-available"));
+    QFile script(failing);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 3\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString page = QDir(dir.path()).filePath(QStringLiteral("se.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    DesktopShell shell(failing, failing);
+    bool openFailed = false;
+    bool mailFailed = false;
+    ASSERT_TRUE(shell.open(QUrl::fromLocalFile(page), [&] { openFailed = true; }));
+    ASSERT_TRUE(shell.mailFile(page, [&] { mailFailed = true; }));
+    QDeadlineTimer deadline(10000);
+    while (!(openFailed && mailFailed) && !deadline.hasExpired())
+        QTest::qWait(10);
+    EXPECT_TRUE(openFailed);
+    EXPECT_TRUE(mailFailed);
+
+    bool succeededFailed = false;
+    DesktopShell working(fakeMailer, fakeMailer);
+    ASSERT_TRUE(working.open(QUrl::fromLocalFile(page), [&] { succeededFailed = true; }));
+    EXPECT_EQ(argumentsSeen(), QStringList{page});
+    QTest::qWait(100);
+    EXPECT_FALSE(succeededFailed) << "a handler that exits with 0 is no failure";
+}
+
 TEST_F(MailShell, MissingFilesAreRefusedBeforeAnythingStarts) {
     DesktopShell shell(fakeMailer);
     EXPECT_FALSE(shell.mailFile(QDir(dir.path()).filePath(QStringLiteral("saknas.gls"))));

@@ -98,6 +98,22 @@ TEST_F(HelpPage, FailureShowsTheMessageWithTheExclamationIcon) {
     }
 }
 
+TEST_F(HelpPage, AHandlerThatFailsAfterStartingShowsTheMessageThen) {
+    const QString failure = QStringLiteral("Det gick inte att öppna hjälpfilen.");
+    RecordingShell shell(true);
+    ScriptedPrompter prompter;
+    prompter.answer(MessageAnswer::Ok);
+    ScopedOverride<Shell> useShell(shell);
+    ScopedOverride<Prompter> usePrompter(prompter);
+
+    EXPECT_TRUE(openHelpPage(nullptr, helpFile, failure));
+    EXPECT_TRUE(prompter.messages().empty());
+    shell.failStartedRequests();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].text, failure);
+    EXPECT_EQ(prompter.messages()[0].icon, MessageIcon::Warning);
+}
+
 DialogFontSettings bigFont() {
     return {true, false, QStringLiteral("DejaVu Serif"), 20};
 }
