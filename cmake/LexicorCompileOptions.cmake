@@ -1,7 +1,11 @@
 # One interface target carries the compile settings of all of our own code.
 add_library(lexicor_compile_options INTERFACE)
 target_compile_features(lexicor_compile_options INTERFACE cxx_std_20)
-target_compile_options(lexicor_compile_options INTERFACE -Wall -Wextra -Werror)
+target_compile_options(lexicor_compile_options INTERFACE -Wall -Wextra)
+# Warnings fail our own builds; a packager with a newer compiler can turn that off.
+if(LEXICOR_WERROR)
+    target_compile_options(lexicor_compile_options INTERFACE -Werror)
+endif()
 # GCC 12 reports false -Wrestrict and -Wmaybe-uninitialized at -O3 inside the standard
 # library's string and optional code (GCC bug 105329 and its kin), so a Release build
 # would fail on code that is fine.

@@ -190,8 +190,7 @@ TEST(MainMenu, EveryCommandHasItsTextAndTheQuizCommandsWaitForTheirWindows) {
     }
     for (int id = cmd::kQuizFirst; id <= cmd::kQuizLast; ++id)
         EXPECT_FALSE(table.action(id)->isEnabled());
-    EXPECT_EQ(table.action(cmd::kQuizFirst)->shortcut(),
-              QKeySequence(Qt::ALT | Qt::Key_1));
+    EXPECT_EQ(table.action(cmd::kQuizFirst)->shortcut(), QKeySequence(Qt::ALT | Qt::Key_1));
     EXPECT_EQ(table.action(cmd::kDocumentProperties)->shortcuts().size(), 2);
 }
 
