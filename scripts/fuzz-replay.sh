@@ -6,8 +6,7 @@ set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="$here/build-fuzz"
-"$here/scripts/build.sh" "$build" -DCMAKE_CXX_COMPILER=clang++ -DLEXICOR_FUZZ=ON \
-    -DLEXICOR_UI=OFF -DLEXICOR_TESTS=OFF -DLEXICOR_BENCHMARKS=OFF
+"$here/scripts/build.sh" fuzz
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

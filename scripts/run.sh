@@ -3,5 +3,5 @@
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/build.sh" "$here/build"
+"$here/scripts/build.sh"
 exec "$here/build/src/app/lexicor" "$@"

@@ -3,6 +3,6 @@
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/build.sh" "$here/build"
-cd "$here/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j "$(nproc)"
+"$here/scripts/build.sh"
+cd "$here"
+ctest --preset default -j "$(nproc)"
