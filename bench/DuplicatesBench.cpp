@@ -125,8 +125,8 @@ void FindCycleWithoutDuplicates(benchmark::State& state) {
     }
     smallMs = timeMs([&] { small.findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0); });
     int lang, first, second;
-    plainMs = timeMs(
-        [&] { testing_support::referenceNextDuplicatePair(small, &lang, &first, &second, 0, 0); });
+    plainMs =
+        timeMs([&] { test::referenceNextDuplicatePair(small, &lang, &first, &second, 0, 0); });
     state.counters["cycle_100k_ms"] = median(times);
     state.counters["goal_ms"] = 100;
     state.counters["cycle_10k_ms"] = smallMs;
@@ -157,7 +157,7 @@ void MergeAllDuplicates(benchmark::State& state) {
     WordList indexed = small;
     WordList plain = small;
     const double smallMs = timeMs([&] { indexed.mergeAllDuplicates(); });
-    const double plainMs = timeMs([&] { testing_support::referenceMergeAllDuplicates(plain); });
+    const double plainMs = timeMs([&] { test::referenceMergeAllDuplicates(plain); });
     if (!(indexed == plain)) {
         state.SkipWithError("the indexed and the plain merge differ");
         return;

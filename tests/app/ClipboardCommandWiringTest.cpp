@@ -14,7 +14,7 @@
 #include "model/WordListHistory.h"
 #include "platform/Clipboard.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 using namespace cmd;
@@ -117,4 +117,4 @@ TEST_F(ClipboardCommandWiringTest, QuizStartAsksAboutDuplicatesFirst) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -17,7 +17,7 @@
 #include "resources/ResourceTable.h"
 #include "resources/Resources.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 TEST(KeyText, ReadsTheAcceleratorsOfTheMenuTexts) {
@@ -211,4 +211,4 @@ TEST(MainMenu, TheRowContextMenuRunsFromUndoThroughTheInsertionPoint) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

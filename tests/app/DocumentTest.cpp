@@ -13,12 +13,8 @@
 #include "settings/AppSettings.h"
 #include "settings/ProfileData.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using test::glossaryFixture;
-using test::q;
-using test::u16;
 
 class DocumentTest : public ::testing::Test {
 protected:
@@ -261,4 +257,4 @@ TEST_F(DocumentTest, ClosingRecordsWhetherAFileWasOpen) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -14,7 +14,7 @@
 #include "editor/WordTable.h"
 #include "model/WordListHistory.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 using namespace cmd;
@@ -302,4 +302,4 @@ TEST_F(EditorCommandWiringTest, MenusShowTheLanguageNamesAndTheOptionsTheirMarks
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -22,12 +22,8 @@
 #include "settings/ProfileData.h"
 #include "support/HelpPage.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using test::glossaryFixture;
-using test::q;
-using test::u16;
 
 class MainWindowTest : public test::RunningAppTest {
 protected:
@@ -236,9 +232,9 @@ TEST_F(MainWindowTest, HelpOpensThePageThatLiesBesideTheProgram) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 TEST_F(MainWindowTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) {
@@ -269,9 +265,9 @@ TEST_F(MainWindowTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) 
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 TEST_F(MainWindowTest, CtrlF3OpensTheFindWindowBesideTheFrame) {
@@ -285,9 +281,9 @@ TEST_F(MainWindowTest, CtrlF3OpensTheFindWindowBesideTheFrame) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 TEST_F(MainWindowTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew) {
@@ -308,4 +304,4 @@ TEST_F(MainWindowTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

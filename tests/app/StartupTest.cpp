@@ -10,12 +10,8 @@
 #include "app/GlossaryDocument.h"
 #include "settings/ProfileData.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using test::glossaryFixture;
-using test::q;
-using test::u16;
 
 class StartupTest : public test::RunningAppTest {};
 
@@ -168,4 +164,4 @@ TEST_F(StartupTest, CancellingTheSaveQuestionKeepsTheProgramRunning) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

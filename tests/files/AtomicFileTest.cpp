@@ -11,11 +11,7 @@
 
 #include "TempDir.h"
 
-using namespace lexicor;
-using lexicor::testing::readBytes;
-using lexicor::testing::TempDir;
-using lexicor::testing::writeBytes;
-
+namespace lexicor::test {
 namespace {
 
 const std::string kOld = "the old content\r\n";
@@ -199,3 +195,5 @@ TEST(AtomicFileTest, FullFileSystemLeavesOldFileIntact) {
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+} // namespace lexicor::test

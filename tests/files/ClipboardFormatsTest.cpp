@@ -9,7 +9,8 @@
 #include "text/CodePage.h"
 #include "text/Utf.h"
 
-using namespace lexicor;
+namespace lexicor::test {
+
 using std::string_literals::operator""s;
 
 namespace {
@@ -264,3 +265,5 @@ TEST_F(ClipboardFormatsTest, PasteInsertsInOrderAtThePositionAsOneUndoStep) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

@@ -11,10 +11,8 @@
 #include "text/CodePage.h"
 #include "text/Utf.h"
 
-using namespace lexicor;
-using lexicor::testing::readBytes;
-using lexicor::testing::TempDir;
-using lexicor::testing::writeBytes;
+namespace lexicor::test {
+
 using std::string_literals::operator""s;
 
 namespace {
@@ -456,3 +454,5 @@ TEST_F(GlossaryFileTest, OtherCodePagesSaveTheirOwnLettersAsAnsi) {
         EXPECT_TRUE(loaded == list) << c.codePage;
     }
 }
+
+} // namespace lexicor::test

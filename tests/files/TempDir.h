@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace lexicor::testing {
+namespace lexicor::test {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
@@ -50,4 +50,4 @@ inline void writeBytes(const std::filesystem::path& p, const std::string& bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-} // namespace lexicor::testing
+} // namespace lexicor::test

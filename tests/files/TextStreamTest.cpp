@@ -8,11 +8,7 @@
 #include "TempDir.h"
 #include "text/CodePage.h"
 
-using namespace lexicor;
-using lexicor::testing::readBytes;
-using lexicor::testing::TempDir;
-using lexicor::testing::writeBytes;
-
+namespace lexicor::test {
 namespace {
 
 class TextStreamTest : public ::testing::Test {
@@ -250,3 +246,5 @@ TEST_F(TextStreamTest, FailedWriteMakesCloseFailAndKeepsTheOldFile) {
     EXPECT_FALSE(out.isOpen());
     EXPECT_FALSE(out.close());
 }
+
+} // namespace lexicor::test

@@ -10,10 +10,8 @@
 #include "qt/ModalDialogs.h"
 #include "quiz/QuizRun.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using namespace testing_support;
 
 class AlternativesQuizTest : public QuizWindowTest {
 protected:
@@ -166,4 +164,4 @@ TEST_F(AlternativesQuizTest, ThreeEntriesEndTheQuizAtOnce) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -9,10 +9,8 @@
 #include "qt/ModalDialogs.h"
 #include "quiz/QuizRun.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using namespace testing_support;
 
 class HangmanTest : public QuizWindowTest {
 protected:
@@ -162,4 +160,4 @@ TEST_F(HangmanTest, WholeQuizWithSoundsMessagesAndTheResult) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

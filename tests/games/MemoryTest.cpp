@@ -11,10 +11,9 @@
 #include "qt/ModalDialogs.h"
 #include "quiz/QuizRun.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
-using namespace testing_support;
 using Face = MemoryCardPanel::Face;
 
 class MemoryTest : public QuizWindowTest {
@@ -179,4 +178,4 @@ TEST_F(MemoryTest, APanelScrollsOnlyWhenItsCardsDoNotFit) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -10,10 +10,8 @@
 #include "qt/ModalDialogs.h"
 #include "quiz/QuizRun.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using namespace testing_support;
 
 class PairUpTest : public QuizWindowTest {
 protected:
@@ -200,4 +198,4 @@ TEST_F(PairUpTest, TypingFindsAnAnswerAndEditChangesThePassFirstWord) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

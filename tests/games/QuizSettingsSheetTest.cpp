@@ -23,7 +23,7 @@
 #include "qt/ModalDialogs.h"
 #include "settings/QuizSettings.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 // Settings unlike the defaults in every field the sheet edits, so that a field
@@ -493,4 +493,4 @@ TEST(QuizDirectionCommands, SetShowLanguage) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -20,7 +20,7 @@
 #include "quiz/QuizFixtures.h"
 #include "settings/AppSettings.h"
 
-namespace lexicor::testing_support {
+namespace lexicor::test {
 
 // A glossary, settings for a deterministic quiz, and the scripted platform: the
 // prompter, a sound player that records, a clipboard in memory.
@@ -83,4 +83,4 @@ inline std::u16string u16(const char* utf8) {
     return QString::fromUtf8(utf8).toStdU16String();
 }
 
-} // namespace lexicor::testing_support
+} // namespace lexicor::test

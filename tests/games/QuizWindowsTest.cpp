@@ -17,10 +17,8 @@
 #include "qt/ModalDialogs.h"
 #include "quiz/QuizRun.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using namespace testing_support;
 
 // Types an answer into the standard quiz and presses Enter.
 void answerWith(QWidget* dialog, const QString& text) {
@@ -338,4 +336,4 @@ TEST_F(SelfTestTest, FlagsStaySetWhenTheTestIsCancelled) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -15,10 +15,8 @@
 #include "quiz/QuizRun.h"
 #include "text/CodePage.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using namespace testing_support;
 
 // Three words answered: ord0 right twice, ord1 wrong ("fel", then empty), ord2 never.
 class ResultDialogTest : public QuizWindowTest {
@@ -209,4 +207,4 @@ TEST_F(ResultDialogTest, FlagSettingsCancelStoresNothing) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

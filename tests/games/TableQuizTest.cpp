@@ -10,10 +10,8 @@
 #include "qt/ModalDialogs.h"
 #include "quiz/QuizRun.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using namespace testing_support;
 
 class TableQuizTest : public QuizWindowTest {
 protected:
@@ -249,4 +247,4 @@ TEST_F(TableQuizTest, TypingInTheTableFindsTheNextRowThatBeginsSo) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

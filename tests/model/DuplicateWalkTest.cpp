@@ -9,9 +9,7 @@
 #include "ReferenceDuplicateWalk.h"
 #include "model/WordList.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
-
+namespace lexicor::test {
 namespace {
 
 using Pair = std::tuple<bool, int, int, int>;
@@ -188,3 +186,5 @@ TEST(IndexedMergeAllDuplicates, FindsAPairThroughAWordThatAnEarlierMergeBrought)
 }
 
 } // namespace
+
+} // namespace lexicor::test

@@ -4,8 +4,8 @@
 #include "ListFixtures.h"
 #include "model/WordList.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
+namespace lexicor::test {
+
 using testing::ElementsAre;
 
 namespace {
@@ -135,3 +135,5 @@ TEST(MergeAllDuplicates, MergesChainsIntoOneEntry) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

@@ -7,8 +7,7 @@
 
 #include "model/Random.h"
 
-using namespace lexicor;
-
+namespace lexicor::test {
 namespace {
 
 WordEntry numbered(int i) {
@@ -111,3 +110,5 @@ TEST(EntryStore, ACopySharesAllButTheChangedBlockAndEntry) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

@@ -6,7 +6,7 @@
 
 #include "model/WordList.h"
 
-namespace lexicor::testing_support {
+namespace lexicor::test {
 
 struct Row {
     std::u16string word1 = {};
@@ -53,4 +53,4 @@ inline void PrintTo(const ListImage& image, std::ostream* os) {
     *os << image.entries.size() << " entries, saved " << image.saved;
 }
 
-} // namespace lexicor::testing_support
+} // namespace lexicor::test

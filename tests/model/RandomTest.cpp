@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace lexicor;
-
+namespace lexicor::test {
 namespace {
 
 TEST(Random, SeededSourcesRepeatTheClassicSequence) {
@@ -64,3 +63,5 @@ TEST(Random, NearbySeedsGiveUnrelatedFirstDraws) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

@@ -8,7 +8,7 @@
 
 #include "model/WordList.h"
 
-namespace lexicor::testing_support {
+namespace lexicor::test {
 
 inline bool referenceNextDuplicatePair(const WordList& list, int* outLang, int* outFirst,
                                        int* outSecond, int startLang, int startIndex) {
@@ -61,4 +61,4 @@ inline int referenceMergeAllDuplicates(WordList& list) {
     return merges;
 }
 
-} // namespace lexicor::testing_support
+} // namespace lexicor::test

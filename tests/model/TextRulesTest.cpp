@@ -5,8 +5,7 @@
 #include "model/Random.h"
 #include "text/CharClass.h"
 
-using namespace lexicor;
-
+namespace lexicor::test {
 namespace {
 
 struct Conversion {
@@ -224,3 +223,5 @@ TEST(ToLowerText, MapsEveryCharacter) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

@@ -9,7 +9,8 @@
 #include "model/Random.h"
 #include "model/TextRules.h"
 
-using namespace lexicor;
+namespace lexicor::test {
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -192,3 +193,5 @@ TEST(WordEntry, MergeOfManyAlternativesKeepsOrderAndDropsRepeats) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

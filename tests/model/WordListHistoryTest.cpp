@@ -6,9 +6,7 @@
 
 #include "ListFixtures.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
-
+namespace lexicor::test {
 namespace {
 
 // A history with undo size 10 whose current list holds three saved entries and a
@@ -242,3 +240,5 @@ TEST(WordListHistory, ACheckpointSharesTheUnchangedEntries) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

@@ -9,8 +9,8 @@
 #include "model/WordList.h"
 #include "text/Collation.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
+namespace lexicor::test {
+
 using testing::ElementsAre;
 
 namespace {
@@ -229,3 +229,5 @@ TEST(Move, OneColumnMovesWithItsFlagAndAlternatives) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

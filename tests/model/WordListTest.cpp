@@ -7,8 +7,8 @@
 
 #include "ListFixtures.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
+namespace lexicor::test {
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -417,3 +417,5 @@ TEST(WordList, CopiesAreIndependent) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

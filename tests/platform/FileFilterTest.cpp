@@ -4,7 +4,7 @@
 
 #include "qt/QtPrinting.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 struct FilterCase {
@@ -43,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

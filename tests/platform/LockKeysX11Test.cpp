@@ -8,7 +8,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 // Runs under Xvfb (see CMakeLists.txt); on other platforms there is no X server to ask.
@@ -28,4 +28,4 @@ TEST(LockKeysOnX11, FollowsTheServersIndicators) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -15,7 +15,7 @@
 #include "platform/Sound.h"
 #include "qt/QtPrinting.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 const QString kOwnFormat = QStringLiteral("application/x-lexicor-entries");
@@ -187,4 +187,4 @@ TEST(LockKeys, UnknownWhereTheDisplayServerCannotTell) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

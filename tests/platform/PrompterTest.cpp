@@ -20,10 +20,8 @@
 #include "qt/ModalDialogs.h"
 #include "qt/QtPrinting.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
-
-using test::whenModal;
 
 struct SeenBox {
     QString title;
@@ -289,4 +287,4 @@ TEST(ScriptedPrompter, ReportsWhatTheScriptDidNotExpect) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

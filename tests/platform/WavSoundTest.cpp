@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 QByteArray le16(quint16 v) {
@@ -98,4 +98,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

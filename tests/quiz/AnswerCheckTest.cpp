@@ -5,8 +5,7 @@
 #include "model/WordEntry.h"
 #include "quiz/QuizText.h"
 
-using namespace lexicor;
-
+namespace lexicor::test {
 namespace {
 
 struct CheckCase {
@@ -78,3 +77,5 @@ TEST(FillTemplate, FillsPlaceholdersAndKeepsVariables) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

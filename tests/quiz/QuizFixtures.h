@@ -9,7 +9,7 @@
 #include "model/WordListHistory.h"
 #include "settings/QuizSettings.h"
 
-namespace lexicor::testing_support {
+namespace lexicor::test {
 
 // n entries "ord0"/"word0" ... with the given entries flagged in language 1.
 inline std::vector<Row> numberedRows(int n, const std::vector<int>& flagged = {}) {
@@ -57,4 +57,4 @@ protected:
     QuizSettings m_settings = plainSettings();
 };
 
-} // namespace lexicor::testing_support
+} // namespace lexicor::test

@@ -5,9 +5,7 @@
 #include "QuizFixtures.h"
 #include "quiz/QuizRun.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
-
+namespace lexicor::test {
 namespace {
 
 class QuizResultsTest : public QuizTestBase {
@@ -198,3 +196,5 @@ TEST_F(QuizResultsTest, CountsPassThroughTheGivenFormat) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

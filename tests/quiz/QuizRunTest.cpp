@@ -12,8 +12,8 @@
 #include "QuizFixtures.h"
 #include "quiz/QuizProgress.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
+namespace lexicor::test {
+
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
@@ -534,3 +534,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FeedbackCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+} // namespace lexicor::test

@@ -2,7 +2,7 @@
 
 #include "resources/Resources.h"
 
-using namespace lexicor;
+namespace lexicor::test {
 
 // The built-in texts are used exactly as the program's documentation quotes them;
 // these cover every kind of character the table holds: escapes, Swedish letters,
@@ -79,3 +79,5 @@ TEST(BuiltinResources, MenuTextsSymbolsAndMissingItems) {
     EXPECT_EQ(r.menuText(128, 1), u"");
     EXPECT_EQ(r.findImage(1), nullptr);
 }
+
+} // namespace lexicor::test

@@ -10,7 +10,8 @@
 
 #include "text/Utf.h"
 
-using namespace lexicor;
+namespace lexicor::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -208,3 +209,5 @@ TEST_F(LanguageModuleTest, ModuleListTakesFilesBeforeSubfoldersAndSkipsBadOnes) 
     findModules(program + u"absent/", program, true, none);
     EXPECT_TRUE(none.empty());
 }
+
+} // namespace lexicor::test

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace lexicor;
-
+namespace lexicor::test {
 namespace {
 
 const std::string kBitmap = "[bitmap 170]\nsize = 16 16\ncolour . = 000000\n" + [] {
@@ -130,3 +129,5 @@ TEST(ResourceText, ModuleMustCarryOnlyItsSymbol) {
     other.replace(other.find("170"), 3, "171");
     EXPECT_FALSE(parseResourceText(strings + kBitmap + other, ResourceTextKind::module));
 }
+
+} // namespace lexicor::test

@@ -8,9 +8,7 @@
 #include "TempProfile.h"
 #include "resources/LanguageModule.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
-
+namespace lexicor::test {
 namespace {
 
 const std::u16string kRoot = u"Software\\Alder Fen Studios\\Lexicor";
@@ -472,3 +470,5 @@ TEST(QuizKind, FollowsTheQuizCommands) {
     quiz.windowWidthOf(QuizKind::memory) = 640;
     EXPECT_EQ(quiz.windowWidth[8], 640);
 }
+
+} // namespace lexicor::test

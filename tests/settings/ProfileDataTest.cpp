@@ -6,8 +6,7 @@
 #include "settings/AppSettings.h"
 #include "settings/SettingsReport.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
+namespace lexicor::test {
 
 TEST(ProfileData, RecentFilesPlacementAndToolbarSurviveTheFile) {
     TempFolder folder;
@@ -67,3 +66,5 @@ TEST(SettingsReport, OneLinePerStoredValue) {
     EXPECT_TRUE(has("find/language = -1"));
     EXPECT_EQ(lines.back(), "find/dictionary = false");
 }
+
+} // namespace lexicor::test

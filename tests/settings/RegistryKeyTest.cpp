@@ -4,9 +4,7 @@
 
 #include "TempProfile.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
-
+namespace lexicor::test {
 namespace {
 
 class RegistryKeyTest : public ::testing::Test {
@@ -109,3 +107,5 @@ TEST_F(RegistryKeyTest, EagerWritingFlushesEveryWrite) {
     EXPECT_TRUE(key.writeBinary32(u"eager", 2));
     EXPECT_NE(readFile(file).find("eager = binary32:2"), std::string::npos);
 }
+
+} // namespace lexicor::test

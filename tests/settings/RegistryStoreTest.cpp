@@ -9,8 +9,8 @@
 #include "files/AtomicFile.h"
 #include "settings/AppSettings.h"
 
-using namespace lexicor;
-using namespace lexicor::testing_support;
+namespace lexicor::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -230,3 +230,5 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"invalidUtf8InComment", K + "# \xC3\n"},
         BadText{"rawControl", K + "v = sz:\"a\x02\"\n"}, BadText{"noEquals", K + "just words\n"}),
     [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+
+} // namespace lexicor::test

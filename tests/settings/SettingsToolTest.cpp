@@ -5,7 +5,8 @@
 
 #include "TempProfile.h"
 
-using namespace lexicor::testing_support;
+namespace lexicor::test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -65,3 +66,5 @@ TEST(SettingsTool, PrintsStoredValuesDefaultsAndNeverTouchesTheFile) {
 
     EXPECT_EQ(runTool(home.path(), "settings extra").status, 2);
 }
+
+} // namespace lexicor::test

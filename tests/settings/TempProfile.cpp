@@ -5,8 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace lexicor::testing_support {
-
+namespace lexicor::test {
 namespace {
 
 std::filesystem::path makeTempFolder() {
@@ -53,4 +52,4 @@ void writeFile(const std::filesystem::path& path, const std::string& content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-} // namespace lexicor::testing_support
+} // namespace lexicor::test

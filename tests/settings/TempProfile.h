@@ -5,7 +5,7 @@
 
 #include "text/Utf.h"
 
-namespace lexicor::testing_support {
+namespace lexicor::test {
 
 // A fresh folder under the temporary folder, removed again with the object.
 class TempFolder {
@@ -31,4 +31,4 @@ const std::filesystem::path& isolatedConfigHome();
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& content);
 
-} // namespace lexicor::testing_support
+} // namespace lexicor::test

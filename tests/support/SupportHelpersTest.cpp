@@ -20,7 +20,7 @@
 #include "support/HelpPage.h"
 #include "support/WaitCursor.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 TEST(FormatCount, GroupsDigitsTheLocalesWay) {
@@ -206,4 +206,4 @@ TEST(WaitCursor, ShowsWhileAliveAndNests) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -175,4 +175,4 @@ TEST(WorkerThread, StartWhileRunningReplacesTheWorker) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

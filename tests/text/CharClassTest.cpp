@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lexicor::test {
+
 using namespace lexicor::text;
 
 TEST(CharClass, LettersControlsAndLowerCase) {
@@ -21,3 +23,5 @@ TEST(CharClass, LettersControlsAndLowerCase) {
 
     EXPECT_EQ(toLower(u"ÅÄÖ Hus ΣΑΣ"), u"åäö hus σασ");
 }
+
+} // namespace lexicor::test

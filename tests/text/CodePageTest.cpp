@@ -4,6 +4,8 @@
 
 #include "text/Utf.h"
 
+namespace lexicor::test {
+
 using namespace lexicor::text;
 
 class CodePageTest : public ::testing::Test {
@@ -69,3 +71,5 @@ TEST(Utf, IllFormedInputBecomesReplacementCharacters) {
               u"a\uFFFDb");
     EXPECT_EQ(toUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
 }
+
+} // namespace lexicor::test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace lexicor::test {
+
 using namespace lexicor::text;
 
 TEST(Collation, SwedishLettersFollowZAndCaseIsIgnored) {
@@ -36,3 +38,5 @@ TEST(Collation, PrefixCompareIsCaseInsensitiveOverNCharacters) {
     EXPECT_NE(compareNoCasePrefix(u"katt", u"hund", 4), 0);
     EXPECT_EQ(compareNoCasePrefix(u"x", u"y", 0), 0);
 }
+
+} // namespace lexicor::test

@@ -10,11 +10,7 @@
 #include "settings/RegistryStore.h"
 #include "text/Utf.h"
 
-using lexicor::testing::readBytes;
-using lexicor::testing::TempDir;
-using lexicor::testing::writeBytes;
-using namespace lexicor;
-
+namespace lexicor::test {
 namespace {
 
 std::string quoted(const std::string& s) {
@@ -186,3 +182,5 @@ TEST_F(QuizCommandTest, RefusesBadOptionsAndFilesItCannotSaveInto) {
 }
 
 } // namespace
+
+} // namespace lexicor::test

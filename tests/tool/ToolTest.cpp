@@ -5,9 +5,7 @@
 
 #include "../files/TempDir.h"
 
-using lexicor::testing::readBytes;
-using lexicor::testing::TempDir;
-
+namespace lexicor::test {
 namespace {
 
 const std::string kData = std::string(LEXICOR_TEST_DATA) + "/glossaries/";
@@ -190,3 +188,5 @@ TEST_F(ToolTest, HelpForTheToolAndEveryCommand) {
         EXPECT_EQ(help.out.rfind(std::string("Usage: lexicor-tool ") + command, 0), 0u) << command;
     }
 }
+
+} // namespace lexicor::test
