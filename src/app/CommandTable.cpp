@@ -191,6 +191,8 @@ bool CommandTable::execute(int id) {
     }
     // The callback may register or remove handlers, so it runs from a copy.
     const RangeRun run = r->run;
+    if (m_beforeRun)
+        m_beforeRun(id);
     run(id);
     // A command changes the state of others (Undo after an edit), so all follow.
     updateAll();

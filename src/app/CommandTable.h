@@ -115,6 +115,8 @@ public:
     CommandUpdate state(int id) const;
     // Runs the command if its update callback enables it; returns whether it ran.
     bool execute(int id);
+    // Called right before any enabled command runs, with its id.
+    void setBeforeRun(RangeRun beforeRun) { m_beforeRun = std::move(beforeRun); }
 
     // Where "%1" and "%2" come from: language 0 and 1.
     void setLanguageNameSource(std::function<QString(int language)> source);
@@ -164,6 +166,7 @@ private:
     std::map<int, Command> m_commands;
     std::vector<Registration> m_registrations;
     std::function<QString(int)> m_languageName;
+    RangeRun m_beforeRun;
     QTimer* m_idleTimer = nullptr;
     bool m_filtering = false;
 };

@@ -53,6 +53,37 @@ constexpr int kHelpFailed = 60010;
 constexpr int kShowNormal = 1;
 constexpr int kShowMaximized = 3;
 
+// Commands that read or write the glossary as a whole. A cell edit still open when
+// one runs would be left out of it (saved without the new word, say), so it ends
+// with its text first. Copy, Cut and Paste are not here: with the cell editor
+// focused they work on the editor's own text.
+bool usesTheWholeGlossary(int id) {
+    using namespace cmd;
+    const auto in = [id](int first, int count) { return id >= first && id < first + count; };
+    switch (id) {
+    case kFileNew:
+    case kFileOpen:
+    case kFileSave:
+    case kFileSaveAs:
+    case kFileSendMail:
+    case kAppExit:
+    case kDocumentProperties:
+    case kEditFind:
+    case kFindNext:
+    case kShuffle:
+    case kFindDuplicates:
+    case kMergeSelected:
+    case kMergeAllDuplicates:
+    case kImport:
+    case kSearchGlossaryFile:
+    case kCreateTable:
+        return true;
+    default:
+        return in(kRecentFile1, ProfileData::kRecentFileCount) || in(kCopyField1, 3) ||
+               in(kSortField1, 3) || in(kQuizFirst, kQuizLast - kQuizFirst + 1);
+    }
+}
+
 // The local files of a drop, or nothing when it holds something else too.
 QStringList droppedFiles(const QMimeData* data) {
     QStringList files;
@@ -90,6 +121,10 @@ MainWindow::MainWindow(AppSettings& settings, RecentFileList& recentFiles, Profi
     m_commands->setLanguageNameSource(
         [this](int language) { return toQString(m_doc->history().languageName(language)); });
     createCommands();
+    m_commands->setBeforeRun([this](int id) {
+        if (usesTheWholeGlossary(id))
+            endCellEdit();
+    });
     buildMenuBar(*menuBar(), *m_commands, resources);
     createToolBar();
     createStatusBar();
@@ -301,7 +336,12 @@ QString MainWindow::lockPaneText(int pane) const {
     return m_lockPanes[pane]->text();
 }
 
+void MainWindow::endCellEdit() {
+    m_view->list().endEdit(true);
+}
+
 bool MainWindow::fileNew() {
+    endCellEdit();
     if (!m_doc->askToSaveChanges())
         return false;
     m_doc->newDocument();
@@ -316,6 +356,7 @@ void MainWindow::fileOpen() {
 }
 
 bool MainWindow::openDocumentFile(const QString& path) {
+    endCellEdit();
     if (!m_doc->askToSaveChanges())
         return false;
     const int result = m_doc->openDocument(path);
@@ -372,6 +413,7 @@ void MainWindow::savePlacement() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     savePlacement();
+    endCellEdit();
     if (!m_doc->askToSaveChanges()) {
         event->ignore();
         return;

@@ -50,6 +50,8 @@ public:
     // Opens a file (after asking to save a changed glossary); false when nothing
     // was opened.
     bool openDocumentFile(const QString& path);
+    // Ends an open cell edit with its text, before a command uses the glossary.
+    void endCellEdit();
 
     // Shows the window with the placement saved under "Winpos": the size and
     // position (with a corner kept on the screen) and the maximised state.

@@ -151,6 +151,75 @@ TEST_F(MainWindowTest, FileCommandsGoThroughTheDialogs) {
     quit();
 }
 
+// Opens a copy of a three-entry glossary and leaves "varg" typed into the first
+// entry's word 1, with the cell editor still open.
+class OpenCellEditTest : public MainWindowTest {
+protected:
+    MainWindow& startEditing() {
+        m_file = copyOf(QStringLiteral("v23-ansi.gls"), QStringLiteral("djur.gls"));
+        MainWindow& frame = start();
+        EXPECT_TRUE(frame.openDocumentFile(m_file));
+        WordListView& view = frame.view();
+        int column = 0;
+        while (view.columnToField(column) != 0)
+            ++column;
+        EXPECT_TRUE(view.list().beginEdit(0, column));
+        view.list().editor()->setText(QStringLiteral("varg"));
+        return frame;
+    }
+
+    QString m_file;
+};
+
+TEST_F(OpenCellEditTest, EveryCommandThatUsesTheGlossaryEndsTheEditWithItsTextFirst) {
+    using namespace cmd;
+    const int commands[] = {kFileNew,        kFileOpen,           kFileSave,
+                            kFileSaveAs,     kFileSendMail,       kAppExit,
+                            kRecentFile1,    kCopyField1,         kEditFind,
+                            kFindNext,       kSortField1,         kShuffle,
+                            kQuizFirst,      kQuizLast,           kImport,
+                            kCreateTable,    kSearchGlossaryFile, kDocumentProperties,
+                            kFindDuplicates, kMergeAllDuplicates};
+    for (const int id : commands) {
+        SCOPED_TRACE(id);
+        MainWindow& frame = startEditing();
+        QObject probe;
+        QString seenWord;
+        bool stillEditing = true;
+        frame.commands().setHandler(id, &probe, [&] {
+            seenWord = q(frame.document().history().entry(0).word(0));
+            stillEditing = frame.view().list().isEditing();
+        });
+        EXPECT_TRUE(frame.commands().execute(id));
+        EXPECT_EQ(seenWord, QStringLiteral("varg"));
+        EXPECT_FALSE(stillEditing);
+        frame.commands().removeHandlers(&probe);
+        env.prompter.answer(MessageAnswer::No);
+        quit();
+    }
+}
+
+TEST_F(OpenCellEditTest, SaveWritesTheTypedWordAndClosingAsksAboutIt) {
+    MainWindow& frame = startEditing();
+    QTest::keyClick(frame.view().list().editor(), Qt::Key_S, Qt::ControlModifier);
+    WordList saved;
+    ASSERT_EQ(saved.load(u16(m_file)), 1);
+    EXPECT_EQ(q(saved.entry(0).word(0)), QStringLiteral("varg"));
+    EXPECT_FALSE(frame.windowTitle().startsWith(u'*'));
+
+    int column = 0;
+    while (frame.view().columnToField(column) != 1)
+        ++column;
+    ASSERT_TRUE(frame.view().list().beginEdit(1, column));
+    frame.view().list().editor()->setText(QStringLiteral("wolf"));
+    env.prompter.answer(MessageAnswer::Cancel);
+    EXPECT_FALSE(frame.close()) << "the typed word made the glossary changed: ask, and stay";
+    ASSERT_EQ(env.prompter.messages().size(), 1u);
+    EXPECT_EQ(q(frame.document().history().entry(1).word(1)), QStringLiteral("wolf"));
+    env.prompter.answer(MessageAnswer::No);
+    quit();
+}
+
 TEST_F(MainWindowTest, APlacementOffTheScreenIsPulledBackAndMaximisedComesBack) {
     ProfileData(*env.store).setWindowPlacement({1, 4000, 5000, 4300, 5400});
     MainWindow& frame = start();
