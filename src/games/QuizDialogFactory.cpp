@@ -7,6 +7,7 @@
 #include "games/SelfTestDialog.h"
 #include "games/StandardQuizDialog.h"
 #include "games/TableQuizDialog.h"
+#include "games/WordBattleDialog.h"
 
 namespace lexicor {
 
@@ -19,8 +20,8 @@ bool hasQuizDialog(QuizKind kind) {
     case QuizKind::hangman:
     case QuizKind::memory:
     case QuizKind::pairUp:
-        return true;
     case QuizKind::wordBattle:
+        return true;
     case QuizKind::fallingWords:
         return false;
     }
@@ -50,6 +51,7 @@ std::unique_ptr<QuizDialog> createQuizDialog(QuizKind kind, QuizRun& run, AppSet
     case QuizKind::pairUp:
         return std::make_unique<PairUpDialog>(run, settings, owner);
     case QuizKind::wordBattle:
+        return std::make_unique<WordBattleDialog>(run, settings, owner);
     case QuizKind::fallingWords:
         return nullptr;
     }

@@ -98,4 +98,42 @@ QIcon continueIcon() {
     }));
 }
 
+QIcon playerIcon(int state) {
+    return QIcon(new PaintedIconEngine([state](QPainter& p, const QColor& enabled) {
+        const bool off = enabled != QColor(0x2e, 0x7d, 0x32);
+        const auto colour = [off](QColor c) { return off ? QColor(0x9a, 0x9a, 0x9a) : c; };
+        switch (state) {
+        case 1: { // an arrow: this player's turn
+            QPainterPath head;
+            arrowHead(head, QPointF(0.88, 0.5), 0.62);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour(QColor(0xf5, 0x9e, 0x0b)));
+            p.drawPath(head);
+            break;
+        }
+        case 2: { // a cross: wrong
+            p.setPen(QPen(colour(QColor(0xc6, 0x28, 0x28)), 0.18, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(0.22, 0.22), QPointF(0.78, 0.78));
+            p.drawLine(QPointF(0.78, 0.22), QPointF(0.22, 0.78));
+            break;
+        }
+        case 3: { // a tick: right
+            p.setPen(QPen(colour(QColor(0x2e, 0x7d, 0x32)), 0.18, Qt::SolidLine, Qt::RoundCap,
+                          Qt::RoundJoin));
+            QPainterPath tick;
+            tick.moveTo(0.16, 0.52);
+            tick.lineTo(0.42, 0.78);
+            tick.lineTo(0.86, 0.24);
+            p.drawPath(tick);
+            break;
+        }
+        default: // a ring: not played yet
+            p.setPen(QPen(colour(QColor(0x75, 0x75, 0x75)), 0.12));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(0.5, 0.5), 0.3, 0.3);
+            break;
+        }
+    }));
+}
+
 } // namespace lexicor

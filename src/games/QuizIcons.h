@@ -8,5 +8,8 @@ namespace lexicor {
 // The answer picture (an arrow into a line) and the go-on picture (an arrow ahead).
 QIcon answerIcon();
 QIcon continueIcon();
+// The word battle's player marks: 0 not played in this cycle, 1 has the turn,
+// 2 answered wrong, 3 answered right.
+QIcon playerIcon(int state);
 
 } // namespace lexicor

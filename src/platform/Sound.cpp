@@ -1,5 +1,6 @@
 #include "platform/Sound.h"
 
+#include <QApplication>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QFile>
@@ -10,6 +11,10 @@
 #include "platform/WavSound.h"
 
 namespace lexicor {
+
+void SoundPlayer::beep() {
+    QApplication::beep();
+}
 
 namespace {
 

@@ -14,6 +14,8 @@ public:
     virtual ~SoundPlayer() = default;
 
     virtual void play(const QString& wavFile) = 0;
+    // The system's bell.
+    virtual void beep();
 
     static SoundPlayer& standard();
 };
@@ -22,10 +24,13 @@ public:
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
     void play(const QString& wavFile) override { m_played.append(wavFile); }
+    void beep() override { ++m_beeps; }
     const QStringList& played() const { return m_played; }
+    int beeps() const { return m_beeps; }
 
 private:
     QStringList m_played;
+    int m_beeps = 0;
 };
 
 } // namespace lexicor
