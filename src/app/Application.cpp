@@ -110,7 +110,7 @@ QString Application::fileToOpen(const QStringList& arguments) {
             continue;
         return argument;
     }
-    const QString recent = m_recentFiles.first();
+    QString recent = m_recentFiles.first();
     if (m_settings.misc.autoOpen && m_settings.misc.openOnClosing && !recent.isEmpty() &&
         QFileInfo::exists(recent))
         return recent;

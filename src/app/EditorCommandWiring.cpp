@@ -69,7 +69,7 @@ EditorCommands& wireEditorCommands(CommandTable& commands, WordListView& view,
         when([&e] { return e.canSort(); }));
 
     EditorSettings& editorSettings = settings.editor;
-    auto toggle = [&c, editor](int id, bool& option, std::function<void()> run = {}) {
+    auto toggle = [&c, editor](int id, bool& option, const std::function<void()>& run = {}) {
         c.setHandler(
             id, editor,
             [&option, run] {

@@ -318,7 +318,7 @@ void TextStream::flushBuffer() {
     if (m_bufferIndex < 0) {
         return;
     }
-    if (!m_failed && !m_out->write(m_buffer.data(), static_cast<std::size_t>(m_bufferIndex + 1))) {
+    if (!m_failed && !m_out->write(m_buffer.data(), bufferUsed())) {
         m_failed = true;
         m_error = m_out->error();
     }
@@ -361,7 +361,7 @@ void TextStream::writeText(std::u16string_view s) {
                 if (m_bufferIndex + 1 >= kBufferSize) {
                     flushBuffer();
                 }
-                const auto used = static_cast<std::size_t>(m_bufferIndex + 1);
+                const std::size_t used = bufferUsed();
                 const std::size_t stop = std::min(size, i + (kBufferSize - used));
                 unsigned char* const start = m_buffer.data() + used;
                 unsigned char* out = start;

@@ -111,7 +111,7 @@ private:
     const AnsiTable* table();
     void putBytes(const char* data, std::size_t size) {
         // Most lines fit in what is left of the buffer.
-        const auto used = static_cast<std::size_t>(m_bufferIndex + 1);
+        const std::size_t used = bufferUsed();
         if (size <= kBufferSize - used) {
             std::memcpy(m_buffer.data() + used, data, size);
             m_bufferIndex += static_cast<std::int32_t>(size);
@@ -127,6 +127,11 @@ private:
         m_buffer[static_cast<std::size_t>(++m_bufferIndex)] = static_cast<unsigned char>(b);
     }
     void flushBuffer();
+    std::size_t bufferUsed() const {
+        // The index is at least -1 and below the buffer size: the sum cannot overflow.
+        // NOLINTNEXTLINE(bugprone-misplaced-widening-cast)
+        return static_cast<std::size_t>(m_bufferIndex + 1);
+    }
 
     TextEncoding m_encoding = TextEncoding::Ansi;
     int m_fd = -1;                     // reader

@@ -18,11 +18,8 @@ namespace lexicor {
 namespace {
 
 constexpr int kFlagBox = 1103;
-constexpr int kFlagLimit = 1700;
 constexpr int kUnflagBox = 1702;
-constexpr int kUnflagLimit = 1703;
 constexpr int kUnaskedBox = 1105;
-constexpr int kUnaskedTo = 1106;
 constexpr int kPercentRight = 1704;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;

@@ -372,7 +372,7 @@ QGroupBox* QuizDialog::statisticsBox(bool wordLine, bool scoreLine) {
 }
 
 QString QuizDialog::controlText(int id) const {
-    const QString text = dialogControlText(m_templateId, id);
+    QString text = dialogControlText(m_templateId, id);
     if (text.isEmpty() || text.startsWith(QLatin1Char('_'))) {
         const int string = placeholderString(id);
         return string ? stringText(string) : QString();

@@ -30,10 +30,6 @@
 namespace lexicor {
 namespace {
 
-constexpr int kList = 1107;
-constexpr int kSummary = 1112;
-constexpr int kProgress = 1050;
-constexpr int kFlagSummary = 1110;
 constexpr int kSettingsButton = 1345;
 constexpr int kExplanation = 1043;
 constexpr int kCopy = 1143;

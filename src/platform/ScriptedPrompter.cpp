@@ -28,7 +28,7 @@ ScriptedPrompter& ScriptedPrompter::answerFont(std::optional<QFont> font) {
 }
 
 ScriptedPrompter& ScriptedPrompter::answerColor(std::optional<QColor> color) {
-    m_script.emplace_back(std::move(color));
+    m_script.emplace_back(color);
     return *this;
 }
 

@@ -1,5 +1,7 @@
 #include "quiz/QuizResults.h"
 
+#include <cmath>
+
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
 #include "resources/Resources.h"
@@ -26,7 +28,7 @@ constexpr int kSummaryControl = 1112;
 constexpr std::u16string_view kSummaryTemplate = u"Totalt %s glosor. Av %s svar är %s rätt (%s%%).";
 
 int rounded(double percent) {
-    return static_cast<int>(percent + 0.5);
+    return static_cast<int>(std::lround(percent));
 }
 
 } // namespace
@@ -140,7 +142,7 @@ std::u16string QuizResultTable::summaryText() const {
 }
 
 int QuizResultTable::totalProgress() const {
-    return static_cast<int>(m_run.totalPercent() * 10 + 0.5);
+    return static_cast<int>(std::lround(m_run.totalPercent() * 10));
 }
 
 std::u16string QuizResultTable::resultText() const {

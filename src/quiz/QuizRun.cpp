@@ -1,6 +1,7 @@
 #include "quiz/QuizRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -330,7 +331,7 @@ int QuizRun::flagDecision(int item, int flagLimit, int unflagLimit, int unaskedT
             d = unaskedTo + 2;
         }
     } else {
-        const int p = static_cast<int>(itemPercent(item) + 0.5);
+        const int p = static_cast<int>(std::lround(itemPercent(item)));
         if (unflagLimit != -1 && unflagLimit >= p) {
             d = kFlagWillUnflag;
         }

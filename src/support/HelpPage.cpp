@@ -13,7 +13,7 @@ namespace lexicor {
 
 QString helpPagePath(const QString& helpFile, const QString& applicationFolder) {
     const QDir folder(applicationFolder);
-    const QString beside = QDir::cleanPath(folder.filePath(helpFile));
+    QString beside = QDir::cleanPath(folder.filePath(helpFile));
     if (QFileInfo::exists(beside))
         return beside;
     const QString installed =
