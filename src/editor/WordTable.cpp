@@ -185,6 +185,10 @@ void WordTable::ensureRowVisible(int row) {
     if (row < 0 || row >= rowCount() || columnCount() == 0)
         return;
     const int horizontal = horizontalScrollBar()->value();
+    // Rows just added are laid out later; until then the scroll range is the old
+    // one and the row would end up out of view or only partly shown.
+    executeDelayedItemsLayout();
+    updateGeometries();
     scrollTo(m_model->index(row, 0), QAbstractItemView::EnsureVisible);
     horizontalScrollBar()->setValue(horizontal);
 }

@@ -95,6 +95,28 @@ TEST_F(WordListViewTest, RowsMapAroundTheInsertionRow) {
     EXPECT_EQ(cell(0, 1), QStringLiteral("<< Ny >>"));
 }
 
+TEST_F(WordListViewTest, OpeningAndAddingShowTheWholeNewEntryRow) {
+    std::vector<Word> words(300, Word(u"ord", u"word"));
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i].word1 = QString::number(i).toStdU16String();
+    const auto newEntryRowFullyShown = [this] {
+        const QRect row = list().visualRect(list().model()->index(list().rowCount() - 1, 1));
+        return list().viewport()->rect().contains(row);
+    };
+    open(words);
+    EXPECT_TRUE(newEntryRowFullyShown()) << "after opening";
+
+    settings.editor.showEditFields = true;
+    view->layoutControls();
+    QApplication::processEvents();
+    qobject_cast<QLineEdit*>(view->control(WordListView::kWord1Edit))->setText(u"sist"_qs);
+    qobject_cast<QLineEdit*>(view->control(WordListView::kWord2Edit))->setText(u"last"_qs);
+    view->commitEntry();
+    QApplication::processEvents();
+    EXPECT_EQ(view->count(), 301);
+    EXPECT_TRUE(newEntryRowFullyShown()) << "after adding at the end";
+}
+
 TEST_F(WordListViewTest, StatusCountsTheSelection) {
     open(kFour);
     const QString summary = QStringLiteral(
