@@ -1,5 +1,5 @@
 # Fails when a source file of a core layer includes a Qt header.
-set(core_dirs text model files resources settings quiz tool)
+set(core_dirs text model files resources settings quiz export tool)
 set(offenders "")
 foreach(dir ${core_dirs})
     file(GLOB_RECURSE sources "${SOURCE_DIR}/src/${dir}/*.h" "${SOURCE_DIR}/src/${dir}/*.cpp")

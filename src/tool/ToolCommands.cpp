@@ -12,12 +12,13 @@ extern const ToolCommand kDuplicatesCommand;
 extern const ToolCommand kMergeDuplicatesCommand;
 extern const ToolCommand kQuizCommand;
 extern const ToolCommand kSettingsCommand;
+extern const ToolCommand kTableCommand;
 
 std::span<const ToolCommand> toolCommands() {
     static const ToolCommand kCommands[] = {
         kInfoCommand,     kDumpCommand,       kConvertCommand,         kSortCommand,
         kShuffleCommand,  kDuplicatesCommand, kMergeDuplicatesCommand, kQuizCommand,
-        kSettingsCommand,
+        kSettingsCommand, kTableCommand,
     };
     return kCommands;
 }

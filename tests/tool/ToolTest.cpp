@@ -189,4 +189,34 @@ TEST_F(ToolTest, HelpForTheToolAndEveryCommand) {
     }
 }
 
+TEST_F(ToolTest, TablePrintsTextAndHtmlWithTheOptions) {
+    const ToolRun text = run({"table", kData + "v23-ansi.gls", "--date", "18.12.2026"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, "Nr:\tSvenska\tEngelska\r\n"
+                        "1\thund, jycke\tdog\r\n"
+                        "2\tkatt [djur]\tcat\r\n"
+                        "3\tsmörgås\tsandwich\r\n"
+                        "\r\nAntal glosor: 3\r\nFörfattare: Anna Ek\r\nKommentarer: Djur och mat"
+                        "\r\nDatum: 18.12.2026");
+
+    const ToolRun html = run({"table", kData + "v23-ansi.gls", "--html", "--columns", "2,3",
+                              "--bold", "none", "--comments", "italic", "--separator", " / ",
+                              "--border", "1", "--background", "FF8000", "--date", ""});
+    EXPECT_EQ(html.status, 0) << html.err;
+    EXPECT_NE(html.out.find("<body bgcolor=\"FF8000\" text=\"000000\">\r\n\r\n<table border=1>"),
+              std::string::npos)
+        << html.out;
+    EXPECT_NE(html.out.find("<tr>\r\n <td nowrap>dog</td>\r\n <td nowrap>djur</td>\r\n</tr>"),
+              std::string::npos)
+        << html.out;
+    EXPECT_EQ(html.out.substr(html.out.size() - 32), "</table>\r\n\r\n\r\n\r\n</body>\r\n</html>");
+
+    for (const char* bad : {"--bold=x", "--border=31", "--background=12345G", "--special=all"}) {
+        const ToolRun r = run({"table", kData + "v23-ansi.gls", bad});
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_EQ(r.out, "") << bad;
+    }
+    EXPECT_EQ(run({"table", path("missing.gls")}).status, 1);
+}
+
 } // namespace lexicor::test

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quiz/QuizText.h"
+#include "settings/AppSettings.h"
+
+namespace lexicor {
+
+class WordList;
+
+// Turns a glossary, or some of its entries, into a table: tab-separated text for a
+// word processor or a web page for printing. Row -1 is the header row; data row r
+// shows entry r, or the r-th of the chosen entries.
+//
+// The builder reads the list and the settings it is given while it works, so both
+// must stay unchanged meanwhile; it changes nothing itself and can run on a worker.
+class TableBuilder {
+public:
+    // rows: the entries to show in order (ascending indices), or none for all.
+    // date: the day to show in the footer, empty when it cannot be had (no footer).
+    TableBuilder(const WordList& list, const TableSettings& settings,
+                 std::optional<std::vector<int>> rows, CountText countText, std::u16string date);
+
+    int rowCount() const { return m_rowCount; }
+    const std::vector<int>& columnCodes() const { return m_codes; }
+    int columnCount() const { return static_cast<int>(m_codes.size()); }
+
+    // The plain text of one cell; row -1 is the header.
+    std::u16string cellText(int row, int column) const;
+    // One <td> element of the HTML output, with its line end.
+    std::u16string htmlCell(int row, int column) const;
+
+    // The whole output in the format the settings choose. Checks keepRunning before
+    // every row; nothing (no output) when it was cleared.
+    std::optional<std::u16string> build(const std::atomic<bool>* keepRunning = nullptr) const;
+    std::optional<std::u16string> buildText(const std::atomic<bool>* keepRunning) const;
+    std::optional<std::u16string> buildHtml(const std::atomic<bool>* keepRunning) const;
+
+private:
+    int entryIndex(int row) const { return m_rows ? (*m_rows)[row] : row; }
+    std::u16string footer(bool html) const;
+    bool isBold(int row, int code) const;
+    bool hasSpecialBackground(int row, int code) const;
+    // Whether the row's entry is flagged in the language of a word cell; false for
+    // the header and for every other code.
+    bool wordCellFlagged(int row, int code, bool flagged) const;
+
+    const WordList& m_list;
+    const TableSettings& m_settings;
+    std::optional<std::vector<int>> m_rows;
+    CountText m_countText;
+    std::u16string m_date;
+    std::vector<int> m_codes;
+    int m_rowCount = 0;
+    int m_shownNumberColumns = 0;
+};
+
+} // namespace lexicor
