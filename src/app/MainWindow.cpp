@@ -22,6 +22,7 @@
 #include "app/GlossaryDocument.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
+#include "app/ToolCommandWiring.h"
 #include "editor/DuplicateCommands.h"
 #include "editor/FindWindow.h"
 #include "editor/WordListView.h"
@@ -233,6 +234,9 @@ void MainWindow::createCommands() {
     });
 
     wireEditorCommands(c, *m_view, m_doc->history(), m_settings, m_resources, *this);
+    wireToolCommands(
+        c, *m_view, m_doc->history(), m_settings,
+        {*m_find, m_recentFiles, [this](const QString& path) { openDocumentFile(path); }});
 
     // The accelerators that no menu item shows.
     c.addShortcut(kEditCopy, QKeySequence(Qt::CTRL | Qt::Key_Insert));

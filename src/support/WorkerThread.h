@@ -40,6 +40,8 @@ protected:
     // The worker body; the exit code is ignored. An exception that leaves it
     // ends the worker quietly.
     virtual unsigned run(std::uint32_t param) = 0;
+    // The stop request flag itself, for core operations that poll it as they go.
+    const std::atomic<bool>& keepRunningFlag() const { return m_keepRunning; }
 
 private:
     void entry() noexcept;

@@ -1,0 +1,72 @@
+#include "tools/TableGuide.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include "games/WindowTexts.h"
+#include "support/FormatCount.h"
+#include "tools/TableGuidePages.h"
+#include "tools/TableResultPage.h"
+
+namespace lexicor {
+namespace {
+
+constexpr int kTitleString = 62660;
+
+} // namespace
+
+CountText windowCountText() {
+    return [](long long n) { return toU16(formatCount(n)); };
+}
+
+std::u16string todayText() {
+    return toU16(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+}
+
+TableGuide::TableGuide(const WordList& list, AppSettings& settings, std::vector<int> selection,
+                       QString recentFile, QWidget* parent)
+    : QWizard(parent), m_list(list), m_settings(settings), m_table(settings.table),
+      m_selection(std::move(selection)), m_recentFile(std::move(recentFile)) {
+    setWindowTitle(stringText(kTitleString));
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::NoBackButtonOnStartPage);
+    setOption(QWizard::HaveFinishButtonOnEarlyPages, false);
+    setPage(kFormatPage, new TableFormatPage(*this));
+    setPage(kColumnsPage, new TableColumnsPage(*this));
+    setPage(kHtmlPage, new TableHtmlPage(*this));
+    setPage(kResultPage, new TableResultPage(*this));
+    setStartId(kFormatPage);
+}
+
+std::optional<std::vector<int>> TableGuide::rows() const {
+    if (m_table.useSelected && hasSelection()) {
+        return m_selection;
+    }
+    return std::nullopt;
+}
+
+TableBuilder TableGuide::builder() const {
+    return TableBuilder(m_list, m_table, rows(), windowCountText(), todayText());
+}
+
+int TableGuide::nextId() const {
+    switch (currentId()) {
+    case kFormatPage:
+        return kColumnsPage;
+    case kColumnsPage:
+        return m_table.htmlFormat ? kHtmlPage : kResultPage;
+    case kHtmlPage:
+        return kResultPage;
+    default:
+        return -1;
+    }
+}
+
+void TableGuide::done(int result) {
+    if (result != QDialog::Rejected) {
+        m_settings.table = m_table;
+    }
+    QWizard::done(result);
+}
+
+} // namespace lexicor

@@ -1,0 +1,201 @@
+#include "tools/TableResultPage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "export/TableBuilder.h"
+#include "files/TextStream.h"
+#include "games/WindowTexts.h"
+#include "platform/Clipboard.h"
+#include "platform/Prompter.h"
+#include "platform/Shell.h"
+#include "quiz/QuizText.h"
+#include "resources/Resources.h"
+#include "support/WaitCursor.h"
+#include "tools/PreviewFolder.h"
+#include "tools/TableGuide.h"
+
+namespace lexicor {
+namespace {
+
+enum : int {
+    kResultDialog = 159,
+    kShow = 1617,
+    kCopy = 1143,
+    kSave = 1111,
+    kHint = 1525,
+    kOpenedInBrowser = 62650,
+    kBuilding = 62655,
+    kSaveFilter = 62606,
+    kTextSuffix = 62607,
+    kHtmlSuffix = 62608,
+    kSaveFailed = 61014,
+};
+
+constexpr int kHtmlFilter = 0;
+constexpr int kAnsiTextFilter = 1;
+constexpr int kUnicodeTextFilter = 2;
+const QString kPreviewName = QStringLiteral("lexicorTableTemp.html");
+
+bool writeText(const QString& path, const QString& text, TextEncoding encoding) {
+    TextStream stream;
+    if (!stream.openForWriting(toU16(path), encoding)) {
+        return false;
+    }
+    stream.writeText(toU16(text));
+    return stream.close();
+}
+
+} // namespace
+
+TableResultPage::TableResultPage(TableGuide& guide)
+    : m_guide(guide), m_show(new QPushButton(dialogControlText(kResultDialog, kShow))),
+      m_copy(new QPushButton(dialogControlText(kResultDialog, kCopy))),
+      m_save(new QPushButton(dialogControlText(kResultDialog, kSave))),
+      m_hint(new QLabel(dialogControlText(kResultDialog, kHint))), m_result(new QPlainTextEdit) {
+    setTitle(dialogTitleText(kResultDialog));
+    m_show->setObjectName(QStringLiteral("show"));
+    m_copy->setObjectName(QStringLiteral("copy"));
+    m_save->setObjectName(QStringLiteral("save"));
+    m_result->setObjectName(QStringLiteral("result"));
+    m_result->setReadOnly(true);
+    m_result->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_hint->setWordWrap(true);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_show);
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_save);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_result, 1);
+    layout->addWidget(m_hint);
+    layout->addLayout(buttons);
+
+    connect(m_show, &QPushButton::clicked, this, [this] { showInBrowser(); });
+    connect(m_copy, &QPushButton::clicked, this, &TableResultPage::copyOutput);
+    connect(m_save, &QPushButton::clicked, this, &TableResultPage::saveOutput);
+}
+
+TableResultPage::~TableResultPage() {
+    stop(true);
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TableResultPage::setButtonsEnabled(bool enabled) {
+    for (QPushButton* button : {m_show, m_copy, m_save}) {
+        button->setEnabled(enabled);
+    }
+}
+
+void TableResultPage::initializePage() {
+    const bool html = m_guide.table().htmlFormat;
+    setButtonsEnabled(false);
+    m_show->setVisible(html);
+    m_hint->setVisible(!html);
+    m_output.clear();
+    m_result->setPlainText(stringText(kBuilding));
+    if (!m_waitCursor) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        m_waitCursor = true;
+    }
+    stop(true);
+    m_jobList = m_guide.list();
+    m_jobSettings = m_guide.table();
+    m_jobRows = m_guide.rows();
+    m_jobDate = todayText();
+    start();
+}
+
+void TableResultPage::cleanupPage() {
+    stop(false);
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+        m_waitCursor = false;
+    }
+}
+
+unsigned TableResultPage::run(std::uint32_t) {
+    const TableBuilder builder(m_jobList, m_jobSettings, m_jobRows, windowCountText(), m_jobDate);
+    const auto output = builder.build(&keepRunningFlag());
+    if (!output || !isRunning()) {
+        return 0;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, text = toQString(*output)] { outputReady(text); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void TableResultPage::outputReady(const QString& output) {
+    m_output = output;
+    if (m_guide.table().htmlFormat) {
+        m_result->setPlainText(stringText(kOpenedInBrowser));
+        showInBrowser();
+    } else {
+        m_result->setPlainText(m_output);
+    }
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+        m_waitCursor = false;
+    }
+    setButtonsEnabled(true);
+    Q_EMIT finished();
+}
+
+QString TableResultPage::showInBrowser() {
+    const QString folder = previewFolder();
+    const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(kPreviewName);
+    if (path.isEmpty() || !writeText(path, m_output, TextEncoding::Utf16LE)) {
+        showMessage(this, toQString(fillTemplate(loadString(kSaveFailed), {toU16(kPreviewName)})),
+                    MessageIcon::Warning);
+        return {};
+    }
+    Shell::current().openFile(path);
+    return path;
+}
+
+void TableResultPage::copyOutput() {
+    WaitCursor wait;
+    ClipboardData data;
+    data.setText(m_output);
+    Clipboard::current().put(data);
+}
+
+void TableResultPage::saveOutput() {
+    const bool html = m_guide.table().htmlFormat;
+    FileRequest request;
+    request.mode = FileMode::Save;
+    request.filter = stringText(kSaveFilter);
+    request.filterIndex = html ? kHtmlFilter : kUnicodeTextFilter;
+    request.defaultSuffix = stringText(html ? kHtmlSuffix : kTextSuffix);
+    request.startFolder = QFileInfo(m_guide.recentFile()).absolutePath();
+    request.confirmOverwrite = true;
+    request.owner = this;
+    const FileAnswer answer = Prompter::current().chooseFiles(request);
+    if (!answer.accepted || answer.file().isEmpty()) {
+        return;
+    }
+    QString path = answer.file();
+    path.remove(QLatin1Char('"'));
+    path.remove(QLatin1Char('\n'));
+    const TextEncoding encoding =
+        answer.filterIndex == kAnsiTextFilter ? TextEncoding::Ansi : TextEncoding::Utf16LE;
+    bool written = false;
+    {
+        WaitCursor wait;
+        written = writeText(path, m_output, encoding);
+    }
+    if (!written) {
+        showMessage(this, toQString(fillTemplate(loadString(kSaveFailed), {toU16(path)})),
+                    MessageIcon::Warning);
+    }
+}
+
+} // namespace lexicor
