@@ -7,7 +7,7 @@
 #include "text/Utf.h"
 
 using namespace lexicor;
-using namespace lexicor::testing_support;
+using namespace lexicor::test;
 
 namespace {
 

@@ -28,7 +28,7 @@
 namespace lexicor {
 namespace {
 
-using namespace testing_support;
+using namespace test;
 
 template <class Widget>
 Widget* child(QWidget* parent, const char* name) {
