@@ -5,11 +5,15 @@
 #include <QKeyEvent>
 #include <QLocale>
 
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "app/MainWindow.h"
+#include "editor/SpecialCharactersWindow.h"
 #include "model/Random.h"
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
+#include "platform/TypedText.h"
 #include "resources/Resources.h"
 #include "settings/RegistryStore.h"
 
@@ -43,6 +47,7 @@ Application::Application(RegistryStore& store)
 Application::~Application() {
     if (m_filtering)
         qApp->removeEventFilter(this);
+    delete m_specialCharacters;
 }
 
 bool Application::start(const QStringList& arguments) {
@@ -96,6 +101,11 @@ bool Application::start(const QStringList& arguments) {
     // 12. The frame accepts dropped files; the keys below work in every window.
     qApp->installEventFilter(this);
     m_filtering = true;
+    m_frame->commands().setHandler(cmd::kSpecialCharacters, this,
+                                   [this] { showSpecialCharacters(); });
+    m_lastFocus = QApplication::focusWidget();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { followFocus(now); });
     return true;
 }
 
@@ -122,8 +132,8 @@ void Application::shutDown() {
         qApp->removeEventFilter(this);
         m_filtering = false;
     }
-    // The special characters window and the language module are closed here once
-    // they exist.
+    closeSpecialCharacters();
+    // The language module is unloaded here once modules exist.
     m_uiFont.reset();
     // The document stores "openOnClosing" as it goes.
     m_frame.reset();
@@ -132,34 +142,96 @@ void Application::shutDown() {
 }
 
 bool Application::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowActivate || type == QEvent::Move) {
+        followWindow(watched, type);
         return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
-    // F9 (the special characters window) is examined here too once that window exists.
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
-        const int digit = digitOf(*key);
+    }
+    if (type != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    // A key goes to the focused widget, or to the active window when nothing in it
+    // has the focus.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != focus && !(focus == nullptr && watched == QApplication::activeWindow()))
+        return QObject::eventFilter(watched, event);
+    if (handleGlobalKey(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+bool Application::handleGlobalKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    if (key.key() == Qt::Key_F9 && !ctrl && !alt) {
+        toggleSpecialCharacters();
+        return true;
+    }
+    if (ctrl && !alt) {
+        const int digit = digitOf(key);
         if (digit >= 0)
             return typeOwnString(digit, modifiers & Qt::ShiftModifier);
     }
-    return QObject::eventFilter(watched, event);
+    return false;
+}
+
+void Application::followFocus(QWidget* now) {
+    if (!now || SpecialCharactersWindow::contains(now))
+        return;
+    m_lastFocus = now;
+    if (m_specialCharacters)
+        m_specialCharacters->setTarget(now);
+}
+
+void Application::followWindow(QObject* watched, QEvent::Type type) {
+    if (!m_specialCharacters || !watched->isWidgetType())
+        return;
+    auto* window = static_cast<QWidget*>(watched);
+    if (!window->isWindow() || SpecialCharactersWindow::contains(window) ||
+        (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog))
+        return;
+    // Moving only counts for the window in use, not for one placed in the background.
+    if (type == QEvent::Move && window != QApplication::activeWindow())
+        return;
+    m_specialCharacters->dockTo(window);
+}
+
+void Application::toggleSpecialCharacters() {
+    if (m_specialCharacters && QApplication::activeWindow() == m_specialCharacters)
+        closeSpecialCharacters();
+    else
+        showSpecialCharacters();
+}
+
+void Application::showSpecialCharacters() {
+    if (m_specialCharacters) {
+        m_specialCharacters->show();
+        m_specialCharacters->raise();
+        m_specialCharacters->activateWindow();
+        return;
+    }
+    QWidget* dockOwner = QApplication::activeWindow();
+    m_specialCharacters = new SpecialCharactersWindow(m_settings.easyKey, currentResources());
+    m_specialCharacters->setTarget(m_lastFocus);
+    if (m_uiFont && !m_settings.misc.useOtherFontQuizOnly)
+        m_specialCharacters->setFont(*m_uiFont);
+    connect(
+        m_specialCharacters, &SpecialCharactersWindow::closeRequested, this,
+        [this] { closeSpecialCharacters(); }, Qt::QueuedConnection);
+    m_specialCharacters->showFirst(dockOwner);
+}
+
+void Application::closeSpecialCharacters() {
+    // The window stores its rectangle, row and set as it goes.
+    delete m_specialCharacters;
 }
 
 bool Application::typeOwnString(int digit, bool upperCase) {
     const std::size_t index = digit == 0 ? 9 : std::size_t(digit - 1);
     const std::vector<std::u16string>& keys = m_settings.easyKey.keys;
-    QWidget* target = QApplication::focusWidget();
-    if (index >= keys.size() || !target)
-        return true;
-    const QString text = toQString(keys[index]);
-    for (char32_t c : text.toUcs4()) {
-        QString typed = QString::fromUcs4(&c, 1);
-        if (upperCase)
-            typed = typed.toUpper();
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, typed);
-        QApplication::sendEvent(target, &release);
+    if (index < keys.size()) {
+        const QString text = toQString(keys[index]);
+        typeText(QApplication::focusWidget(), upperCase ? text.toUpper() : text);
     }
     return true;
 }

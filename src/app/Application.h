@@ -3,14 +3,20 @@
 #include <memory>
 #include <optional>
 
+#include <QEvent>
 #include <QFont>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include "app/RecentFileList.h"
+#include "editor/SpecialCharactersWindow.h"
 #include "settings/AppSettings.h"
 #include "settings/ProfileData.h"
+
+class QKeyEvent;
+class QWidget;
 
 namespace lexicor {
 
@@ -46,6 +52,15 @@ public:
     const QString& moduleVersionTag() const { return m_moduleVersionTag; }
     const std::optional<QFont>& uiFont() const { return m_uiFont; }
 
+    // The special characters window. F9: opens it, closes it when it is in front,
+    // otherwise brings it there.
+    void toggleSpecialCharacters();
+    // The menu command: opens the window or brings it to the front.
+    void showSpecialCharacters();
+    // Stores its state in the settings and closes it.
+    void closeSpecialCharacters();
+    SpecialCharactersWindow* specialCharacters() const { return m_specialCharacters; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,6 +68,11 @@ private:
     // Ctrl+digit: types the user's own special string of that number into the
     // focused field. The key is taken even when there is no such string.
     bool typeOwnString(int digit, bool upperCase);
+    bool handleGlobalKey(const QKeyEvent& key);
+    // The field a special character goes to: the last one outside that window.
+    void followFocus(QWidget* now);
+    // A docked window follows the window that is activated or moved.
+    void followWindow(QObject* watched, QEvent::Type type);
 
     RegistryStore& m_store;
     AppSettings m_settings;
@@ -61,6 +81,8 @@ private:
     QString m_moduleVersionTag;
     std::optional<QFont> m_uiFont;
     std::unique_ptr<MainWindow> m_frame;
+    QPointer<SpecialCharactersWindow> m_specialCharacters;
+    QPointer<QWidget> m_lastFocus;
     bool m_filtering = false;
 };
 

@@ -25,6 +25,7 @@
 #include "app/ToolCommandWiring.h"
 #include "editor/DuplicateCommands.h"
 #include "editor/FindWindow.h"
+#include "editor/SpecialCharactersWindow.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
 #include "games/QuizDialogFactory.h"
@@ -471,8 +472,7 @@ void MainWindow::showRowContextMenu(const QPoint& globalPos) {
 }
 
 bool MainWindow::isSpecialCharactersWindow(const QWidget* widget) const {
-    Q_UNUSED(widget);
-    return false;
+    return SpecialCharactersWindow::contains(widget);
 }
 
 } // namespace lexicor

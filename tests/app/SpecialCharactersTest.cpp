@@ -1,0 +1,98 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
+#include "editor/SpecialCharactersWindow.h"
+#include "editor/WordListView.h"
+
+namespace lexicor::test {
+namespace {
+
+class SpecialCharactersTest : public RunningAppTest {
+protected:
+    // The main window in front with the first word field focused.
+    QLineEdit& startInWordField(const std::function<void(AppSettings&)>& change = {}) {
+        storeSettingsOfAnEarlierRun(*env.store, [&](AppSettings& s) {
+            s.editor.showEditFields = true;
+            if (change)
+                change(s);
+        });
+        MainWindow& frame = start();
+        QApplication::setActiveWindow(&frame);
+        auto* edit = qobject_cast<QLineEdit*>(frame.view().control(WordListView::kWord1Edit));
+        EXPECT_NE(edit, nullptr);
+        edit->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+        return *edit;
+    }
+
+    SpecialCharactersWindow* window() { return m_app->specialCharacters(); }
+};
+
+TEST_F(SpecialCharactersTest, F9OpensTheWindowBringsItToTheFrontAndClosesIt) {
+    QLineEdit& edit = startInWordField();
+    QTest::keyClick(&edit, Qt::Key_F9);
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window(); }));
+
+    QApplication::setActiveWindow(m_app->mainWindow());
+    edit.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit.hasFocus(); }));
+    SpecialCharactersWindow* first = window();
+    QTest::keyClick(&edit, Qt::Key_F9);
+    EXPECT_EQ(window(), first) << "at most one window";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window(); }));
+
+    QTest::keyClick(&window()->list(), Qt::Key_F9);
+    EXPECT_EQ(window(), nullptr);
+    QTest::keyClick(&edit, Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(window(), nullptr) << "Ctrl+Alt+F9 is the memory game's";
+    quit();
+}
+
+TEST_F(SpecialCharactersTest, ACharacterGoesToTheFieldThatHadTheFocusLast) {
+    QLineEdit& edit = startInWordField([](AppSettings& s) { s.easyKey.subset = 2; });
+    m_app->mainWindow()->commands().action(cmd::kSpecialCharacters)->trigger();
+    ASSERT_NE(window(), nullptr);
+    QTreeWidget& list = window()->list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.hasFocus(); }));
+    list.setCurrentItem(list.topLevelItem(9));
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(edit.text(), QStringLiteral("é"));
+    quit();
+}
+
+TEST_F(SpecialCharactersTest, TheWindowDocksBesideTheActivatedWindowAndIsStoredAtExit) {
+    startInWordField([](AppSettings& s) {
+        s.easyKey.dock = 1;
+        s.easyKey.subset = 1;
+    });
+    MainWindow& frame = *m_app->mainWindow();
+    frame.setGeometry(400, 100, 500, 400);
+    m_app->showSpecialCharacters();
+    ASSERT_NE(window(), nullptr);
+    const QRect frameRect = frame.frameGeometry();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window()->frameGeometry().right() + 1 == frameRect.left(); }));
+    EXPECT_EQ(window()->frameGeometry().top(), frameRect.top());
+    EXPECT_EQ(window()->frameGeometry().height(), frameRect.height());
+
+    window()->list().setCurrentItem(window()->list().topLevelItem(2));
+    const QRect placed = window()->geometry();
+    quit();
+    const std::unique_ptr<RegistryStore> store = env.reopenedStore();
+    AppSettings stored(*store);
+    stored.load();
+    EXPECT_EQ(stored.easyKey.selected, 2);
+    EXPECT_EQ(stored.easyKey.left, placed.left());
+    EXPECT_EQ(stored.easyKey.bottom, placed.top() + placed.height());
+}
+
+} // namespace
+} // namespace lexicor::test
