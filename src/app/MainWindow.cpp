@@ -36,8 +36,10 @@
 #include "platform/QtText.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
+#include "support/AboutBox.h"
 #include "support/HelpPage.h"
 #include "support/WaitCursor.h"
+#include "version/Version.h"
 
 namespace lexicor {
 
@@ -205,6 +207,10 @@ void MainWindow::createCommands() {
     c.setHandler(
         kViewStatusBar, this, [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
         [this](CommandUpdate& u) { u.setCheck(statusBar()->isVisible()); });
+    c.setHandler(kAppAbout, this, [this] {
+        AboutBox about(m_resources, QString::fromLatin1(kVersion), this);
+        about.exec();
+    });
     c.setHandler(kHelp, this, [this] { openHelpPage(this, text(kHelpFile), text(kHelpFailed)); });
     wireClipboardCommands(c, *m_view, m_doc->history(), m_settings.editor, m_resources);
 

@@ -6,6 +6,7 @@
 
 #include "text/CodePage.h"
 #include "tool/ToolCommand.h"
+#include "version/Version.h"
 
 using namespace lexicor::tool;
 
@@ -13,7 +14,8 @@ namespace {
 
 void printOverview(std::ostream& out) {
     out << "Usage: lexicor-tool COMMAND [ARGUMENTS]\n"
-           "       lexicor-tool COMMAND --help\n\n"
+           "       lexicor-tool COMMAND --help\n"
+           "       lexicor-tool --version\n\n"
            "Reads and writes Lexicor glossary files (.gls) without the window. Every command\n"
            "reads any file the program opens: glossaries of every version in ANSI or UTF-16,\n"
            "WordQuiz files and plain text (one word per line). Output is UTF-8; errors go to\n"
@@ -69,6 +71,10 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     const std::string name = all[1];
+    if (name == "--version") {
+        std::cout << "lexicor-tool " << lexicor::kVersion << '\n';
+        return kExitOk;
+    }
     if (name == "--help" || name == "-h" || name == "help") {
         if (name == "help" && all.size() > 2) {
             for (const ToolCommand& c : toolCommands()) {
