@@ -692,8 +692,7 @@ void WordListView::onSelectionChanged() {
     const int entry = firstSelectedEntry();
     if (entry == -1) {
         setCommitMode(false);
-        for (QLineEdit* edit : m_edit)
-            edit->clear();
+        clearEditFields();
         showStatus();
         return;
     }
@@ -714,10 +713,16 @@ void WordListView::setCommitMode(bool change) {
     m_commitButton->setIcon(editorImages::buttonIcon(change ? kChangeImage : kAddImage));
 }
 
+void WordListView::clearEditFields() {
+    // setText, unlike clear(), leaves no undo step: Ctrl+Z in an emptied field must
+    // not bring back the word of the entry just added.
+    for (QLineEdit* edit : m_edit)
+        edit->setText(QString());
+}
+
 void WordListView::startNewEntry() {
     m_list->clearRowSelection();
-    for (QLineEdit* edit : m_edit)
-        edit->clear();
+    clearEditFields();
     setCommitMode(false);
     if (m_settings.editor.showEditFields)
         m_edit[m_settings.editor.lang1first ? 0 : 1]->setFocus(Qt::OtherFocusReason);

@@ -119,6 +119,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void clearEditFields();
     // WordTableClient.
     QString cellText(int row, int column) const override;
     int cellImage(int row, int column) const override;

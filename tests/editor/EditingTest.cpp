@@ -109,6 +109,26 @@ TEST_F(Editing, EditingACellChangesOneFieldAsOneUndoStepAndOffersSynonymFormat) 
     EXPECT_EQ(history.word(1, 1), u"(tid)");
 }
 
+TEST_F(Editing, FieldsEmptiedAfterACommitOrANewGlossaryHaveNothingToUndo) {
+    settings.editor.showEditFields = true;
+    open({{u"a", u"1"}});
+    QTest::keyClicks(edit(WordListView::kWord1Edit), QStringLiteral("kort"));
+    QTest::keyClicks(edit(WordListView::kWord2Edit), QStringLiteral("card"));
+    QTest::keyClick(edit(WordListView::kWord2Edit), Qt::Key_Return);
+    ASSERT_EQ(history.count(), 2);
+    for (const int id :
+         {WordListView::kWord1Edit, WordListView::kWord2Edit, WordListView::kNoteEdit}) {
+        EXPECT_FALSE(edit(id)->isUndoAvailable()) << id;
+        QTest::keyClick(edit(id), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(edit(id)->text(), QString()) << id;
+    }
+
+    history.newDocument();
+    view->documentLoaded();
+    for (const int id : {WordListView::kWord1Edit, WordListView::kWord2Edit})
+        EXPECT_FALSE(edit(id)->isUndoAvailable()) << "after a new glossary, field " << id;
+}
+
 TEST_F(Editing, CommitAddsAtTheInsertionRowOrChangesTheSelectedEntry) {
     settings.editor.showEditFields = true;
     open({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}});
