@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -50,6 +51,18 @@ PropertySheet::PropertySheet(const QString& title, QWidget* parent)
             return;
         showPage(index);
     });
+
+    // A combo box with the focus keeps Ctrl+Tab from the tab widget; as a shortcut of
+    // the whole sheet it changes pages from any control, as in every tabbed dialog.
+    const auto turnPage = [this](int step) {
+        const int count = m_tabs->count();
+        if (count > 0)
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+    };
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [turnPage] { turnPage(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this),
+            &QShortcut::activated, this, [turnPage] { turnPage(-1); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

@@ -114,6 +114,22 @@ TEST_F(QuizSettingsSheetTest, PagesTitlesAndDirectionCaptions) {
     EXPECT_EQ(control<QComboBox>(1081)->itemText(1), QStringLiteral("Baklänges"));
 }
 
+TEST_F(QuizSettingsSheetTest, CtrlTabTurnsThePagesFromAComboBoxToo) {
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    sheet->setCurrentIndex(0);
+    auto* order = control<QComboBox>(1180);
+    order->setFocus();
+    QTest::keyClick(order, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet->tabs()->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sheet->tabs()->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sheet->tabs()->currentIndex(), 2) << "round from the first page to the last";
+}
+
 TEST_F(QuizSettingsSheetTest, OkWithoutChangesWritesBackWhatWasLoaded) {
     for (const QuizSettings& start : {QuizSettings::defaults(), unusualSettings()}) {
         open(start);
