@@ -194,7 +194,7 @@ void BM_Load(benchmark::State& state) {
     const Subject& s = subjectOf(state);
     timed(state, std::string("load ") + s.name, [&] {
         WordList list;
-        if (loadGlossary(list, sourceFile(s)) != kLoadNative || list.count() != kEntries) {
+        if (loadGlossary(list, sourceFile(s)) != LoadResult::Native || list.count() != kEntries) {
             state.SkipWithError("load failed");
         }
     });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/ClipboardFormats.h"
+#include "files/GlossaryFile.h"
 #include "model/TextRules.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
@@ -74,7 +75,7 @@ void checkWriters(const WordList& list) {
     if (!sameEntries(pasted(back), list)) {
         fail("own format did not read back to the same entries");
     }
-    if (!list.needsUnicode()) {
+    if (!glossaryNeedsUnicode(list)) {
         const auto ansiBack =
             readClipboardRecords(ClipboardFormat::OwnAnsi, ansiClipboardBlock(*copy.ownAnsiText));
         if (!sameEntries(pasted(ansiBack), list)) {

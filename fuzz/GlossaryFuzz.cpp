@@ -40,12 +40,8 @@ void roundTrip(const std::filesystem::path& input, const std::filesystem::path& 
     using namespace lexicor;
     text::setActiveAnsiCodePage(codePage);
     WordList first;
-    const int result = loadGlossary(first, input);
-    if (result == kLoadFailed) {
+    if (loadGlossary(first, input) == LoadResult::Failed) {
         return;
-    }
-    if (result < kLoadFailed || result > kLoadPlainText) {
-        std::abort();
     }
     GlossaryFileInfo written;
     if (!saveGlossary(first, output, false, false, &written)) {
@@ -53,7 +49,7 @@ void roundTrip(const std::filesystem::path& input, const std::filesystem::path& 
     }
     WordList second;
     GlossaryFileInfo read;
-    if (loadGlossary(second, output, nullptr, &read) != kLoadNative || !(second == first) ||
+    if (loadGlossary(second, output, nullptr, &read) != LoadResult::Native || !(second == first) ||
         read.format != written.format || read.encoding != written.encoding) {
         std::fprintf(stderr,
                      "code page %u: round trip changed the list: %d entries before, %d after\n",

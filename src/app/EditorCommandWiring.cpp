@@ -36,11 +36,11 @@ EditorCommands& wireEditorCommands(CommandTable& commands, WordListView& view,
 
     const auto canFlag = when([&e] { return e.canSetFlags(); });
     c.setHandler(
-        kFlag, editor, [&e] { e.setFlags(EditorCommands::kSetFlags); }, canFlag);
+        kFlag, editor, [&e] { e.setFlags(FlagMode::Set); }, canFlag);
     c.setHandler(
-        kRemoveFlags, editor, [&e] { e.setFlags(EditorCommands::kClearFlags); }, canFlag);
+        kRemoveFlags, editor, [&e] { e.setFlags(FlagMode::Clear); }, canFlag);
     c.setHandler(
-        kInvertFlags, editor, [&e] { e.setFlags(EditorCommands::kToggleFlags); }, canFlag);
+        kInvertFlags, editor, [&e] { e.setFlags(FlagMode::Toggle); }, canFlag);
 
     c.setRangeHandler(
         kMoveUp, kMoveLeft, editor,

@@ -98,37 +98,35 @@ bool GlossaryDocument::newDocument() {
     return true;
 }
 
-int GlossaryDocument::openDocument(const QString& path) {
+LoadResult GlossaryDocument::openDocument(const QString& path) {
     clearContents();
     Q_EMIT contentsCleared();
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     m_history.setFileName(toU16(fullPath));
-    int result = kLoadFailed;
+    LoadResult result = LoadResult::Failed;
     {
         WaitCursor wait;
-        result = m_history.load();
+        result = loadGlossary(m_history);
     }
     switch (result) {
-    case kLoadFailed:
+    case LoadResult::Failed:
         m_history.setFileName();
         clearPathName();
         m_recentFiles.remove(fullPath);
         showMessage(m_owner, withArgument(kOpenFailed, QDir::toNativeSeparators(fullPath)),
                     MessageIcon::Error);
         break;
-    case kLoadPlainText:
-    case kLoadUnknownVersion:
+    case LoadResult::PlainText:
+    case LoadResult::UnknownVersion:
         m_history.setFileName();
         setPathName(fullPath);
-        showMessage(m_owner, text(result == kLoadPlainText ? kReadAsText : kNewerVersion),
+        showMessage(m_owner, text(result == LoadResult::PlainText ? kReadAsText : kNewerVersion),
                     MessageIcon::Warning);
         clearPathName();
         break;
-    case kLoadNative:
-    case kLoadNativeLossy:
+    case LoadResult::Native:
+    case LoadResult::NativeLossy:
         setPathName(fullPath);
-        break;
-    default:
         break;
     }
     updateTitleMark();
@@ -138,7 +136,7 @@ int GlossaryDocument::openDocument(const QString& path) {
 bool GlossaryDocument::saveDocument(const QString& path) {
     const std::u16string previous = m_history.fileName();
     m_history.setFileName(toU16(path));
-    if (!m_history.save(false, m_settings.editor.alwaysSaveInUnicode)) {
+    if (!saveGlossary(m_history, false, m_settings.editor.alwaysSaveInUnicode)) {
         m_history.setFileName(previous);
         showMessage(m_owner, withArgument(kSaveFailed, QDir::toNativeSeparators(path)),
                     MessageIcon::Warning);

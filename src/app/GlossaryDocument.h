@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include "files/GlossaryFile.h"
 #include "model/WordListHistory.h"
 
 class QTemporaryDir;
@@ -37,10 +38,10 @@ public:
     // A new glossary: the language names and author of the previous one stay, empty
     // ones come from the settings; the comments from "standardComments".
     bool newDocument();
-    // Loads a file and returns the load result (0 failed, 1 or 2 read, 3 newer
-    // version, 4 read as plain text). Apart from 1 and 2 the document ends untitled,
-    // so Save asks for a name instead of writing over a file it did not fully read.
-    int openDocument(const QString& path);
+    // Loads a file and returns the load result. Unless it was read as a native
+    // glossary the document ends untitled, so Save asks for a name instead of writing
+    // over a file it did not fully read.
+    LoadResult openDocument(const QString& path);
     bool saveDocument(const QString& path);
     // Save under `path`, asking for a name when it is empty. With `replace` the name
     // becomes the document's path (Save, Save As); without, a copy is written.

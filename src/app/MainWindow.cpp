@@ -266,7 +266,8 @@ void MainWindow::runQuizCommand(int id) {
     m_find->closeFind();
     std::vector<int> selected;
     std::optional<std::span<const int>> selection;
-    if (m_settings.quiz.wordsToQuiz == 3 && m_view->selectedEntryCount() > 0) {
+    if (m_settings.quiz.wordsToQuizChoice() == WordsToQuiz::Selected &&
+        m_view->selectedEntryCount() > 0) {
         selected = m_view->selectedEntries();
         selection = std::span<const int>(selected);
     }
@@ -370,9 +371,9 @@ bool MainWindow::openDocumentFile(const QString& path) {
     endCellEdit();
     if (!m_doc->askToSaveChanges())
         return false;
-    const int result = m_doc->openDocument(path);
+    const LoadResult result = m_doc->openDocument(path);
     m_view->documentLoaded();
-    return result != 0;
+    return result != LoadResult::Failed;
 }
 
 void MainWindow::showWithSavedPlacement() {

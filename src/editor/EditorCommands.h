@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include "model/WordList.h"
+
 class QLineEdit;
 
 namespace lexicor {
@@ -23,8 +25,6 @@ class EditorCommands : public QObject {
 
 public:
     enum class Move { Up, Down, UpOneColumn, DownOneColumn, Right, Left };
-    // The modes of WordList::setFlags.
-    enum FlagMode { kClearFlags = 0, kSetFlags = 1, kToggleFlags = 3 };
 
     EditorCommands(WordListView& view, WordListHistory& history, AppSettings& settings,
                    const Resources& resources, ViewHost& host, QObject* parent = nullptr);

@@ -737,7 +737,7 @@ void WordListView::helpCommand() {
 
 void WordListView::toggleFlag(int entry, int language) {
     const int entries[1] = {entry};
-    m_history.setFlags(language, entries, 3);
+    m_history.setFlags(language, entries, FlagMode::Toggle);
     redrawRows(entry, entry);
     m_host.updateTitleMark();
     showStatus();
@@ -789,7 +789,7 @@ bool WordListView::listKeyPressed(QKeyEvent* event) {
             return false;
         const std::vector<int> entries = selectedEntries();
         if (!entries.empty()) {
-            m_history.setFlags(language, entries, 3);
+            m_history.setFlags(language, entries, FlagMode::Toggle);
             m_list->redrawRows(-1, -1);
             m_host.updateTitleMark();
             showStatus();

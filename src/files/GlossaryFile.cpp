@@ -30,54 +30,43 @@ bool nativeLayout(std::u16string_view versionLine, EntryLayout& layout) {
 
 } // namespace
 
-int loadGlossary(WordList& list, const std::filesystem::path& path,
-                 const std::atomic<bool>* keepRunning, GlossaryFileInfo* info) {
+LoadResult loadGlossary(WordList& list, const std::filesystem::path& path,
+                        const std::atomic<bool>* keepRunning, GlossaryFileInfo* info) {
     GlossaryFileInfo found;
     list.clear();
     if (path.empty()) {
-        return kLoadFailed;
+        return LoadResult::Failed;
     }
     TextStream in;
     if (!in.openForReading(path)) {
-        return kLoadFailed;
+        return LoadResult::Failed;
     }
     found.encoding = in.encoding();
     std::u16string first;
     in.readLine(first);
     found.format = first;
 
-    int result = kLoadFailed;
+    LoadResult result = LoadResult::Failed;
     EntryLayout layout = EntryLayout::Version23;
     if (nativeLayout(first, layout)) {
         readNativeGlossary(in, layout, list, keepRunning);
-        result = in.lossyConversion() ? kLoadNativeLossy : kLoadNative;
+        result = in.lossyConversion() ? LoadResult::NativeLossy : LoadResult::Native;
     } else if (first.substr(0, 7) == u"Lexicor") {
         readNativeGlossary(in, EntryLayout::Version23, list, keepRunning);
-        result = kLoadUnknownVersion;
+        result = LoadResult::UnknownVersion;
     } else if (first == kWordQuizMagic) {
         result = readWordQuizGlossary(in, list, keepRunning);
     } else {
         in.close();
         found.format = u"text";
-        result = readPlainTextGlossary(path, list, keepRunning, &found.encoding) ? kLoadPlainText
-                                                                                 : kLoadFailed;
+        result = readPlainTextGlossary(path, list, keepRunning, &found.encoding)
+                     ? LoadResult::PlainText
+                     : LoadResult::Failed;
     }
     if (info) {
         *info = std::move(found);
     }
     return result;
-}
-
-int WordList::load(const std::u16string& path, const std::atomic<bool>* keepRunning) {
-    if (path.empty()) {
-        clear();
-        return kLoadFailed;
-    }
-    return loadGlossary(*this, toFsPath(path), keepRunning);
-}
-
-bool WordList::save(const std::u16string& path, bool forceVersion20, bool forceUnicode) {
-    return !path.empty() && saveGlossary(*this, toFsPath(path), forceVersion20, forceUnicode);
 }
 
 } // namespace lexicor

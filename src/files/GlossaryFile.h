@@ -10,17 +10,18 @@
 namespace lexicor {
 
 class WordList;
+class WordListHistory;
 
-// Results of loading a glossary file (WordList::load).
-enum GlossaryLoadResult : int {
-    kLoadFailed = 0,
-    kLoadNative = 1,
+// Results of loading a glossary file; the command-line tool prints the numbers.
+enum class LoadResult {
+    Failed = 0,
+    Native = 1,
     // Native, but a number or flag line lost characters on its way to ANSI.
-    kLoadNativeLossy = 2,
+    NativeLossy = 2,
     // The version line names an unknown "Lexicor" version; read with the 2.3 layout.
-    kLoadUnknownVersion = 3,
+    UnknownVersion = 3,
     // Not a glossary file; read as plain text, one word per line.
-    kLoadPlainText = 4,
+    PlainText = 4,
 };
 
 // The version lines.
@@ -41,12 +42,21 @@ struct GlossaryFileInfo {
     int error = 0;
 };
 
-// WordList::load and WordList::save with the details the command-line tool reports.
-int loadGlossary(WordList& list, const std::filesystem::path& path,
-                 const std::atomic<bool>* keepRunning = nullptr, GlossaryFileInfo* info = nullptr);
+// Loading replaces the list, also when it fails; an empty path fails. A save that
+// succeeds marks the list saved. info receives the details the command-line tool reports.
+LoadResult loadGlossary(WordList& list, const std::filesystem::path& path,
+                        const std::atomic<bool>* keepRunning = nullptr,
+                        GlossaryFileInfo* info = nullptr);
 bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceVersion20,
                   bool forceUnicode, GlossaryFileInfo* info = nullptr);
 
+// The document's glossary in history.fileName(). Loading drops the undo states first;
+// saving marks every other state unsaved, whatever the outcome.
+LoadResult loadGlossary(WordListHistory& history, const std::atomic<bool>* keepRunning = nullptr);
+bool saveGlossary(WordListHistory& history, bool forceVersion20, bool forceUnicode);
+
+// Whether a text of the list has no exact ANSI form.
+bool glossaryNeedsUnicode(const WordList& list);
 // The smallest version that holds the list.
 std::u16string_view glossaryVersionFor(const WordList& list, bool forceVersion20);
 

@@ -1,12 +1,13 @@
 #pragma once
 
-// The readers behind WordList::load, one per kind of file; only GlossaryFile.cpp and
+// The readers behind loadGlossary, one per kind of file; only GlossaryFile.cpp and
 // the readers themselves include this.
 
 #include <atomic>
 #include <filesystem>
 #include <string>
 
+#include "files/GlossaryFile.h"
 #include "files/TextStream.h"
 
 namespace lexicor {
@@ -44,7 +45,8 @@ void appendReadEntry(WordList& list, const ReadEntry& entry);
 void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
                         const std::atomic<bool>* keepRunning);
 // After the "WordQuiz" line; returns the load result (native or failed).
-int readWordQuizGlossary(TextStream& in, WordList& list, const std::atomic<bool>* keepRunning);
+LoadResult readWordQuizGlossary(TextStream& in, WordList& list,
+                                const std::atomic<bool>* keepRunning);
 // Reads the file again from the start; false when it cannot be opened again.
 bool readPlainTextGlossary(const std::filesystem::path& path, WordList& list,
                            const std::atomic<bool>* keepRunning, TextEncoding* encoding);

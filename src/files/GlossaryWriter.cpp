@@ -101,12 +101,8 @@ std::u16string_view versionFor(const ListTraits& t, bool forceVersion20) {
 
 } // namespace
 
-bool WordList::needsUnicode() const {
-    return traitsOf(*this, true).needsUnicode;
-}
-
-bool WordList::canUseVersion20() const {
-    return lexicor::canUseVersion20(traitsOf(*this, false));
+bool glossaryNeedsUnicode(const WordList& list) {
+    return traitsOf(list, true).needsUnicode;
 }
 
 std::u16string_view glossaryVersionFor(const WordList& list, bool forceVersion20) {
@@ -166,7 +162,8 @@ bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceV
     written.encoding = forceUnicode ? TextEncoding::Utf16LE : TextEncoding::Ansi;
 
     TextStream out;
-    bool opened = out.openForWriting(path, written.encoding);
+    // An empty path would name a file beside the program's working folder.
+    bool opened = !path.empty() && out.openForWriting(path, written.encoding);
     if (opened) {
         writeGlossary(out, list, written.format);
         if (out.unmappable()) {

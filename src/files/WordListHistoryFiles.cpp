@@ -1,16 +1,19 @@
+#include "files/AtomicFile.h"
+#include "files/GlossaryFile.h"
 #include "model/WordListHistory.h"
 
 namespace lexicor {
 
-int WordListHistory::load(const std::atomic<bool>* keepRunning) {
-    dropUndoHistory();
-    return current().load(fileName(), keepRunning);
+LoadResult loadGlossary(WordListHistory& history, const std::atomic<bool>* keepRunning) {
+    history.dropUndoHistory();
+    return loadGlossary(history.current(), toFsPath(history.fileName()), keepRunning);
 }
 
-bool WordListHistory::save(bool forceVersion20, bool forceUnicode) {
+bool saveGlossary(WordListHistory& history, bool forceVersion20, bool forceUnicode) {
     // Whatever the outcome, no other state equals the file any longer with certainty.
-    markOtherStatesUnsaved();
-    return current().save(fileName(), forceVersion20, forceUnicode);
+    history.markOtherStatesUnsaved();
+    return saveGlossary(history.current(), toFsPath(history.fileName()), forceVersion20,
+                        forceUnicode);
 }
 
 } // namespace lexicor

@@ -6,7 +6,8 @@
 
 namespace lexicor {
 
-int readWordQuizGlossary(TextStream& in, WordList& list, const std::atomic<bool>* keepRunning) {
+LoadResult readWordQuizGlossary(TextStream& in, WordList& list,
+                                const std::atomic<bool>* keepRunning) {
     std::u16string line;
     bool found = false;
     while (in.readLine(line)) {
@@ -17,7 +18,7 @@ int readWordQuizGlossary(TextStream& in, WordList& list, const std::atomic<bool>
         }
     }
     if (!found) {
-        return kLoadFailed;
+        return LoadResult::Failed;
     }
     // Cleared only now, so a failed load keeps the author as every failed load does.
     list.setAuthor(u"");
@@ -48,7 +49,7 @@ int readWordQuizGlossary(TextStream& in, WordList& list, const std::atomic<bool>
         appendReadEntry(list, entry);
     }
     list.setSaved(true);
-    return kLoadNative;
+    return LoadResult::Native;
 }
 
 } // namespace lexicor

@@ -36,7 +36,7 @@ struct QuizOutcome {
 // word list has to do.
 //
 // The caller shows the wait cursor, checks for duplicates, closes the find window
-// and passes the selected entries when `wordsToQuiz` is 3 and any are selected
+// and passes the selected entries when `wordsToQuiz` is "the selected" and any are selected
 // (nothing otherwise); afterwards it selects `selectEntries`, gives the list the
 // focus and refreshes it when `changed` is set. `recentFile` is the most recently
 // used glossary file, the first suggestion for saving the result table.

@@ -87,7 +87,7 @@ void SelfTestDialog::flagWord() {
     const int language = run().fromLanguage();
     if (!glossary().isFlagged(language, entry)) {
         const std::array<int, 1> entries{entry};
-        glossary().setFlags(language, entries, 1);
+        glossary().setFlags(language, entries, FlagMode::Set);
     }
     skip();
 }

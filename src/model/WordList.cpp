@@ -313,23 +313,29 @@ void WordList::swapFieldsOfEntries(std::span<const int> indices, bool swapTexts,
     }
 }
 
-void WordList::setFlags(int lang, std::span<const int> indices, int mode) {
-    if (mode < 0 || mode > 3 || ((mode == 0 || mode == 1 || mode == 3) && lang != 0 && lang != 1)) {
+void WordList::setFlags(int lang, std::span<const int> indices, FlagMode mode) {
+    if (mode != FlagMode::Cycle && lang != 0 && lang != 1) {
         return;
     }
     for (const int index : validSortedIndices(indices, count())) {
-        if (mode == 0 || mode == 1) {
-            const bool target = mode == 1;
+        switch (mode) {
+        case FlagMode::Clear:
+        case FlagMode::Set: {
+            const bool target = mode == FlagMode::Set;
             if (entry(index).isFlagged(lang) != target) {
                 m_entries.mutableAt(index).setFlag(lang, target);
                 m_saved = false;
             }
-        } else if (mode == 2) {
+            break;
+        }
+        case FlagMode::Cycle:
             m_entries.mutableAt(index).cycleFlags();
             m_saved = false;
-        } else {
+            break;
+        case FlagMode::Toggle:
             m_entries.mutableAt(index).toggleFlag(lang);
             m_saved = false;
+            break;
         }
     }
 }

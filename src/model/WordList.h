@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +11,10 @@
 #include "model/WordEntry.h"
 
 namespace lexicor {
+
+// How setFlags changes the flags: Clear, Set and Toggle act on the flag of one
+// language, Cycle steps both flags of each entry on.
+enum class FlagMode { Clear, Set, Cycle, Toggle };
 
 // The descriptive part of a glossary.
 struct GlossaryHeader {
@@ -97,8 +100,8 @@ public:
     int changeField(std::u16string_view text, int field, int index, bool checkDuplicate);
     void swapFieldsOfEntries(std::span<const int> indices, bool swapTexts, bool swapFlags, int a,
                              int b);
-    // mode 0 clears, 1 sets, 3 toggles the flag of lang; 2 cycles both flags.
-    void setFlags(int lang, std::span<const int> indices, int mode);
+    // lang is ignored by FlagMode::Cycle.
+    void setFlags(int lang, std::span<const int> indices, FlagMode mode);
 
     // Searching.
     bool entryMatches(std::u16string_view pattern, int index, int field, int flag1Filter,
@@ -142,12 +145,6 @@ public:
     void mergeEntries(int index, std::span<const int> others);
     // Returns the number of merges.
     int mergeAllDuplicates();
-
-    // Glossary files; defined with the file formats.
-    int load(const std::u16string& path, const std::atomic<bool>* keepRunning = nullptr);
-    bool save(const std::u16string& path, bool forceVersion20, bool forceUnicode);
-    bool needsUnicode() const;
-    bool canUseVersion20() const;
 
     // All entries in order, without a lookup per index.
     template <class F>

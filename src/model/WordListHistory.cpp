@@ -128,13 +128,13 @@ int WordListHistory::changeField(std::u16string_view text, int field, int index,
     return current().changeField(text, field, index, checkDuplicate);
 }
 
-void WordListHistory::setFlags(int lang, std::span<const int> indices, int mode) {
-    bool changes = mode == 2 || mode == 3;
-    if (mode == 0 || mode == 1) {
+void WordListHistory::setFlags(int lang, std::span<const int> indices, FlagMode mode) {
+    bool changes = mode == FlagMode::Cycle || mode == FlagMode::Toggle;
+    if (!changes) {
         const WordList& list = current();
         for (const int index : indices) {
             if (index >= 0 && index < list.count() && lang >= 0 && lang <= 1 &&
-                list.isFlagged(lang, index) != (mode == 1)) {
+                list.isFlagged(lang, index) != (mode == FlagMode::Set)) {
                 changes = true;
                 break;
             }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <deque>
 #include <optional>
 #include <span>
@@ -39,10 +38,6 @@ public:
     void setFileName(std::u16string_view path = {}) { m_fileName = path; }
     const std::u16string& fileName() const { return m_fileName; }
     void newDocument();
-    // Defined with the file formats: load drops the undo states and loads fileName()
-    // into the current list; save marks the other states unsaved and saves it.
-    int load(const std::atomic<bool>* keepRunning = nullptr);
-    bool save(bool forceVersion20, bool forceUnicode);
     bool isSaved() const { return current().isSaved(); }
     void setSaved(bool saved) { current().setSaved(saved); }
 
@@ -122,7 +117,7 @@ public:
     int changeEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
                     int index, bool checkDuplicate);
     int changeField(std::u16string_view text, int field, int index, bool checkDuplicate);
-    void setFlags(int lang, std::span<const int> indices, int mode);
+    void setFlags(int lang, std::span<const int> indices, FlagMode mode);
     void sort(int key, bool ascending, bool groupFlagged, bool byLength);
     void shuffle();
     void moveEntries(std::span<const int> indices, bool up, int field);

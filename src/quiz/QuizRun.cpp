@@ -38,12 +38,13 @@ QuizRun::QuizRun(WordListHistory& glossary, const QuizSettings& settings, int re
             }
         }
     }
-    int wordsToQuiz = settings.wordsToQuiz;
-    if (wordsToQuiz == 3 && selected.empty()) {
-        wordsToQuiz = 0;
+    WordsToQuiz wordsToQuiz = settings.wordsToQuizChoice();
+    if (wordsToQuiz == WordsToQuiz::Selected && selected.empty()) {
+        wordsToQuiz = WordsToQuiz::All;
     }
-    if (wordsToQuiz == 2 && (settings.partOfWords < 0 || settings.partOfWords > 100)) {
-        wordsToQuiz = 0;
+    if (wordsToQuiz == WordsToQuiz::Share &&
+        (settings.partOfWords < 0 || settings.partOfWords > 100)) {
+        wordsToQuiz = WordsToQuiz::All;
     }
 
     m_fromLanguage = settings.showLanguage != 0 ? 1 : 0;
@@ -55,7 +56,7 @@ QuizRun::QuizRun(WordListHistory& glossary, const QuizSettings& settings, int re
     m_requizLimit = requizLimit;
 
     std::vector<int> indices;
-    if (wordsToQuiz == 3) {
+    if (wordsToQuiz == WordsToQuiz::Selected) {
         indices = std::move(selected);
     } else {
         indices.resize(static_cast<std::size_t>(entryCount));
@@ -64,38 +65,50 @@ QuizRun::QuizRun(WordListHistory& glossary, const QuizSettings& settings, int re
 
     // The flag rule must never empty the quiz: when every candidate is flagged, all
     // of them are asked.
-    int includeFlagged = settings.includeFlaggedWords;
+    IncludeFlagged includeFlagged = settings.includeFlaggedChoice();
     if (std::none_of(indices.begin(), indices.end(),
                      [&](int i) { return !glossary.isFlagged(m_fromLanguage, i); })) {
-        includeFlagged = 1;
+        includeFlagged = IncludeFlagged::Always;
     }
-    if (includeFlagged == 0 || includeFlagged == 2) {
+    if (includeFlagged != IncludeFlagged::Always) {
+        // The draws go from the last entry to the first, as they always have, so a
+        // seeded quiz keeps its words; dropped entries are marked and removed at once.
+        constexpr int kDropped = -1;
         for (std::size_t k = indices.size(); k-- > 0;) {
             if (!glossary.isFlagged(m_fromLanguage, indices[k])) {
                 continue;
             }
             bool keep = false;
-            if (includeFlagged == 2) {
+            if (includeFlagged == IncludeFlagged::Sometimes) {
                 const int r = m_random.draw();
                 keep = settings.includeFlaggedProbability >= r * 100.0 / 32767.0;
             }
             if (!keep) {
-                indices.erase(indices.begin() + static_cast<std::ptrdiff_t>(k));
+                indices[k] = kDropped;
             }
         }
+        std::erase_if(indices, [](int index) { return index == kDropped; });
     }
 
     const int left = static_cast<int>(indices.size());
     m_wordCount = left;
-    if (wordsToQuiz == 1) {
+    switch (wordsToQuiz) {
+    case WordsToQuiz::All:
+    case WordsToQuiz::Selected:
+        break;
+    case WordsToQuiz::Number: {
         // numberOfWords is stored without a lower bound, and a number below 1 would
         // keep no words at all; a quiz on a fixed number asks at least one word.
         const int wanted = std::max(1, static_cast<int>(settings.numberOfWords));
         m_wordCount = std::min(m_wordCount, wanted);
-    } else if (wordsToQuiz == 2) {
+        break;
+    }
+    case WordsToQuiz::Share: {
         const long long share = (static_cast<long long>(left) * settings.partOfWords + 50) / 100;
         // At least one word, but never more than there are (an empty glossary).
         m_wordCount = std::min(left, std::max(1, static_cast<int>(share)));
+        break;
+    }
     }
 
     if (left > m_wordCount) {
@@ -364,9 +377,10 @@ int QuizRun::applyFlags(int flagLimit, int unflagLimit, int unaskedTo) {
         const int indices[] = {entry};
         // The first change takes the undo checkpoint; the rest join the same step.
         if (changed == 0) {
-            m_glossary.setFlags(m_fromLanguage, indices, flag ? 1 : 0);
+            m_glossary.setFlags(m_fromLanguage, indices, flag ? FlagMode::Set : FlagMode::Clear);
         } else {
-            m_glossary.current().setFlags(m_fromLanguage, indices, flag ? 1 : 0);
+            m_glossary.current().setFlags(m_fromLanguage, indices,
+                                          flag ? FlagMode::Set : FlagMode::Clear);
         }
         ++changed;
     }

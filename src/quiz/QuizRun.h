@@ -48,7 +48,7 @@ inline constexpr int kFlagWillFlag = 3;
 class QuizRun {
 public:
     // requizLimit: 0 no requiz passes, -1 unlimited, N > 0 at most N after each base
-    // pass. selection: the entries chosen in the word list, for wordsToQuiz 3.
+    // pass. selection: the entries chosen in the word list, for WordsToQuiz::Selected.
     // The first pass is set up before the constructor returns.
     QuizRun(WordListHistory& glossary, const QuizSettings& settings, int requizLimit,
             Random& random, std::optional<std::span<const int>> selection = std::nullopt);

@@ -36,6 +36,12 @@ constexpr int quizCommandOf(QuizKind kind) {
     return kFirstQuizCommand + static_cast<int>(kind);
 }
 
+// Which entries a quiz takes (`wordsToQuiz`, stored as the number).
+enum class WordsToQuiz : std::int32_t { All = 0, Number = 1, Share = 2, Selected = 3 };
+// Whether a quiz takes the entries flagged in the language asked
+// (`includeFlaggedWords`, stored as the number).
+enum class IncludeFlagged : std::int32_t { Never = 0, Always = 1, Sometimes = 2 };
+
 // How quizzes choose, ask and judge words, and how a finished quiz flags them.
 // Every field is named after its stored value. A fresh record holds the defaults,
 // except the texts, which are empty until setDefaults() (as a fresh AppSettings is).
@@ -52,10 +58,10 @@ struct QuizSettings {
     bool learning = false;
     bool allowChanges = true;
     std::int32_t quizNumber = 3;                 // 1..100 base passes
-    std::int32_t includeFlaggedWords = 2;        // 0..2: never, always, sometimes
+    std::int32_t includeFlaggedWords = 2;        // IncludeFlagged
     std::int32_t includeFlaggedProbability = 20; // 1..99 percent
     bool showResult = true;
-    std::int32_t wordsToQuiz = 0;    // 0..3: all, a number, a share, the selected
+    std::int32_t wordsToQuiz = 0;    // WordsToQuiz
     std::int32_t numberOfWords = 20; // any value on load
     std::int32_t partOfWords = 50;   // any value on load
     // Last size of each kind's quiz window; 0 or less keeps the designed size.
@@ -75,6 +81,11 @@ struct QuizSettings {
     std::int32_t unFlagWordLimit = 0; // 0..100 percent
     bool changeUnasked = false;
     std::int32_t changeUnaskedTo = 0; // 0 unflagged, 1 flagged
+
+    // The stored numbers as their types. A number out of range, which the settings
+    // reader never lets through, reads as "all" and "always": every word is asked.
+    WordsToQuiz wordsToQuizChoice() const;
+    IncludeFlagged includeFlaggedChoice() const;
 
     std::int32_t& windowHeightOf(QuizKind kind) { return windowHeight[std::size_t(kind)]; }
     std::int32_t& windowWidthOf(QuizKind kind) { return windowWidth[std::size_t(kind)]; }

@@ -83,12 +83,12 @@ bool quizSettingsFor(const ToolArgs& args, QuizSettings& s, ToolIo& io) {
         }
         const auto n = parseInteger(words);
         if (words == "all" && !share) {
-            s.wordsToQuiz = 0;
+            s.wordsToQuiz = static_cast<std::int32_t>(WordsToQuiz::All);
         } else if (n && share && *n >= 1 && *n <= 100) {
-            s.wordsToQuiz = 2;
+            s.wordsToQuiz = static_cast<std::int32_t>(WordsToQuiz::Share);
             s.partOfWords = static_cast<std::int32_t>(*n);
         } else if (n && !share && *n >= 1 && *n <= 2147483647) {
-            s.wordsToQuiz = 1;
+            s.wordsToQuiz = static_cast<std::int32_t>(WordsToQuiz::Number);
             s.numberOfWords = static_cast<std::int32_t>(*n);
         } else {
             io.err << "lexicor-tool quiz: --words must be all, a number from 1 or a share "
@@ -134,14 +134,14 @@ int runQuiz(const ToolArgs& args, ToolIo& io) {
     const std::string& path = args.positional()[0];
     WordListHistory history;
     history.setFileName(text::fromUtf8(path));
-    int result = kLoadFailed;
+    LoadResult result = LoadResult::Failed;
     GlossaryFileInfo info;
     if (!loadForTool(path, history.current(), io, &result, &info)) {
         return kExitFailure;
     }
     const bool save = args.has("--save");
     // Writing flags back would replace a foreign or unknown file with a glossary file.
-    if (save && (result == kLoadPlainText || result == kLoadUnknownVersion ||
+    if (save && (result == LoadResult::PlainText || result == LoadResult::UnknownVersion ||
                  info.format == kWordQuizMagic)) {
         io.err << "lexicor-tool quiz: " << path
                << ": --save writes only Lexicor glossary files; convert it first\n";

@@ -9,17 +9,17 @@
 
 namespace lexicor::tool {
 
-bool loadForTool(const std::string& path, WordList& list, ToolIo& io, int* result,
+bool loadForTool(const std::string& path, WordList& list, ToolIo& io, LoadResult* result,
                  GlossaryFileInfo* info) {
     GlossaryFileInfo found;
-    const int code = loadGlossary(list, std::filesystem::path(path), nullptr, &found);
+    const LoadResult code = loadGlossary(list, std::filesystem::path(path), nullptr, &found);
     if (result) {
         *result = code;
     }
     if (info) {
         *info = found;
     }
-    if (code != kLoadFailed) {
+    if (code != LoadResult::Failed) {
         return true;
     }
     struct stat st;
@@ -91,10 +91,11 @@ std::string terminalText(std::u16string_view s, bool escape) {
 
 namespace {
 
-void printInfo(const WordList& list, int result, const GlossaryFileInfo& info, std::ostream& out) {
+void printInfo(const WordList& list, LoadResult result, const GlossaryFileInfo& info,
+               std::ostream& out) {
     int notes = 0;
     list.forEachEntry([&](int, const WordEntry& e) { notes += e.hasNote() ? 1 : 0; });
-    out << "result: " << result << '\n'
+    out << "result: " << static_cast<int>(result) << '\n'
         << "format: " << terminalText(info.format, false) << '\n'
         << "encoding: " << encodingName(info.encoding) << '\n'
         << "author: " << terminalText(list.author(), false) << '\n'
@@ -114,7 +115,7 @@ void printInfo(const WordList& list, int result, const GlossaryFileInfo& info, s
 } // namespace
 
 bool loadAndPrintInfo(const std::string& path, WordList& list, ToolIo& io) {
-    int result = 0;
+    LoadResult result = LoadResult::Failed;
     GlossaryFileInfo info;
     if (!loadForTool(path, list, io, &result, &info)) {
         return false;

@@ -13,10 +13,10 @@ class WordList;
 
 namespace lexicor::tool {
 
-// Loads `path` as WordList::load does; on failure writes the reason to io.err.
-bool loadForTool(const std::string& path, WordList& list, ToolIo& io, int* result = nullptr,
+// Loads `path` as loadGlossary does; on failure writes the reason to io.err.
+bool loadForTool(const std::string& path, WordList& list, ToolIo& io, LoadResult* result = nullptr,
                  GlossaryFileInfo* info = nullptr);
-// Saves as WordList::save does; on failure writes the reason to io.err.
+// Saves as saveGlossary does; on failure writes the reason to io.err.
 bool saveForTool(WordList& list, const std::string& path, bool forceUnicode, ToolIo& io,
                  GlossaryFileInfo* info = nullptr);
 

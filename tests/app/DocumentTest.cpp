@@ -9,6 +9,7 @@
 #include "app/FileNamePrompt.h"
 #include "app/GlossaryDocument.h"
 #include "app/RecentFileList.h"
+#include "files/AtomicFile.h"
 #include "model/WordList.h"
 #include "settings/AppSettings.h"
 #include "settings/ProfileData.h"
@@ -172,7 +173,7 @@ TEST_F(DocumentTest, TheTitleMarkFollowsTheSavedStateButOnlyEntriesAskBeforeClos
 
 struct OpenCase {
     const char* file;
-    int result;
+    LoadResult result;
     int count;
     bool titled;
     int message; // 0 none
@@ -194,9 +195,9 @@ TEST_P(OpenEveryFormat, OpensWithTheRightMessageAndTitle) {
         EXPECT_TRUE(doc->pathName().isEmpty());
         EXPECT_TRUE(doc->history().fileName().empty());
         // Text read from a plain file is not yet in any glossary file: marked changed.
-        EXPECT_EQ(doc->title(),
-                  c.result == 4 ? QStringLiteral("* Namnlös") : QStringLiteral("Namnlös"));
-        EXPECT_EQ(doc->isModified(), c.result == 4);
+        EXPECT_EQ(doc->title(), c.result == LoadResult::PlainText ? QStringLiteral("* Namnlös")
+                                                                  : QStringLiteral("Namnlös"));
+        EXPECT_EQ(doc->isModified(), c.result == LoadResult::PlainText);
     }
     const auto shown = messages();
     if (c.message == 0) {
@@ -211,14 +212,20 @@ TEST_P(OpenEveryFormat, OpensWithTheRightMessageAndTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, OpenEveryFormat,
-    ::testing::Values(
-        OpenCase{"v1.gls", 1, 2, true, 0}, OpenCase{"v12.gls", 1, 2, true, 0},
-        OpenCase{"v20.gls", 1, 2, true, 0}, OpenCase{"v23-ansi.gls", 1, 3, true, 0},
-        OpenCase{"v23-mini.gls", 1, 2, true, 0}, OpenCase{"v23-micro.gls", 1, 2, true, 0},
-        OpenCase{"v23-utf8.gls", 1, 3, true, 0}, OpenCase{"v23-utf16le.gls", 1, 3, true, 0},
-        OpenCase{"v23-utf16be.gls", 1, 3, true, 0}, OpenCase{"lossy-count.gls", 2, 1, true, 0},
-        OpenCase{"wordquiz.wq", 1, 4, true, 0}, OpenCase{"v24.gls", 3, 3, false, 61029},
-        OpenCase{"plain.txt", 4, 2, false, 61026}, OpenCase{"saknas.gls", 0, 0, false, 61025}));
+    ::testing::Values(OpenCase{"v1.gls", LoadResult::Native, 2, true, 0},
+                      OpenCase{"v12.gls", LoadResult::Native, 2, true, 0},
+                      OpenCase{"v20.gls", LoadResult::Native, 2, true, 0},
+                      OpenCase{"v23-ansi.gls", LoadResult::Native, 3, true, 0},
+                      OpenCase{"v23-mini.gls", LoadResult::Native, 2, true, 0},
+                      OpenCase{"v23-micro.gls", LoadResult::Native, 2, true, 0},
+                      OpenCase{"v23-utf8.gls", LoadResult::Native, 3, true, 0},
+                      OpenCase{"v23-utf16le.gls", LoadResult::Native, 3, true, 0},
+                      OpenCase{"v23-utf16be.gls", LoadResult::Native, 3, true, 0},
+                      OpenCase{"lossy-count.gls", LoadResult::NativeLossy, 1, true, 0},
+                      OpenCase{"wordquiz.wq", LoadResult::Native, 4, true, 0},
+                      OpenCase{"v24.gls", LoadResult::UnknownVersion, 3, false, 61029},
+                      OpenCase{"plain.txt", LoadResult::PlainText, 2, false, 61026},
+                      OpenCase{"saknas.gls", LoadResult::Failed, 0, false, 61025}));
 
 TEST_F(DocumentTest, SendMailAttachesACopyAndLeavesTheSavedStateAlone) {
     doc->newDocument();
@@ -230,7 +237,7 @@ TEST_F(DocumentTest, SendMailAttachesACopyAndLeavesTheSavedStateAlone) {
     EXPECT_TRUE(QFileInfo(copy).isFile());
     EXPECT_TRUE(copy.endsWith(QStringLiteral(".gls")));
     WordList sent;
-    EXPECT_EQ(sent.load(u16(copy)), 1);
+    EXPECT_EQ(loadGlossary(sent, toFsPath(u16(copy))), LoadResult::Native);
     EXPECT_EQ(sent.count(), 3);
     EXPECT_TRUE(doc->isModified());
     EXPECT_TRUE(doc->pathName().isEmpty());

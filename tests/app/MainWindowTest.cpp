@@ -17,6 +17,7 @@
 #include "editor/FindWindow.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
+#include "files/AtomicFile.h"
 #include "games/QuizDialogFactory.h"
 #include "platform/LockKeys.h"
 #include "settings/ProfileData.h"
@@ -135,7 +136,8 @@ TEST_F(MainWindowTest, FileCommandsGoThroughTheDialogs) {
               QStringLiteral("Spara som"));
     EXPECT_EQ(frame.document().pathName(), copy);
     WordList saved;
-    EXPECT_EQ(saved.load(u16(copy)), 1) << "written as a glossary file";
+    EXPECT_EQ(loadGlossary(saved, toFsPath(u16(copy))), LoadResult::Native)
+        << "written as a glossary file";
     EXPECT_EQ(saved.count(), 4);
 
     // New on a changed glossary asks; Cancel keeps it.

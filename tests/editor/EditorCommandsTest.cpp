@@ -205,18 +205,18 @@ TEST_F(EditorCommandsTest, FlagCommandsActOnTheLanguageOfTheCurrentColumn) {
     struct Case {
         const char* name;
         int field;
-        EditorCommands::FlagMode mode;
+        FlagMode mode;
         bool enabled;
         bool flagsAfter[2]; // entries 1 and 2 in the field's language
         int undoSteps;
     };
     // Entry 1 is flagged in language 1, entry 2 in neither.
     const Case cases[] = {
-        {"set", 0, EditorCommands::kSetFlags, true, {true, true}, 1},
-        {"clear", 0, EditorCommands::kClearFlags, true, {false, false}, 1},
-        {"toggle", 0, EditorCommands::kToggleFlags, true, {false, true}, 1},
-        {"set in language 2", 1, EditorCommands::kSetFlags, true, {true, true}, 1},
-        {"note column", 2, EditorCommands::kSetFlags, false, {true, false}, 0},
+        {"set", 0, FlagMode::Set, true, {true, true}, 1},
+        {"clear", 0, FlagMode::Clear, true, {false, false}, 1},
+        {"toggle", 0, FlagMode::Toggle, true, {false, true}, 1},
+        {"set in language 2", 1, FlagMode::Set, true, {true, true}, 1},
+        {"note column", 2, FlagMode::Set, false, {true, false}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,7 +235,7 @@ TEST_F(EditorCommandsTest, FlagCommandsActOnTheLanguageOfTheCurrentColumn) {
     openFive();
     list().setCurrentColumn(view->fieldToColumn(0));
     view->selectEntry(1);
-    commands->setFlags(EditorCommands::kSetFlags);
+    commands->setFlags(FlagMode::Set);
     EXPECT_EQ(history.undoCount(), 0);
     // The number column cannot become current, and nothing selected disables them.
     view->selectEntry(-1);

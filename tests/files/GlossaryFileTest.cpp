@@ -57,7 +57,7 @@ const std::string kV23Entries = "1 hund * jycke|0 dog|djur\n"
 
 struct FixtureCase {
     const char* file;
-    int result;
+    LoadResult result;
     TextEncoding encoding;
     const char* format;
     std::string content;
@@ -71,53 +71,58 @@ class GlossaryFixtureTest : public GlossaryFileTest,
                             public ::testing::WithParamInterface<FixtureCase> {};
 
 const FixtureCase kFixtures[] = {
-    {"v1.gls", 1, TextEncoding::Ansi, "Lexicor 1",
+    {"v1.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 1",
      kHeader + kNoQuestions + "0 hund|0 dog|\n0 katt|0 cat|\n"},
     // "!" flags language 1 on either line of a 1.x entry.
-    {"v12.gls", 1, TextEncoding::Ansi, "Lexicor 1.2",
+    {"v12.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 1.2",
      kHeader + kNoQuestions + "1 hund|0 dog|\n1 katt|0 cat|\n"},
-    {"v20.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+    {"v20.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
      kHeader + kNoQuestions + "1 hund|0 dog|\n0 katt|0 cat|\n"},
-    {"v23-ansi.gls", 1, TextEncoding::Ansi, "Lexicor 2.3", kHeader + kQuestion + kV23Entries},
-    {"v23-utf16le.gls", 1, TextEncoding::Utf16LE, "Lexicor 2.3",
+    {"v23-ansi.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.3",
+     kHeader + kQuestion + kV23Entries},
+    {"v23-utf16le.gls", LoadResult::Native, TextEncoding::Utf16LE, "Lexicor 2.3",
      kHeader + kQuestion +
          "1 hund * jycke|0 dog|djur\n0 katt [djur]|1 кошка|\n"
          "1 smörgås|1 sandwich|mat\n"},
-    {"v23-utf16be.gls", 1, TextEncoding::Utf16BE, "Lexicor 2.3", kHeader + kQuestion + kV23Entries},
-    {"v23-utf8.gls", 1, TextEncoding::Utf8, "Lexicor 2.3", kHeader + kQuestion + kV23Entries},
-    {"v23-mini.gls", 1, TextEncoding::Ansi, "Lexicor 2.3-mini",
-     kHeader + kQuestion + "0 hund|0 dog|djur\n0 katt|0 cat|\n"},
-    {"v23-micro.gls", 1, TextEncoding::Ansi, "Lexicor 2.3-micro",
-     kHeader + kQuestion + "0 hund|0 dog|\n0 katt|0 cat|\n"},
-    {"v24.gls", 3, TextEncoding::Ansi, "Lexicor 2.4", kHeader + kQuestion + kV23Entries},
-    {"v23-trailing-space.gls", 3, TextEncoding::Ansi, "Lexicor 2.3 ",
+    {"v23-utf16be.gls", LoadResult::Native, TextEncoding::Utf16BE, "Lexicor 2.3",
      kHeader + kQuestion + kV23Entries},
-    {"v23-truncated.gls", 1, TextEncoding::Ansi, "Lexicor 2.3",
+    {"v23-utf8.gls", LoadResult::Native, TextEncoding::Utf8, "Lexicor 2.3",
+     kHeader + kQuestion + kV23Entries},
+    {"v23-mini.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.3-mini",
+     kHeader + kQuestion + "0 hund|0 dog|djur\n0 katt|0 cat|\n"},
+    {"v23-micro.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.3-micro",
+     kHeader + kQuestion + "0 hund|0 dog|\n0 katt|0 cat|\n"},
+    {"v24.gls", LoadResult::UnknownVersion, TextEncoding::Ansi, "Lexicor 2.4",
+     kHeader + kQuestion + kV23Entries},
+    {"v23-trailing-space.gls", LoadResult::UnknownVersion, TextEncoding::Ansi, "Lexicor 2.3 ",
+     kHeader + kQuestion + kV23Entries},
+    {"v23-truncated.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.3",
      kHeader + kQuestion + "1 hund|0 dog|djur\n0 katt|1 cat|\n"},
-    {"count-too-high.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+    {"count-too-high.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
      kHeader + kNoQuestions + "0 a|0 x|\n0 b|0 y|\n0 c|0 z|\n"},
-    {"count-too-low.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+    {"count-too-low.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
      kHeader + kNoQuestions + "0 a|0 x|\n0 b|0 y|\n0 c|0 z|\n"},
-    {"count-garbage.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+    {"count-garbage.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
      kHeader + kNoQuestions + "0 a|0 x|\n"},
-    {"count-huge.gls", 1, TextEncoding::Ansi, "Lexicor 2.0", kHeader + kNoQuestions + "0 a|0 x|\n"},
-    {"empty-words.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+    {"count-huge.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
+     kHeader + kNoQuestions + "0 a|0 x|\n"},
+    {"empty-words.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
      kHeader + kNoQuestions + "0 |0 ensam|\n0 a|0 x|\n0 kon|0 cow|\n"},
-    {"lossy-count.gls", 2, TextEncoding::Utf16LE, "Lexicor 2.3",
+    {"lossy-count.gls", LoadResult::NativeLossy, TextEncoding::Utf16LE, "Lexicor 2.3",
      kHeader + kQuestion + "1 hund|0 dog|\n"},
     // A NUL no longer cuts the line; the word rules make it a space.
-    {"nul-in-word.gls", 1, TextEncoding::Ansi, "Lexicor 2.0",
+    {"nul-in-word.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
      kHeader + kNoQuestions + "0 hu nd|0 do g|\n"},
-    {"utf16-no-mark.gls", 4, TextEncoding::Ansi, "text",
+    {"utf16-no-mark.gls", LoadResult::PlainText, TextEncoding::Ansi, "text",
      "|||" + kNoQuestions + "0 L e x i c o r 2 . 0|0 |\n0 x|0 |\n"},
-    {"wordquiz.wq", 1, TextEncoding::Ansi, "WordQuiz",
+    {"wordquiz.wq", LoadResult::Native, TextEncoding::Ansi, "WordQuiz",
      "||Svenska|Engelska" + kNoQuestions +
          "0 hund|0 dog|\n0 hund|0 dog|\n0 katt|0 cat|\n0 ensam|0 |\n"},
-    {"plain.txt", 4, TextEncoding::Ansi, "text",
+    {"plain.txt", LoadResult::PlainText, TextEncoding::Ansi, "text",
      "|||" + kNoQuestions + "0 hund|0 dog|\n0 katt|0 cat|\n"},
-    {"plain-gaps.txt", 4, TextEncoding::Ansi, "text",
+    {"plain-gaps.txt", LoadResult::PlainText, TextEncoding::Ansi, "text",
      "|||" + kNoQuestions + "0 hund|0 |\n0 |0 cat|\n"},
-    {"empty.txt", 4, TextEncoding::Ansi, "text", "|||" + kNoQuestions},
+    {"empty.txt", LoadResult::PlainText, TextEncoding::Ansi, "text", "|||" + kNoQuestions},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, GlossaryFixtureTest, ::testing::ValuesIn(kFixtures),
@@ -140,10 +145,10 @@ WordList makeList(const std::string& kind, bool unicode) {
     list.addEntry(u"katt [djur]", u"cat", u"");
     list.addEntry(u"smörgås", u"sandwich", u"");
     if (kind == "2.0" || kind == "2.3") {
-        list.setFlags(0, std::vector<int>{0, 2}, 1);
+        list.setFlags(0, std::vector<int>{0, 2}, FlagMode::Set);
     }
     if (kind == "2.3") {
-        list.setFlags(1, std::vector<int>{1, 2}, 1);
+        list.setFlags(1, std::vector<int>{1, 2}, FlagMode::Set);
     }
     if (kind == "2.3" || kind == "2.3-mini") {
         list.changeField(u"en anteckning" + extra, 2, 0, false);
@@ -184,11 +189,8 @@ TEST_P(GlossaryFixtureTest, LoadsFixture) {
     EXPECT_EQ(info.encoding, c.encoding);
     EXPECT_EQ(text::toUtf8(info.format), c.format);
     EXPECT_EQ(describe(list), c.content);
-    EXPECT_EQ(list.isSaved(), c.result != 4) << "plain text counts as not yet saved";
-
-    WordList viaMember;
-    EXPECT_EQ(viaMember.load(u16(kData / c.file)), c.result);
-    EXPECT_EQ(describe(viaMember), c.content);
+    EXPECT_EQ(list.isSaved(), c.result != LoadResult::PlainText)
+        << "plain text counts as not yet saved";
 }
 
 TEST_P(GlossaryRoundTripTest, SaveAndLoadReproduceTheList) {
@@ -206,7 +208,7 @@ TEST_P(GlossaryRoundTripTest, SaveAndLoadReproduceTheList) {
 
     WordList loaded;
     GlossaryFileInfo read;
-    ASSERT_EQ(loadGlossary(loaded, toFsPath(path), nullptr, &read), 1);
+    ASSERT_EQ(loadGlossary(loaded, toFsPath(path), nullptr, &read), LoadResult::Native);
     EXPECT_EQ(read.format, written.format);
     EXPECT_EQ(describe(loaded), describe(list));
     EXPECT_TRUE(loaded == list);
@@ -237,53 +239,53 @@ TEST_P(GlossaryVersionTest, SavesTheSmallestVersionThatHoldsTheList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, GlossaryVersionTest,
-    ::testing::Values(VersionCase{"Plain", [](WordList&) {}, false, "Lexicor 2.0"},
-                      VersionCase{"Language1FlagFitsIn20",
-                                  [](WordList& l) { l.setFlags(0, std::vector<int>{1}, 1); }, false,
-                                  "Lexicor 2.0"},
-                      VersionCase{"EnabledQuestionFlagAloneDoesNotCount",
-                                  [](WordList& l) { l.setCustomQuestionEnabled(0, true); }, false,
-                                  "Lexicor 2.0"},
-                      VersionCase{"QuestionText", [](WordList& l) { l.setCustomQuestion(1, u"?"); },
-                                  false, "Lexicor 2.3-micro"},
-                      VersionCase{"NoteAndQuestion",
-                                  [](WordList& l) {
-                                      l.setCustomQuestion(0, u"?");
-                                      l.changeField(u"n", 2, 1, false);
-                                  },
-                                  false, "Lexicor 2.3-mini"},
-                      VersionCase{"NoteOnly", [](WordList& l) { l.changeField(u"n", 2, 0, false); },
-                                  false, "Lexicor 2.3-mini"},
-                      VersionCase{"Language2Flag",
-                                  [](WordList& l) { l.setFlags(1, std::vector<int>{0}, 1); }, false,
-                                  "Lexicor 2.3"},
-                      VersionCase{"QuestionAndLanguage1Flag",
-                                  [](WordList& l) {
-                                      l.setCustomQuestion(0, u"?");
-                                      l.setFlags(0, std::vector<int>{0}, 1);
-                                  },
-                                  false, "Lexicor 2.3"},
-                      VersionCase{"ForcedVersion20",
-                                  [](WordList& l) {
-                                      l.changeField(u"n", 2, 0, false);
-                                      l.setFlags(1, std::vector<int>{0}, 1);
-                                  },
-                                  true, "Lexicor 2.0"}),
+    ::testing::Values(
+        VersionCase{"Plain", [](WordList&) {}, false, "Lexicor 2.0"},
+        VersionCase{"Language1FlagFitsIn20",
+                    [](WordList& l) { l.setFlags(0, std::vector<int>{1}, FlagMode::Set); }, false,
+                    "Lexicor 2.0"},
+        VersionCase{"EnabledQuestionFlagAloneDoesNotCount",
+                    [](WordList& l) { l.setCustomQuestionEnabled(0, true); }, false, "Lexicor 2.0"},
+        VersionCase{"QuestionText", [](WordList& l) { l.setCustomQuestion(1, u"?"); }, false,
+                    "Lexicor 2.3-micro"},
+        VersionCase{"NoteAndQuestion",
+                    [](WordList& l) {
+                        l.setCustomQuestion(0, u"?");
+                        l.changeField(u"n", 2, 1, false);
+                    },
+                    false, "Lexicor 2.3-mini"},
+        VersionCase{"NoteOnly", [](WordList& l) { l.changeField(u"n", 2, 0, false); }, false,
+                    "Lexicor 2.3-mini"},
+        VersionCase{"Language2Flag",
+                    [](WordList& l) { l.setFlags(1, std::vector<int>{0}, FlagMode::Set); }, false,
+                    "Lexicor 2.3"},
+        VersionCase{"QuestionAndLanguage1Flag",
+                    [](WordList& l) {
+                        l.setCustomQuestion(0, u"?");
+                        l.setFlags(0, std::vector<int>{0}, FlagMode::Set);
+                    },
+                    false, "Lexicor 2.3"},
+        VersionCase{"ForcedVersion20",
+                    [](WordList& l) {
+                        l.changeField(u"n", 2, 0, false);
+                        l.setFlags(1, std::vector<int>{0}, FlagMode::Set);
+                    },
+                    true, "Lexicor 2.0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlossaryFileTest, WritesTheExactLinesOfVersion20AndOfVersion23Micro) {
     WordList list;
     list.setHeader(u"Svenska", u"Engelska", u"Anna", u"", false, false, std::nullopt, std::nullopt);
     list.addEntry(u"hund", u"dog", u"", true, false);
-    ASSERT_TRUE(list.save(u16(m_dir / "v20.gls"), false, false));
+    ASSERT_TRUE(saveGlossary(list, m_dir / "v20.gls", false, false));
     EXPECT_EQ(readBytes(m_dir / "v20.gls"),
               "Lexicor 2.0\r\nAnna\r\n\r\nSvenska\r\nEngelska\r\n1\r\n\r\n1\r\nhund\r\ndog\r\n");
 
-    list.setFlags(0, std::vector<int>{0}, 0);
+    list.setFlags(0, std::vector<int>{0}, FlagMode::Clear);
     list.setCustomQuestion(0, u"Fråga");
     list.setCustomQuestionEnabled(0, true);
     list.addEntry(u"ko", u"кошка", u"");
-    ASSERT_TRUE(list.save(u16(m_dir / "micro.gls"), false, false));
+    ASSERT_TRUE(saveGlossary(list, m_dir / "micro.gls", false, false));
     const std::u16string expected =
         u"\uFEFFLexicor 2.3-micro\r\nAnna\r\n\r\nSvenska\r\nEngelska\r\n"
         u"2\r\n1\r\nFråga\r\n0\r\n\r\n\r\nhund\r\ndog\r\nko\r\nкошка\r\n";
@@ -298,19 +300,19 @@ TEST_F(GlossaryFileTest, WritesTheExactLinesOfVersion20AndOfVersion23Micro) {
 TEST_F(GlossaryFileTest, AnsiTextSavesAsAnsiUnlessUnicodeIsForcedOrNeeded) {
     WordList list;
     list.addEntry(u"smörgås", u"€", u"");
-    EXPECT_FALSE(list.needsUnicode());
+    EXPECT_FALSE(glossaryNeedsUnicode(list));
     for (const auto& [field, text] : std::vector<std::pair<int, std::u16string>>{
              {0, u"ā"}, {1, u"кошка"}, {2, u"\U0001F600"}}) {
         WordList copy = list;
         copy.changeField(text, field, 0, false);
-        EXPECT_TRUE(copy.needsUnicode()) << field;
+        EXPECT_TRUE(glossaryNeedsUnicode(copy)) << field;
     }
     WordList author = list;
     author.setAuthor(u"Ωmega");
-    EXPECT_TRUE(author.needsUnicode());
+    EXPECT_TRUE(glossaryNeedsUnicode(author));
     WordList question = list;
     question.setCustomQuestion(1, u"Ωmega");
-    EXPECT_TRUE(question.needsUnicode());
+    EXPECT_TRUE(glossaryNeedsUnicode(question));
 }
 
 TEST_F(GlossaryFileTest, FailedSaveKeepsTheOldFileAndTheListUnsaved) {
@@ -330,8 +332,8 @@ TEST_F(GlossaryFileTest, FailedSaveKeepsTheOldFileAndTheListUnsaved) {
         EXPECT_EQ(readBytes(m_dir / "list.gls"), "old file");
         EXPECT_EQ(m_dir.names(), std::vector<std::string>{"list.gls"});
     }
-    EXPECT_FALSE(list.save(u16(m_dir / "missing" / "list.gls"), false, false));
-    EXPECT_FALSE(list.save(u"", false, false));
+    EXPECT_FALSE(saveGlossary(list, m_dir / "missing" / "list.gls", false, false));
+    EXPECT_FALSE(saveGlossary(list, "", false, false));
     EXPECT_FALSE(list.isSaved());
 }
 
@@ -341,23 +343,23 @@ TEST_F(GlossaryFileTest, FailedLoadKeepsNamesAndAuthorAndClearsTheRest) {
         WordList list;
         list.setHeader(u"Svenska", u"Engelska", u"Anna", u"komm", true, false, u"?", std::nullopt);
         list.addEntry(u"hund", u"dog", u"");
-        EXPECT_EQ(list.load(u16(path)), 0) << path;
+        EXPECT_EQ(loadGlossary(list, path), LoadResult::Failed) << path;
         EXPECT_EQ(describe(list), "Anna||Svenska|Engelska|0 |0 \n") << path;
     }
     WordList list;
-    EXPECT_EQ(list.load(u""), 0);
+    EXPECT_EQ(loadGlossary(list, ""), LoadResult::Failed);
 }
 
 TEST_F(GlossaryFileTest, KeepRunningStopsBetweenEntriesAndKeepsWhatWasRead) {
     const std::atomic<bool> stop{false};
     WordList list;
-    EXPECT_EQ(list.load(u16(kData / "v23-ansi.gls"), &stop), 1);
+    EXPECT_EQ(loadGlossary(list, kData / "v23-ansi.gls", &stop), LoadResult::Native);
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.author(), u"Anna Ek");
-    EXPECT_EQ(list.load(u16(kData / "plain.txt"), &stop), 4);
+    EXPECT_EQ(loadGlossary(list, kData / "plain.txt", &stop), LoadResult::PlainText);
     EXPECT_EQ(list.count(), 0);
     const std::atomic<bool> go{true};
-    EXPECT_EQ(list.load(u16(kData / "v23-ansi.gls"), &go), 1);
+    EXPECT_EQ(loadGlossary(list, kData / "v23-ansi.gls", &go), LoadResult::Native);
     EXPECT_EQ(list.count(), 3);
 }
 
@@ -365,9 +367,9 @@ TEST_F(GlossaryFileTest, HeaderLineBreaksCannotBreakTheFileLayout) {
     WordList list;
     list.setComments(u"rad ett\r\nrad två");
     list.addEntry(u"hund", u"dog", u"");
-    ASSERT_TRUE(list.save(u16(m_dir / "list.gls"), false, false));
+    ASSERT_TRUE(saveGlossary(list, m_dir / "list.gls", false, false));
     WordList loaded;
-    ASSERT_EQ(loaded.load(u16(m_dir / "list.gls")), 1);
+    ASSERT_EQ(loadGlossary(loaded, m_dir / "list.gls"), LoadResult::Native);
     EXPECT_EQ(loaded.comments(), u"rad ett  rad två");
     EXPECT_EQ(describe(loaded).substr(describe(loaded).find('\n')), "\n0 hund|0 dog|\n");
 }
@@ -382,10 +384,10 @@ TEST_F(GlossaryFileTest, SeveralMegabytesRoundTripInBothEncodings) {
                       i % 3 == 0 ? u"anteckning " + n : u"", i % 2 == 0, i % 5 == 0);
     }
     for (bool unicode : {false, true}) {
-        ASSERT_TRUE(list.save(u16(m_dir / "big.gls"), false, unicode));
+        ASSERT_TRUE(saveGlossary(list, m_dir / "big.gls", false, unicode));
         EXPECT_GT(std::filesystem::file_size(m_dir / "big.gls"), (unicode ? 6u : 3u) << 20);
         WordList loaded;
-        ASSERT_EQ(loaded.load(u16(m_dir / "big.gls")), 1);
+        ASSERT_EQ(loadGlossary(loaded, m_dir / "big.gls"), LoadResult::Native);
         EXPECT_TRUE(loaded == list);
     }
 }
@@ -400,7 +402,7 @@ TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsave
     ASSERT_EQ(history.redoCount(), 1);
 
     history.setFileName(u16(kData / "v23-ansi.gls"));
-    EXPECT_EQ(history.load(), 1);
+    EXPECT_EQ(loadGlossary(history), LoadResult::Native);
     EXPECT_EQ(history.undoCount(), 0);
     EXPECT_EQ(history.redoCount(), 0);
     EXPECT_EQ(history.count(), 3);
@@ -410,7 +412,7 @@ TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsave
     history.setFileName(u16(m_dir / "list.gls"));
     history.changeEntry(u"hund", u"dog", u"", 0, false);
     EXPECT_FALSE(history.isSaved());
-    ASSERT_TRUE(history.save(false, false));
+    ASSERT_TRUE(saveGlossary(history, false, false));
     EXPECT_TRUE(history.isSaved());
     history.undo();
     EXPECT_FALSE(history.isSaved());
@@ -418,14 +420,14 @@ TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsave
     EXPECT_TRUE(history.isSaved());
 
     WordList saved;
-    ASSERT_EQ(saved.load(u16(m_dir / "list.gls")), 1);
+    ASSERT_EQ(loadGlossary(saved, m_dir / "list.gls"), LoadResult::Native);
     EXPECT_TRUE(saved == history.current());
 
     history.setFileName();
-    EXPECT_FALSE(history.save(false, false));
+    EXPECT_FALSE(saveGlossary(history, false, false));
     history.setFileName(u16(m_dir / "missing" / "list.gls"));
-    EXPECT_FALSE(history.save(false, false));
-    EXPECT_EQ(history.load(), 0);
+    EXPECT_FALSE(saveGlossary(history, false, false));
+    EXPECT_EQ(loadGlossary(history), LoadResult::Failed);
 }
 
 TEST_F(GlossaryFileTest, OtherCodePagesSaveTheirOwnLettersAsAnsi) {
@@ -444,13 +446,13 @@ TEST_F(GlossaryFileTest, OtherCodePagesSaveTheirOwnLettersAsAnsi) {
         EXPECT_EQ(written.encoding, TextEncoding::Ansi) << c.codePage;
         EXPECT_EQ(text::toWide(readBytes(m_dir / "list.gls")).find(c.word), 29u) << c.codePage;
         WordList loaded;
-        ASSERT_EQ(loaded.load(u16(m_dir / "list.gls")), 1);
+        ASSERT_EQ(loadGlossary(loaded, m_dir / "list.gls"), LoadResult::Native);
         EXPECT_TRUE(loaded == list) << c.codePage;
 
         list.changeField(c.foreign, 2, 0, false);
         ASSERT_TRUE(saveGlossary(list, m_dir / "list.gls", false, false, &written));
         EXPECT_EQ(written.encoding, TextEncoding::Utf16LE) << c.codePage;
-        ASSERT_EQ(loaded.load(u16(m_dir / "list.gls")), 1);
+        ASSERT_EQ(loadGlossary(loaded, m_dir / "list.gls"), LoadResult::Native);
         EXPECT_TRUE(loaded == list) << c.codePage;
     }
 }

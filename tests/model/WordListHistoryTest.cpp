@@ -41,7 +41,7 @@ TEST(WordListHistory, UndoAndRedoRestoreHeaderEntriesAndSavedExactly) {
     history.changeEntry(u"båt", u"boat", u"", 1, false);
     history.setComments(u"ny");
     const int all[] = {0, 1, 2};
-    history.setFlags(0, all, 2);
+    history.setFlags(0, all, FlagMode::Cycle);
     history.sort(0, true, false, false);
     const ListImage after = image(history.current());
     ASSERT_EQ(history.undoCount(), 4);
@@ -186,10 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
                        [](auto& h) { h.changeEntry(u"bil ", u"car", u"", 1, true); }, true},
         CheckpointCase{"SameField", [](auto& h) { h.changeField(u"n", 2, 0, false); }, false},
         CheckpointCase{"ChangedField", [](auto& h) { h.changeField(u"cab", 1, 1, true); }, true},
-        CheckpointCase{"SetFlagAlreadySet", [](auto& h) { h.setFlags(0, kFirst, 1); }, false},
-        CheckpointCase{"ClearFlagSome", [](auto& h) { h.setFlags(1, kAll, 0); }, true},
-        CheckpointCase{"CycleFlags", [](auto& h) { h.setFlags(0, kFirst, 2); }, true},
-        CheckpointCase{"ToggleFlags", [](auto& h) { h.setFlags(1, kFirst, 3); }, true},
+        CheckpointCase{"SetFlagAlreadySet", [](auto& h) { h.setFlags(0, kFirst, FlagMode::Set); },
+                       false},
+        CheckpointCase{"ClearFlagSome", [](auto& h) { h.setFlags(1, kAll, FlagMode::Clear); },
+                       true},
+        CheckpointCase{"CycleFlags", [](auto& h) { h.setFlags(0, kFirst, FlagMode::Cycle); }, true},
+        CheckpointCase{"ToggleFlags", [](auto& h) { h.setFlags(1, kFirst, FlagMode::Toggle); },
+                       true},
         CheckpointCase{"Sort", [](auto& h) { h.sort(1, true, false, false); }, true},
         CheckpointCase{"Shuffle", [](auto& h) { h.shuffle(); }, true},
         CheckpointCase{"Move", [](auto& h) { h.moveEntries(kFirst, false, -1); }, true},

@@ -248,7 +248,7 @@ TEST(WordList, SwapFieldsOfEntries) {
 struct FlagCase {
     const char* name;
     int lang;
-    int mode;
+    FlagMode mode;
     std::vector<std::pair<bool, bool>> before;
     std::vector<std::pair<bool, bool>> after;
     bool staysSaved;
@@ -277,32 +277,38 @@ TEST_P(SetFlags, ChangesTheFlagsAndSavedAsTheModeSays) {
     EXPECT_EQ(list.isSaved(), c.staysSaved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, SetFlags,
-    testing::Values(
-        FlagCase{
-            "ClearOne", 0, 0, {{true, true}, {false, true}}, {{false, true}, {false, true}}, false},
-        FlagCase{"SetAlreadySet",
-                 1,
-                 1,
-                 {{false, true}, {true, true}},
-                 {{false, true}, {true, true}},
-                 true},
-        FlagCase{
-            "SetSome", 1, 1, {{false, false}, {true, true}}, {{false, true}, {true, true}}, false},
-        FlagCase{"CycleIgnoresLang",
-                 1,
-                 2,
-                 {{false, false}, {false, true}},
-                 {{true, false}, {true, true}},
-                 false},
-        FlagCase{"Toggle",
-                 0,
-                 3,
-                 {{false, false}, {true, false}},
-                 {{true, false}, {false, false}},
-                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, SetFlags,
+                         testing::Values(FlagCase{"ClearOne",
+                                                  0,
+                                                  FlagMode::Clear,
+                                                  {{true, true}, {false, true}},
+                                                  {{false, true}, {false, true}},
+                                                  false},
+                                         FlagCase{"SetAlreadySet",
+                                                  1,
+                                                  FlagMode::Set,
+                                                  {{false, true}, {true, true}},
+                                                  {{false, true}, {true, true}},
+                                                  true},
+                                         FlagCase{"SetSome",
+                                                  1,
+                                                  FlagMode::Set,
+                                                  {{false, false}, {true, true}},
+                                                  {{false, true}, {true, true}},
+                                                  false},
+                                         FlagCase{"CycleIgnoresLang",
+                                                  1,
+                                                  FlagMode::Cycle,
+                                                  {{false, false}, {false, true}},
+                                                  {{true, false}, {true, true}},
+                                                  false},
+                                         FlagCase{"Toggle",
+                                                  0,
+                                                  FlagMode::Toggle,
+                                                  {{false, false}, {true, false}},
+                                                  {{true, false}, {false, false}},
+                                                  false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Search : public testing::Test {
 protected:
@@ -404,7 +410,7 @@ TEST(WordList, CopiesAreIndependent) {
     EXPECT_EQ(copy, original);
     copy.changeEntry(u"båt", u"boat", u"", 0, false);
     const int first[] = {1};
-    copy.setFlags(0, first, 1);
+    copy.setFlags(0, first, FlagMode::Set);
     copy.setAuthor(u"Bo");
     EXPECT_EQ(original.word(0, 0), u"hus");
     EXPECT_FALSE(original.isFlagged(0, 1));

@@ -70,7 +70,7 @@ protected:
 
     WordList reload() {
         WordList list;
-        EXPECT_EQ(loadGlossary(list, m_glossary), kLoadNative);
+        EXPECT_EQ(loadGlossary(list, m_glossary), LoadResult::Native);
         return list;
     }
 
