@@ -205,7 +205,7 @@ TEST_F(OpenCellEditTest, SaveWritesTheTypedWordAndClosingAsksAboutIt) {
     MainWindow& frame = startEditing();
     QTest::keyClick(frame.view().list().editor(), Qt::Key_S, Qt::ControlModifier);
     WordList saved;
-    ASSERT_EQ(saved.load(u16(m_file)), 1);
+    ASSERT_EQ(loadGlossary(saved, toFsPath(u16(m_file))), LoadResult::Native);
     EXPECT_EQ(q(saved.entry(0).word(0)), QStringLiteral("varg"));
     EXPECT_FALSE(frame.windowTitle().startsWith(u'*'));
 
