@@ -18,6 +18,7 @@
 #include "app/ClipboardCommandWiring.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/DocumentProperties.h"
 #include "app/EditorCommandWiring.h"
 #include "app/GlossaryDocument.h"
 #include "app/MenuLayout.h"
@@ -180,6 +181,11 @@ void MainWindow::showTitle(const QString& title) {
     setWindowTitle(shown);
 }
 
+DialogFontSettings MainWindow::dialogFont() const {
+    return {m_settings.misc.useOtherFont, m_settings.misc.useOtherFontQuizOnly,
+            toQString(m_settings.misc.fontName), m_settings.misc.fontSize};
+}
+
 QString MainWindow::text(int id) const {
     return toQString(m_resources.string(id));
 }
@@ -231,13 +237,16 @@ void MainWindow::createCommands() {
             u.setRadio(isDirectionCommandChecked(m_settings.quiz, u.id()));
         });
     c.setHandler(kQuizSettings, this, [this] {
-        const DialogFontSettings font{
-            m_settings.misc.useOtherFont, m_settings.misc.useOtherFontQuizOnly,
-            toQString(m_settings.misc.fontName), m_settings.misc.fontSize};
         runQuizSettingsSheet(m_settings.quiz,
                              {toQString(m_doc->history().languageName(0)),
-                              toQString(m_doc->history().languageName(1)), QString(), font},
+                              toQString(m_doc->history().languageName(1)), QString(), dialogFont()},
                              this);
+    });
+    setDocumentPropertiesHandler(this, [this](int focusField) {
+        if (!runDocumentProperties(m_doc->history(), focusField, dialogFont(), this))
+            return;
+        m_view->refreshAll();
+        updateTitleMark();
     });
 
     wireEditorCommands(c, *m_view, m_doc->history(), m_settings, m_resources, *this);
@@ -458,14 +467,21 @@ void MainWindow::setStatusText(const QString& text) {
 }
 
 void MainWindow::openDocumentProperties(int focusField) {
-    if (m_documentProperties)
-        m_documentProperties(focusField);
+    if (!m_documentProperties.empty())
+        m_documentProperties.back().second(focusField);
 }
 
 void MainWindow::setDocumentPropertiesHandler(QObject* owner, std::function<void(int)> open) {
-    m_documentProperties = std::move(open);
+    // The most recent owner opens them; when it goes, the one before takes over, as
+    // the command table gives the command back.
+    m_documentProperties.emplace_back(owner, std::move(open));
     m_commands->setHandler(cmd::kDocumentProperties, owner, [this] { openDocumentProperties(0); });
-    connect(owner, &QObject::destroyed, this, [this] { m_documentProperties = nullptr; });
+    if (owner == this)
+        return;
+    connect(owner, &QObject::destroyed, this, [this, owner] {
+        std::erase_if(m_documentProperties,
+                      [owner](const auto& entry) { return entry.first == owner; });
+    });
 }
 
 QMenu* MainWindow::rowContextMenu() {

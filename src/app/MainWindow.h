@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <QMainWindow>
 #include <QString>
@@ -16,6 +18,7 @@ class QToolBar;
 namespace lexicor {
 
 class AppSettings;
+struct DialogFontSettings;
 class CommandTable;
 class GlossaryDocument;
 class WordListView;
@@ -95,6 +98,7 @@ private:
     void updateRecentFileItem(class CommandUpdate& update) const;
     void runQuizCommand(int id);
     QString text(int id) const;
+    DialogFontSettings dialogFont() const;
 
     AppSettings& m_settings;
     RecentFileList& m_recentFiles;
@@ -109,7 +113,7 @@ private:
     QLabel* m_messagePane = nullptr;
     QLabel* m_lockPanes[3] = {};
     QMenu* m_rowMenu = nullptr;
-    std::function<void(int)> m_documentProperties;
+    std::vector<std::pair<const QObject*, std::function<void(int)>>> m_documentProperties;
 };
 
 } // namespace lexicor

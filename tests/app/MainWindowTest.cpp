@@ -18,8 +18,10 @@
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
 #include "files/AtomicFile.h"
+#include "games/PropertySheet.h"
 #include "games/QuizDialogFactory.h"
 #include "platform/LockKeys.h"
+#include "qt/ModalDialogs.h"
 #include "settings/ProfileData.h"
 #include "support/HelpPage.h"
 
@@ -146,6 +148,8 @@ TEST_F(MainWindowTest, FileCommandsGoThroughTheDialogs) {
     EXPECT_TRUE(commands.execute(cmd::kFileNew));
     EXPECT_EQ(frame.document().history().count(), 5);
     env.prompter.answer(MessageAnswer::No);
+    // The new glossary's properties open after New; they are left as they are.
+    test::whenModal<PropertySheet>([](PropertySheet* sheet) { sheet->reject(); });
     EXPECT_TRUE(commands.execute(cmd::kFileNew));
     EXPECT_EQ(frame.document().history().count(), 0);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Namnlös – Lexicor"));
@@ -359,7 +363,7 @@ namespace {
 
 TEST_F(MainWindowTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew) {
     MainWindow& frame = start();
-    EXPECT_FALSE(frame.commands().state(cmd::kDocumentProperties).enabled());
+    EXPECT_TRUE(frame.commands().state(cmd::kDocumentProperties).enabled());
     std::vector<int> opened;
     {
         QObject sheet;
@@ -368,8 +372,14 @@ TEST_F(MainWindowTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew
         EXPECT_TRUE(frame.fileNew()) << "a New after start-up names the new glossary";
         EXPECT_EQ(opened, (std::vector<int>{0, 0}));
     }
-    EXPECT_FALSE(frame.commands().state(cmd::kDocumentProperties).enabled());
+    // The frame's own sheet again.
+    bool shown = false;
+    test::whenModal<PropertySheet>([&](PropertySheet* sheet) {
+        shown = true;
+        sheet->reject();
+    });
     EXPECT_TRUE(frame.fileNew());
+    EXPECT_TRUE(shown);
     EXPECT_EQ(opened.size(), 2u);
     quit();
 }
