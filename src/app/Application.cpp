@@ -1,12 +1,14 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/LanguageSelectDialog.h"
 #include "app/MainWindow.h"
 #include "editor/SpecialCharactersWindow.h"
 #include "model/Random.h"
@@ -14,6 +16,7 @@
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
 #include "platform/TypedText.h"
+#include "resources/LanguageModule.h"
 #include "resources/Resources.h"
 #include "settings/RegistryStore.h"
 
@@ -22,7 +25,9 @@ namespace lexicor {
 namespace {
 
 constexpr int kVersionTag = 1;
+constexpr int kLanguageCode = 3;
 constexpr int kApplicationName = 57344;
+constexpr int kModuleFailed = 63512;
 
 // The X11 key codes of the digit row, 1 to 9 and 0: with Shift held the key event
 // names the shifted symbol ("!" for 1), so the digit is read from the key's position.
@@ -70,9 +75,11 @@ bool Application::start(const QStringList& arguments) {
         m_uiFont = font;
     }
 
-    // 5. and 6. The language selection of a first run and the loading of the chosen
-    //    language module belong here, before any window exists; both come with the
-    //    language modules.
+    // 5. A first run lets the user choose the language, 6. and the chosen module
+    //    becomes the source of every text before any window exists.
+    if (m_settings.firstRun)
+        LanguageChooser::current().choose(m_settings, true, nullptr);
+    loadChosenLanguageModule();
 
     // 7. The recent-file list (four files) in the same store as the settings.
     m_recentFiles.load();
@@ -109,6 +116,27 @@ bool Application::start(const QStringList& arguments) {
     return true;
 }
 
+void Application::loadChosenLanguageModule() {
+    const std::u16string& file = m_settings.misc.languageFile;
+    if (!m_settings.misc.plugInUse || file.empty())
+        return;
+    // Stored relative to the program's folder, so the choice survives a move.
+    const std::u16string path =
+        QDir::isAbsolutePath(toQString(file)) ? file : toU16(programFolder()) + file;
+    if (loadLanguageModule(path) != moduleUsable) {
+        // The built-in texts stay, whole; the choice stays stored for a repaired module.
+        showMessage(
+            nullptr,
+            toQString(loadString(kModuleFailed)).replace(QLatin1String("%s"), toQString(path)),
+            MessageIcon::Warning);
+        return;
+    }
+    if (m_settings.firstRun)
+        m_settings.setDefaults();
+    QApplication::setApplicationDisplayName(toQString(loadString(kApplicationName)));
+    installQtTranslations(QLocale(toQString(loadString(kLanguageCode)).left(2)));
+}
+
 QString Application::fileToOpen(const QStringList& arguments) {
     bool optionsEnded = false;
     for (const QString& argument : arguments) {
@@ -138,6 +166,7 @@ void Application::shutDown() {
     // The document stores "openOnClosing" as it goes.
     m_frame.reset();
     m_recentFiles.save();
+    releaseLanguageModule();
     m_settings.save();
 }
 

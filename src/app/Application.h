@@ -73,6 +73,9 @@ private:
     void followFocus(QWidget* now);
     // A docked window follows the window that is activated or moved.
     void followWindow(QObject* watched, QEvent::Type type);
+    // Makes the chosen language module the source of every text; one that cannot be
+    // used leaves the built-in texts, with a message.
+    void loadChosenLanguageModule();
 
     RegistryStore& m_store;
     AppSettings m_settings;

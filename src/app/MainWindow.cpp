@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -21,8 +22,10 @@
 #include "app/DocumentProperties.h"
 #include "app/EditorCommandWiring.h"
 #include "app/GlossaryDocument.h"
+#include "app/LanguageSelectDialog.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
+#include "app/SettingsSheet.h"
 #include "app/ToolCommandWiring.h"
 #include "editor/DuplicateCommands.h"
 #include "editor/FindWindow.h"
@@ -241,6 +244,18 @@ void MainWindow::createCommands() {
                              {toQString(m_doc->history().languageName(0)),
                               toQString(m_doc->history().languageName(1)), QString(), dialogFont()},
                              this);
+    });
+    c.setHandler(kSettings, this, [this] {
+        const int undoSize = m_settings.editor.undoSize;
+        runSettingsSheet(m_settings,
+                         {QCoreApplication::applicationFilePath(),
+                          [this](QWidget* owner) {
+                              LanguageChooser::current().choose(m_settings, false, owner);
+                          }},
+                         this);
+        // The settings take effect at once; the undo size is the document's.
+        if (m_settings.editor.undoSize != undoSize)
+            m_doc->history().setUndoSize(m_settings.editor.undoSize);
     });
     setDocumentPropertiesHandler(this, [this](int focusField) {
         if (!runDocumentProperties(m_doc->history(), focusField, dialogFont(), this))

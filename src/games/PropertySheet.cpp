@@ -26,13 +26,18 @@ constexpr int kCancelString = 62800;
 } // namespace
 
 std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit) {
-    if (!edit.number())
+    return checkRange(edit, edit.minimum(), edit.maximum());
+}
+
+std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit, int minimum, int maximum) {
+    const std::optional<int> number = edit.number();
+    if (!number)
         return PageProblem{const_cast<SpinEdit*>(&edit), toQString(loadString(kNotANumberString))};
-    if (!edit.inRange())
+    if (*number < minimum || *number > maximum)
         return PageProblem{const_cast<SpinEdit*>(&edit),
                            toQString(loadString(kOutOfRangeString))
-                               .replace(QLatin1String("%1"), QString::number(edit.minimum()))
-                               .replace(QLatin1String("%2"), QString::number(edit.maximum()))};
+                               .replace(QLatin1String("%1"), QString::number(minimum))
+                               .replace(QLatin1String("%2"), QString::number(maximum))};
     return std::nullopt;
 }
 

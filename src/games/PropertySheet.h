@@ -37,6 +37,8 @@ public:
 
     // The framework's messages for a number field.
     static std::optional<PageProblem> checkRange(const SpinEdit& edit);
+    // The same for a field that accepts more than its arrows reach.
+    static std::optional<PageProblem> checkRange(const SpinEdit& edit, int minimum, int maximum);
 };
 
 // The application's property sheet: pages on tabs, OK and Cancel, no Apply. A

@@ -206,6 +206,72 @@ std::vector<LanguageModule> findLanguageModules(const std::u16string& programFol
     return list;
 }
 
+namespace {
+
+char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+bool equalIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char16_t x, char16_t y) { return asciiLower(x) == asciiLower(y); });
+}
+
+bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+} // namespace
+
+std::u16string localeLanguageAbbreviation(std::string_view localeName) {
+    std::size_t languageEnd = 0;
+    while (languageEnd < localeName.size() && isAsciiLetter(localeName[languageEnd]))
+        ++languageEnd;
+    if (languageEnd < 2 || localeName.substr(0, languageEnd) == "C")
+        return {};
+    std::u16string result{asciiLower(char16_t(localeName[0])), asciiLower(char16_t(localeName[1]))};
+    if (languageEnd + 1 < localeName.size() &&
+        (localeName[languageEnd] == '_' || localeName[languageEnd] == '-') &&
+        isAsciiLetter(localeName[languageEnd + 1]))
+        result += asciiLower(char16_t(localeName[languageEnd + 1]));
+    return result;
+}
+
+std::size_t initialLanguageEntry(const std::vector<LanguageModule>& list, bool firstRunMode,
+                                 std::u16string_view localeAbbreviation,
+                                 std::u16string_view loadedPath) {
+    auto find = [&list](auto matches) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (matches(list[i]))
+                return i;
+        }
+        return std::nullopt;
+    };
+    std::optional<std::size_t> chosen;
+    if (firstRunMode) {
+        const std::u16string_view name = localeAbbreviation;
+        if (!name.empty())
+            chosen = find([name](const LanguageModule& m) {
+                return equalIgnoringCase(m.languageCode, name);
+            });
+        if (!chosen && name.size() >= 2)
+            chosen = find([name](const LanguageModule& m) {
+                return m.languageCode.size() >= 2 &&
+                       equalIgnoringCase(std::u16string_view(m.languageCode).substr(0, 2),
+                                         name.substr(0, 2));
+            });
+        if (!chosen)
+            chosen = find([](const LanguageModule& m) {
+                return m.languageCode.size() >= 2 &&
+                       equalIgnoringCase(std::u16string_view(m.languageCode).substr(0, 2), u"en");
+            });
+    } else {
+        chosen = find([loadedPath](const LanguageModule& m) { return m.path == loadedPath; });
+    }
+    return chosen.value_or(0);
+}
+
 int loadLanguageModule(const std::u16string& path) {
     // Checked and kept from one reading, so the module in use is the one checked.
     std::optional<ResourceTable> table;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "resources/Resources.h"
@@ -52,6 +53,20 @@ void findModules(const std::u16string& folder, const std::u16string& prefix, boo
 // ends with a slash) and in its folder "lexmod" and all folders below that, each with
 // its path relative to programFolder.
 std::vector<LanguageModule> findLanguageModules(const std::u16string& programFolder);
+
+// The three-letter abbreviation of the language of a POSIX locale name such as
+// "sv_SE.UTF-8": the two-letter language code and the first letter of the territory
+// ("svs", "enu", "eng"), which is what the chooser compares with the modules' codes.
+// Empty for the C locale or a name without a language.
+std::u16string localeLanguageAbbreviation(std::string_view localeName);
+
+// The entry the chooser selects when it opens. On a first run: the first whose code
+// equals the locale's abbreviation, else the first that shares its first two
+// letters, else the first whose code begins with "en", each ignoring letter case,
+// else the first. Otherwise the entry of the loaded module, else the first.
+std::size_t initialLanguageEntry(const std::vector<LanguageModule>& list, bool firstRunMode,
+                                 std::u16string_view localeAbbreviation,
+                                 std::u16string_view loadedPath);
 
 // Loads the module at path, if validateModule accepts it, and makes it the source of
 // every text for the rest of the run. Returns the validateModule result; on any

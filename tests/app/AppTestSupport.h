@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "app/LanguageSelectDialog.h"
 #include "platform/Installable.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Shell.h"
@@ -32,6 +34,14 @@ inline std::u16string u16(const QString& s) {
 inline QString q(const std::u16string& s) {
     return QString::fromStdU16String(s);
 }
+
+// Records every time the language chooser would open, and chooses nothing.
+struct RecordingLanguageChooser final : LanguageChooser {
+    void choose(AppSettings&, bool firstRunMode, QWidget*) override {
+        choices.push_back(firstRunMode);
+    }
+    std::vector<bool> choices;
+};
 
 // A private settings store in a folder of its own, with a scripted prompter and a
 // recording shell installed, so a test neither asks the user nor touches a real
@@ -57,6 +67,8 @@ struct AppTestEnvironment {
     ScopedOverride<Prompter> prompterOverride{prompter};
     RecordingShell shell;
     ScopedOverride<Shell> shellOverride{shell};
+    RecordingLanguageChooser languageChooser;
+    ScopedOverride<LanguageChooser> languageChooserOverride{languageChooser};
 };
 
 } // namespace lexicor::test

@@ -17,7 +17,7 @@
 #include "platform/QtText.h"
 #include "qt/ModalDialogs.h"
 
-namespace lexicor {
+namespace lexicor::test {
 namespace {
 
 constexpr char16_t kDefaultQuestion[] = u"Vad heter \"%word\" på %to?";
@@ -197,4 +197,4 @@ TEST_F(DocumentPropertiesTest, AnEmptyGlossaryExplainsWhyThereIsNoExample) {
 }
 
 } // namespace
-} // namespace lexicor
+} // namespace lexicor::test

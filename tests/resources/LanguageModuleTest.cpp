@@ -210,4 +210,57 @@ TEST_F(LanguageModuleTest, ModuleListTakesFilesBeforeSubfoldersAndSkipsBadOnes) 
     EXPECT_TRUE(none.empty());
 }
 
+namespace {
+
+LanguageModule entryWithCode(std::u16string code, std::u16string path) {
+    LanguageModule m;
+    m.languageCode = std::move(code);
+    m.path = std::move(path);
+    m.valid = true;
+    return m;
+}
+
+struct FirstRunCase {
+    const char* name;
+    const char* locale;
+    std::size_t expected;
+};
+
+class FirstRunChoice : public ::testing::TestWithParam<FirstRunCase> {};
+
+// The built-in Swedish, an English and a Norwegian module.
+TEST_P(FirstRunChoice, FollowsTheUsersLocale) {
+    const std::vector<LanguageModule> list{entryWithCode(u"sve", u""),
+                                           entryWithCode(u"ENG", u"english.lexmod"),
+                                           entryWithCode(u"nor", u"lexmod/norsk.lexmod")};
+    const std::u16string abbreviation = localeLanguageAbbreviation(GetParam().locale);
+    EXPECT_EQ(initialLanguageEntry(list, true, abbreviation, u""), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FirstRunChoice,
+    ::testing::Values(FirstRunCase{"Swedish", "sv_SE.UTF-8", 0},
+                      FirstRunCase{"BritishExactly", "en_GB.UTF-8", 1},
+                      FirstRunCase{"AmericanByItsFirstTwoLetters", "en_US", 1},
+                      FirstRunCase{"NorwegianByItsFirstTwoLetters", "no_NO", 2},
+                      FirstRunCase{"GermanFallsBackToEnglish", "de_DE.UTF-8", 1},
+                      FirstRunCase{"NoLocaleFallsBackToEnglish", "C", 1},
+                      FirstRunCase{"EmptyFallsBackToEnglish", "", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FirstRunChoice, WithoutAnEnglishEntryTheFirstIsTaken) {
+    const std::vector<LanguageModule> list{entryWithCode(u"sve", u""),
+                                           entryWithCode(u"fra", u"francais.lexmod")};
+    EXPECT_EQ(initialLanguageEntry(list, true, u"ded", u""), 0u);
+}
+
+TEST(LaterChoice, SelectsTheLoadedModuleOrTheBuiltIn) {
+    const std::vector<LanguageModule> list{entryWithCode(u"sve", u""),
+                                           entryWithCode(u"eng", u"english.lexmod")};
+    EXPECT_EQ(initialLanguageEntry(list, false, u"eng", u""), 0u) << "the locale counts only once";
+    EXPECT_EQ(initialLanguageEntry(list, false, u"", u"english.lexmod"), 1u);
+    EXPECT_EQ(initialLanguageEntry(list, false, u"", u"gone.lexmod"), 0u);
+}
+
+} // namespace
 } // namespace lexicor::test

@@ -1,0 +1,312 @@
+#include "app/SettingsSheet.h"
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/FileAssociation.h"
+#include "games/SpinEdit.h"
+#include "qt/ModalDialogs.h"
+#include "settings/AppSettings.h"
+
+namespace lexicor::test {
+namespace {
+
+class SettingsSheetTest : public ::testing::Test {
+protected:
+    SettingsSheetTest() : settings(*env.store) { settings.setDefaults(); }
+
+    // Runs the sheet with both pages shown; `handle` works it and says whether to
+    // press OK. Returns whether the sheet was accepted.
+    bool run(const std::function<bool(PropertySheet&)>& handle) {
+        test::whenModal<PropertySheet>([&](PropertySheet* sheet) {
+            sheet->setCurrentIndex(1);
+            sheet->setCurrentIndex(0);
+            if (handle(*sheet))
+                sheet->accept();
+            else if (sheet->isVisible())
+                sheet->reject();
+        });
+        SettingsSheetContext context;
+        context.programPath = QStringLiteral("/opt/lexicor/bin/lexicor");
+        context.chooseLanguage = [this](QWidget*) { ++languageChoices; };
+        return runSettingsSheet(settings, context, nullptr);
+    }
+
+    template <class W = QWidget>
+    static W* control(PropertySheet& sheet, int id) {
+        W* widget = sheet.findChild<W*>(QString::number(id));
+        EXPECT_NE(widget, nullptr) << id;
+        return widget;
+    }
+
+    test::AppTestEnvironment env;
+    AppSettings settings;
+    int languageChoices = 0;
+};
+
+TEST_F(SettingsSheetTest, EveryControlShowsItsFieldAndOkWritesItBack) {
+    const std::vector<std::pair<int, std::function<bool&(AppSettings&)>>> checks{
+        {1150, [](AppSettings& s) -> bool& { return s.misc.autoOpen; }},
+        {1114, [](AppSettings& s) -> bool& { return s.editor.lang1first; }},
+        {1115, [](AppSettings& s) -> bool& { return s.editor.newwordflag; }},
+        {1447, [](AppSettings& s) -> bool& { return s.editor.sortNewWords; }},
+        {1124, [](AppSettings& s) -> bool& { return s.editor.quickedit; }},
+        {1223, [](AppSettings& s) -> bool& { return s.editor.alwaysSaveInUnicode; }},
+        {1156, [](AppSettings& s) -> bool& { return s.editor.synonymWarning; }},
+        {1370, [](AppSettings& s) -> bool& { return s.editor.duplicateWarning; }},
+        {1371, [](AppSettings& s) -> bool& { return s.editor.duplicateCheckBeforeQuiz; }},
+        {1443, [](AppSettings& s) -> bool& { return s.misc.useOtherFontQuizOnly; }},
+        {1416, [](AppSettings& s) -> bool& { return s.misc.useOtherFont; }},
+    };
+    settings.misc.useOtherFont = true; // so that "only in quizzes" can be clicked
+    const AppSettings before = settings;
+    EXPECT_TRUE(run([&](PropertySheet& sheet) {
+        for (const auto& [id, field] : checks) {
+            EXPECT_EQ(control<QCheckBox>(sheet, id)->isChecked(), field(settings)) << id;
+            sheet.setCurrentIndex(id == 1416 || id == 1443 ? 1 : 0);
+            control<QCheckBox>(sheet, id)->click();
+        }
+        sheet.setCurrentIndex(0);
+        EXPECT_EQ(control<SpinEdit>(sheet, 1415)->number(), 10);
+        control<SpinEdit>(sheet, 1415)->setNumber(25);
+        EXPECT_EQ(control<QComboBox>(sheet, 1438)->currentText(), QStringLiteral("Till höger"));
+        control<QComboBox>(sheet, 1438)->setCurrentIndex(1);
+        control<SpinEdit>(sheet, 1199)->setNumber(500000);
+        sheet.setCurrentIndex(1);
+        control<QLineEdit>(sheet, 1118)->setText(QStringLiteral("%author %date"));
+        control<QLineEdit>(sheet, 1119)->setText(QStringLiteral("Av %author"));
+        return true;
+    }));
+    for (const auto& [id, field] : checks) {
+        AppSettings copy = before;
+        EXPECT_NE(field(settings), field(copy)) << id;
+    }
+    EXPECT_EQ(settings.editor.undoSize, 25);
+    EXPECT_EQ(settings.easyKey.dock, 1);
+    EXPECT_EQ(settings.editor.duplicateCheckBeforeQuizMax, 500000);
+    EXPECT_EQ(settings.editor.standardFilename, u"%author %date");
+    EXPECT_EQ(settings.editor.standardComments, u"Av %author");
+}
+
+TEST_F(SettingsSheetTest, CancelWritesNothing) {
+    const AppSettings before = settings;
+    EXPECT_FALSE(run([](PropertySheet& sheet) {
+        control<QCheckBox>(sheet, 1150)->click();
+        control<SpinEdit>(sheet, 1415)->setNumber(3);
+        return false;
+    }));
+    EXPECT_TRUE(settings.editor == before.editor && settings.misc == before.misc);
+}
+
+TEST_F(SettingsSheetTest, TheLimitFollowsItsCheckAndIsWrittenEvenWhenOff) {
+    EXPECT_TRUE(run([](PropertySheet& sheet) {
+        auto* check = control<QCheckBox>(sheet, 1371);
+        check->click();
+        for (int id : {1199, 1201, 1202})
+            EXPECT_FALSE(control(sheet, id)->isEnabled()) << id;
+        control<SpinEdit>(sheet, 1199)->setNumber(77);
+        return true;
+    }));
+    EXPECT_FALSE(settings.editor.duplicateCheckBeforeQuiz);
+    EXPECT_EQ(settings.editor.duplicateCheckBeforeQuizMax, 77);
+}
+
+TEST_F(SettingsSheetTest, NumbersOutsideWhatTheFieldsAcceptKeepTheSheetOpen) {
+    EXPECT_TRUE(run([this](PropertySheet& sheet) {
+        control<SpinEdit>(sheet, 1199)->setNumber(1000001);
+        env.prompter.answer(MessageAnswer::Ok);
+        sheet.accept();
+        EXPECT_TRUE(sheet.isVisible());
+        control<SpinEdit>(sheet, 1199)->setNumber(1000000);
+        control<SpinEdit>(sheet, 1415)->setNumber(1001);
+        env.prompter.answer(MessageAnswer::Ok);
+        sheet.accept();
+        EXPECT_TRUE(sheet.isVisible());
+        control<SpinEdit>(sheet, 1415)->setNumber(1000);
+        return true;
+    }));
+    EXPECT_EQ(settings.editor.duplicateCheckBeforeQuizMax, 1000000);
+    EXPECT_EQ(settings.editor.undoSize, 1000);
+}
+
+TEST_F(SettingsSheetTest, ResetRestoresTheDefaultsButTheLanguageAndClosesAsCancel) {
+    settings.editor.undoSize = 50;
+    settings.easyKey.dock = 0;
+    settings.quiz.quizNumber = 7;
+    settings.misc.languageFile = u"english.lexmod";
+    settings.misc.plugInUse = true;
+    for (MessageAnswer answer : {MessageAnswer::No, MessageAnswer::Cancel}) {
+        env.prompter.answer(answer);
+        EXPECT_FALSE(run([](PropertySheet& sheet) {
+            control<QPushButton>(sheet, 1196)->click();
+            EXPECT_TRUE(sheet.isVisible());
+            return false;
+        }));
+        EXPECT_EQ(settings.editor.undoSize, 50);
+    }
+    env.prompter.answer(MessageAnswer::Yes);
+    EXPECT_FALSE(run([](PropertySheet& sheet) {
+        control<SpinEdit>(sheet, 1415)->setNumber(99);
+        control<QPushButton>(sheet, 1196)->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(sheet.isVisible());
+        return false;
+    }));
+    const auto& question = std::get<MessageRequest>(env.prompter.questions().back());
+    EXPECT_EQ(question.defaultButton, MessageAnswer::No);
+    EXPECT_EQ(settings.editor.undoSize, 10) << "the page does not write its values back";
+    EXPECT_EQ(settings.easyKey.dock, 2);
+    EXPECT_EQ(settings.quiz.quizNumber, QuizSettings::defaults().quizNumber);
+    EXPECT_EQ(settings.misc.languageFile, u"english.lexmod");
+    EXPECT_TRUE(settings.misc.plugInUse);
+    EXPECT_TRUE(env.prompter.problems().isEmpty());
+}
+
+TEST_F(SettingsSheetTest, AChosenFontSwitchesTheDialogFontOnAndIsShown) {
+    QFont chosen(QStringLiteral("DejaVu Serif"));
+    chosen.setPointSizeF(13.5);
+    env.prompter.answerFont(chosen);
+    EXPECT_TRUE(run([](PropertySheet& sheet) {
+        sheet.setCurrentIndex(1);
+        EXPECT_FALSE(control(sheet, 1443)->isEnabled());
+        EXPECT_EQ(control<QLabel>(sheet, 1434)->text(), QStringLiteral("Tahoma, 11 punkter."));
+        control<QPushButton>(sheet, 1417)->click();
+        EXPECT_TRUE(control<QCheckBox>(sheet, 1416)->isChecked());
+        EXPECT_TRUE(control(sheet, 1443)->isEnabled());
+        EXPECT_EQ(control<QLabel>(sheet, 1434)->text(),
+                  QStringLiteral("DejaVu Serif, 13 punkter."));
+        return true;
+    }));
+    const auto& request = std::get<FontRequest>(env.prompter.questions().back());
+    EXPECT_EQ(request.initial.family(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(request.initial.pointSize(), 11);
+    EXPECT_TRUE(settings.misc.useOtherFont);
+    EXPECT_EQ(settings.misc.fontName, u"DejaVu Serif");
+    EXPECT_EQ(settings.misc.fontSize, 13);
+}
+
+TEST_F(SettingsSheetTest, TheCommentsVariablesLeaveOutCommentsAndTheWordCount) {
+    run([](PropertySheet& sheet) {
+        sheet.setCurrentIndex(1);
+        auto texts = [&](int button) {
+            QStringList items;
+            for (QAction* action : control<QPushButton>(sheet, button)->menu()->actions())
+                items << action->text();
+            return items;
+        };
+        EXPECT_EQ(texts(1087).size(), 6);
+        EXPECT_EQ(texts(1088),
+                  (QStringList{QStringLiteral("Språk &1"), QStringLiteral("Språk &2"),
+                               QStringLiteral("&Författare"), QStringLiteral("&Datum")}));
+        return false;
+    });
+}
+
+TEST_F(SettingsSheetTest, ChangeLanguageOpensTheChooser) {
+    run([](PropertySheet& sheet) {
+        sheet.setCurrentIndex(1);
+        control<QPushButton>(sheet, 1446)->click();
+        return false;
+    });
+    EXPECT_EQ(languageChoices, 1);
+}
+
+// The association goes into a data folder of the test's own.
+class FileAssociationTest : public SettingsSheetTest {
+protected:
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    }
+    void TearDown() override {
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    QTemporaryDir home;
+};
+
+TEST_F(FileAssociationTest, AnsweredYesMakesLexicorTheDefaultForGlossaries) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+        GTEST_SKIP() << "xdg-mime is not installed";
+    env.prompter.answer(MessageAnswer::No);
+    run([](PropertySheet& sheet) {
+        control<QPushButton>(sheet, 1348)->click();
+        return false;
+    });
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("data/applications/lexicor.desktop"))));
+
+    env.prompter.answer(MessageAnswer::Yes).answer(MessageAnswer::Ok);
+    run([](PropertySheet& sheet) {
+        control<QPushButton>(sheet, 1348)->click();
+        return false;
+    });
+    EXPECT_EQ(std::get<MessageRequest>(env.prompter.questions().back()).text,
+              QStringLiteral("Glosfiler har associerats med Lexicor."));
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QLatin1String(kGlossaryMimeType)});
+    ASSERT_TRUE(query.waitForFinished(60000));
+    EXPECT_EQ(query.readAllStandardOutput().trimmed(), QByteArray(kDesktopEntryName));
+
+    QFile entry(home.filePath(QStringLiteral("data/applications/lexicor.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    EXPECT_TRUE(text.contains("\nExec=/opt/lexicor/bin/lexicor %F\n"));
+    EXPECT_TRUE(text.contains("MimeType=application/x-lexicor-glossary;"));
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("data/mime/packages/lexicor.xml"))));
+    EXPECT_TRUE(QFile::exists(
+        home.filePath(QStringLiteral("data/icons/hicolor/scalable/apps/lexicor.svg"))));
+    EXPECT_TRUE(env.prompter.problems().isEmpty());
+}
+
+TEST_F(FileAssociationTest, AnUnwritableDataFolderIsReported) {
+    QFile blocker(home.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    env.prompter.answer(MessageAnswer::Yes).answer(MessageAnswer::Ok);
+    run([](PropertySheet& sheet) {
+        control<QPushButton>(sheet, 1348)->click();
+        return false;
+    });
+    const auto& report = std::get<MessageRequest>(env.prompter.questions().back());
+    EXPECT_TRUE(report.text.startsWith(QStringLiteral("Det gick inte att associera filtyper")));
+    EXPECT_EQ(report.icon, MessageIcon::Warning);
+}
+
+struct ExecCase {
+    const char* name;
+    const char* path;
+    const char* exec;
+};
+
+class DesktopExec : public ::testing::TestWithParam<ExecCase> {};
+
+TEST_P(DesktopExec, QuotesWhatTheDesktopWouldSplitOrExpand) {
+    EXPECT_EQ(desktopExecLine(QString::fromUtf8(GetParam().path)),
+              QString::fromUtf8(GetParam().exec));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, DesktopExec,
+    ::testing::Values(ExecCase{"Plain", "/usr/bin/lexicor", "/usr/bin/lexicor %F"},
+                      ExecCase{"Space", "/home/a b/lexicor", "\"/home/a b/lexicor\" %F"},
+                      ExecCase{"Dollar", "/x/$HOME/lexicor", "\"/x/\\\\$HOME/lexicor\" %F"},
+                      ExecCase{"Percent", "/x/100%/lexicor", "/x/100%%/lexicor %F"},
+                      ExecCase{"LineBreak", "/x/a\nb", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace lexicor::test
