@@ -1,6 +1,7 @@
 #include "games/QuizDialogFactory.h"
 
 #include "games/AlternativesQuizDialog.h"
+#include "games/FallingWordsDialog.h"
 #include "games/HangmanDialog.h"
 #include "games/MemoryDialog.h"
 #include "games/PairUpDialog.h"
@@ -21,9 +22,8 @@ bool hasQuizDialog(QuizKind kind) {
     case QuizKind::memory:
     case QuizKind::pairUp:
     case QuizKind::wordBattle:
-        return true;
     case QuizKind::fallingWords:
-        return false;
+        return true;
     }
     return false;
 }
@@ -53,7 +53,7 @@ std::unique_ptr<QuizDialog> createQuizDialog(QuizKind kind, QuizRun& run, AppSet
     case QuizKind::wordBattle:
         return std::make_unique<WordBattleDialog>(run, settings, owner);
     case QuizKind::fallingWords:
-        return nullptr;
+        return std::make_unique<FallingWordsDialog>(run, settings, owner);
     }
     return nullptr;
 }
