@@ -42,7 +42,7 @@ TEST_F(AlternativesQuizTest, WholeQuizByKeysWithAWrongChoiceAskedAgainAtOnce) {
     m_prompter.answer(MessageAnswer::Ok); // the wrong choice's message
 
     std::vector<std::array<int, 4>> shown;
-    test::whenModal<AlternativesQuizDialog>([&](AlternativesQuizDialog* dialog) {
+    const auto onQuiz = whenModal<AlternativesQuizDialog>([&](AlternativesQuizDialog* dialog) {
         QuizRun& run = dialog->run();
         // The keys go to the focused button first and reach the window from there.
         QWidget* focus = dialog->focusWidget();
@@ -71,7 +71,7 @@ TEST_F(AlternativesQuizTest, WholeQuizByKeysWithAWrongChoiceAskedAgainAtOnce) {
         }
     });
     bool sawResult = false;
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResult = true;
         EXPECT_EQ(labelText(result, "summary"), u"Totalt 6 glosor. Av 7 svar är 6 rätt (86%)."_qs);
         child<QPushButton>(result, "ok")->click();

@@ -121,7 +121,7 @@ TEST_F(HangmanTest, WholeQuizWithSoundsMessagesAndTheResult) {
     m_prompter.answer(MessageAnswer::Ok);
 
     QStringList captions;
-    test::whenModal<HangmanDialog>([&](HangmanDialog* dialog) {
+    const auto onQuiz = whenModal<HangmanDialog>([&](HangmanDialog* dialog) {
         const auto step = [&](const QString& letters) {
             captions << labelText(dialog, "1093");
             tryLetters(dialog, letters);
@@ -136,7 +136,7 @@ TEST_F(HangmanTest, WholeQuizWithSoundsMessagesAndTheResult) {
         EXPECT_EQ(toQString(dialog->masked()), u"---d"_qs);
         step(u"hnu"_qs);
     });
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         EXPECT_EQ(labelText(result, "summary"), u"Totalt 2 glosor. Av 5 svar är 4 rätt (80%)."_qs);
         child<QPushButton>(result, "ok")->click();
     });

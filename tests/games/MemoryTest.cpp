@@ -40,7 +40,7 @@ TEST_F(MemoryTest, WholeGameByClicksWithARequizPassEndsInTheResult) {
     quiz().requiz = 1;
     quiz().requizMax = false;
 
-    test::whenModal<MemoryDialog>([&](MemoryDialog* dialog) {
+    const auto onQuiz = whenModal<MemoryDialog>([&](MemoryDialog* dialog) {
         EXPECT_TRUE(dialog->heightResizable());
         ASSERT_EQ(dialog->cardCount(), 3);
         EXPECT_EQ(dialog->cardText(0, 1), u"ord1"_qs);
@@ -72,7 +72,7 @@ TEST_F(MemoryTest, WholeGameByClicksWithARequizPassEndsInTheResult) {
         click(*dialog, 1, 0);
     });
     bool sawResult = false;
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResult = true;
         EXPECT_EQ(labelText(result, "summary"), u"Totalt 3 glosor. Av 5 svar är 4 rätt (80%)."_qs);
         child<QPushButton>(result, "ok")->click();

@@ -50,7 +50,7 @@ TEST_F(PairUpTest, WholeGameByKeysThroughTheCorrectionAndARequizPass) {
     quiz().requizMax = false;
     m_prompter.answer(MessageAnswer::Ok); // "Alla ord var rätt." after the requiz pass
 
-    test::whenModal<PairUpDialog>([&](PairUpDialog* dialog) {
+    const auto onQuiz = whenModal<PairUpDialog>([&](PairUpDialog* dialog) {
         ASSERT_EQ(dialog->rowCount(), 4);
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(dialog->cellText(row, 1), u"ord%1"_qs.arg(row)) << "words in pass order";
@@ -85,7 +85,7 @@ TEST_F(PairUpTest, WholeGameByKeysThroughTheCorrectionAndARequizPass) {
         go->click();
     });
     bool sawResult = false;
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResult = true;
         EXPECT_EQ(labelText(result, "summary"), u"Totalt 4 glosor. Av 6 svar är 4 rätt (67%)."_qs);
         child<QPushButton>(result, "ok")->click();
@@ -186,7 +186,7 @@ TEST_F(PairUpTest, TypingFindsAnAnswerAndEditChangesThePassFirstWord) {
     EXPECT_EQ(dialog.cellText(dialog.table()->currentRow(), 0), u"björn"_qs);
     EXPECT_EQ(labelText(&dialog, "1093"), u"Förhör 1 av 1."_qs);
 
-    test::whenModal<EntryChangeDialog>([&](EntryChangeDialog* edit) {
+    const auto onEdit = whenModal<EntryChangeDialog>([&](EntryChangeDialog* edit) {
         EXPECT_EQ(child<QLineEdit>(edit, "field1008")->text(), u"ord0"_qs);
         child<QLineEdit>(edit, "field1008")->setText(u"ordet"_qs);
         child<QPushButton>(edit, "change")->click();

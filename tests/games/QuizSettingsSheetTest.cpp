@@ -481,14 +481,14 @@ TEST_F(QuizSettingsSheetTest, BrowseStoresFilesBesideTheProgramByName) {
 
 TEST_F(QuizSettingsSheetTest, RunsModallyFromTheMenuCommand) {
     QuizSettings target = QuizSettings::defaults();
-    test::whenModal<QuizSettingsSheet>([](QuizSettingsSheet* shown) {
+    const auto onSheetOk = whenModal<QuizSettingsSheet>([](QuizSettingsSheet* shown) {
         shown->findChild<QCheckBox*>(QStringLiteral("1089"))->click();
         shown->accept();
     });
     EXPECT_TRUE(runQuizSettingsSheet(target, {}, nullptr));
     EXPECT_FALSE(target.showResult);
 
-    test::whenModal<QuizSettingsSheet>([](QuizSettingsSheet* shown) {
+    const auto onSheetCancel = whenModal<QuizSettingsSheet>([](QuizSettingsSheet* shown) {
         shown->findChild<QCheckBox*>(QStringLiteral("1089"))->click();
         shown->reject();
     });

@@ -46,7 +46,7 @@ TEST_F(StandardQuizTest, WholeQuizWithRequizPassEndsInResultThatFlagsAsOneUndoSt
     QStringList captions;
     QStringList questions;
     bool sawResultDialog = false;
-    test::whenModal<StandardQuizDialog>([&](StandardQuizDialog* dialog) {
+    const auto onQuiz = whenModal<StandardQuizDialog>([&](StandardQuizDialog* dialog) {
         const auto step = [&](const QString& answer) {
             captions << labelText(dialog, "1093") + u' ' + labelText(dialog, "1094");
             questions << question(dialog);
@@ -61,7 +61,7 @@ TEST_F(StandardQuizTest, WholeQuizWithRequizPassEndsInResultThatFlagsAsOneUndoSt
         step(QStringLiteral("word1"));
         step(QStringLiteral("  word2 "));
     });
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResultDialog = true;
         EXPECT_FALSE(result->duringQuiz());
         EXPECT_EQ(labelText(result, "summary"),
@@ -122,7 +122,7 @@ TEST_F(StandardQuizTest, WrongAnswerWithRequizAtOnceAsksAgainAndSkipMovesOn) {
     EXPECT_TRUE(m_sounds.played().isEmpty());
 
     bool sawResult = false;
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResult = true;
         EXPECT_TRUE(result->duringQuiz());
         child<QPushButton>(result, "cancel")->click();
@@ -172,7 +172,7 @@ TEST_F(StandardQuizTest, CancelAsksFirstAndACancelledQuizStillShowsItsResult) {
     m_prompter.answer(MessageAnswer::No).answer(MessageAnswer::Yes);
     QWidget mainWindow;
     mainWindow.show();
-    test::whenModal<StandardQuizDialog>([&](StandardQuizDialog* dialog) {
+    const auto onQuiz = whenModal<StandardQuizDialog>([&](StandardQuizDialog* dialog) {
         EXPECT_FALSE(mainWindow.isVisible());
         answerWith(dialog, QStringLiteral("word0"));
         QTest::keyClick(dialog, Qt::Key_Escape);
@@ -182,7 +182,7 @@ TEST_F(StandardQuizTest, CancelAsksFirstAndACancelledQuizStillShowsItsResult) {
         EXPECT_TRUE(dialog->cancelledByUser());
     });
     bool sawResult = false;
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResult = true;
         child<QPushButton>(result, "cancel")->click();
     });
@@ -212,7 +212,7 @@ TEST_F(StandardQuizTest, EditingTheEntryJudgesEveryAnswerAgainAsOneUndoStepPerCh
     EXPECT_EQ(labelText(&dialog, "1095"), u"0 rätt av 1."_qs);
 
     const int undoBefore = m_history.undoCount();
-    test::whenModal<EntryChangeDialog>([&](EntryChangeDialog* edit) {
+    const auto onEdit = whenModal<EntryChangeDialog>([&](EntryChangeDialog* edit) {
         EXPECT_EQ(child<QComboBox>(edit, "entries")->currentText(), u"ord0 - word0 - "_qs);
         auto* word2 = child<QLineEdit>(edit, "field1010");
         word2->setText(u" hund*vovve "_qs);
@@ -291,7 +291,7 @@ class SelfTestTest : public QuizWindowTest {};
 TEST_F(SelfTestTest, EnterShowsTheAnswerThenMovesOnAndFlagMarksTheWordKnown) {
     setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}, {u"ord2", u"word2", {}, true}});
     const int undoBefore = m_history.undoCount();
-    test::whenModal<SelfTestDialog>([&](SelfTestDialog* dialog) {
+    const auto onQuiz = whenModal<SelfTestDialog>([&](SelfTestDialog* dialog) {
         auto* answerText = child<QLabel>(dialog, "answerText");
         EXPECT_FALSE(answerText->isVisible());
         EXPECT_EQ(labelText(dialog, "1094"), u"Glosa 1 av 3."_qs);
@@ -324,7 +324,7 @@ TEST_F(SelfTestTest, FlagsStaySetWhenTheTestIsCancelled) {
     setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}});
     quiz().selectedTestedWordsAfterQuiz = false;
     m_prompter.answer(MessageAnswer::Yes);
-    test::whenModal<SelfTestDialog>([&](SelfTestDialog* dialog) {
+    const auto onQuiz = whenModal<SelfTestDialog>([&](SelfTestDialog* dialog) {
         child<QPushButton>(dialog, "flag")->click();
         child<QPushButton>(dialog, "cancel")->click();
     });

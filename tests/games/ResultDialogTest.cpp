@@ -173,7 +173,7 @@ TEST_F(ResultDialogTest, FlagSettingsChangeTheSummaryAndRefuseCrossingLimits) {
     EXPECT_EQ(labelText(&dialog, "flagSummary"),
               u"1 glosor kommer att flaggas, 1 glosor kommer att avflaggas."_qs);
     m_prompter.answer(MessageAnswer::Ok);
-    test::whenModal<FlagSettingsDialog>([&](FlagSettingsDialog* settings) {
+    const auto onFlagSettings = whenModal<FlagSettingsDialog>([&](FlagSettingsDialog* settings) {
         auto* flagLimit = child<QSpinBox>(settings, "flagWordLimit");
         auto* unflagLimit = child<QSpinBox>(settings, "unFlagWordLimit");
         flagLimit->setValue(50);

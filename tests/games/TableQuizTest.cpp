@@ -34,7 +34,7 @@ TEST_F(TableQuizTest, WholeQuizCorrectsThePassAndAsksTheWrongWordsAgain) {
     quiz().requizMax = false;
     m_prompter.answer(MessageAnswer::Ok); // "Alla ord var rätt."
 
-    test::whenModal<TableQuizDialog>([&](TableQuizDialog* dialog) {
+    const auto onQuiz = whenModal<TableQuizDialog>([&](TableQuizDialog* dialog) {
         EXPECT_TRUE(dialog->heightResizable());
         EXPECT_EQ(rows(*dialog), (QStringList{u"ord0|"_qs, u"ord1|"_qs, u"ord2|"_qs}));
         type(dialog, u"word0"_qs);
@@ -75,7 +75,7 @@ TEST_F(TableQuizTest, WholeQuizCorrectsThePassAndAsksTheWrongWordsAgain) {
         child<QPushButton>(dialog, "correct")->click();
     });
     bool sawResult = false;
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResult = true;
         EXPECT_EQ(labelText(result, "summary"), u"Totalt 3 glosor. Av 5 svar är 3 rätt (60%)."_qs);
         child<QPushButton>(result, "ok")->click();
@@ -200,7 +200,7 @@ TEST_F(TableQuizTest, EditingAnEntryShowsInTheTableAndTheAnswersAreKept) {
     dialog.show();
     type(&dialog, u"word0"_qs);
     EXPECT_EQ(dialog.position(), 1);
-    test::whenModal<EntryChangeDialog>([&](EntryChangeDialog* edit) {
+    const auto onEdit = whenModal<EntryChangeDialog>([&](EntryChangeDialog* edit) {
         child<QLineEdit>(edit, "field1008")->setText(u"ordet"_qs);
         child<QPushButton>(edit, "change")->click();
         child<QPushButton>(edit, "close")->click();

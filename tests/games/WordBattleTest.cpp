@@ -47,7 +47,7 @@ TEST_F(WordBattleTest, TwoPlayersThroughTwoCyclesToTheWinnerAndTheResult) {
     quiz().time = 20;
     m_prompter.answer(MessageAnswer::Ok); // the winner
 
-    test::whenModal<WordBattleDialog>([&](WordBattleDialog* dialog) {
+    const auto onBattle = whenModal<WordBattleDialog>([&](WordBattleDialog* dialog) {
         ASSERT_EQ(dialog->playerCount(), 2);
         EXPECT_FALSE(child<QLineEdit>(dialog, "answer")->isEnabled()) << "not before Start";
         EXPECT_FALSE(child<QPushButton>(dialog, "edit")->isEnabled());
@@ -72,7 +72,7 @@ TEST_F(WordBattleTest, TwoPlayersThroughTwoCyclesToTheWinnerAndTheResult) {
         }
     });
     bool sawResult = false;
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResult = true;
         child<QPushButton>(result, "ok")->click();
     });

@@ -48,7 +48,7 @@ SeenBox look(QMessageBox* box) {
 // Shows `request` with the real prompter, lets `answer` act on the box.
 MessageAnswer showAndAnswer(const MessageRequest& request, SeenBox& seen,
                             std::function<void(QMessageBox*)> answer) {
-    whenModal<QMessageBox>([&seen, answer](QMessageBox* box) {
+    const auto onMessageBox = whenModal<QMessageBox>([&seen, answer](QMessageBox* box) {
         seen = look(box);
         answer(box);
     });
@@ -157,7 +157,7 @@ protected:
 TEST_F(QtFileDialogs, SaveAddsTheSuffixAndReportsTheChosenFilter) {
     QStringList shownFilters;
     QString shownSelected;
-    whenModal<QFileDialog>([&](QFileDialog* dialog) {
+    const auto onFileDialog = whenModal<QFileDialog>([&](QFileDialog* dialog) {
         shownFilters = dialog->nameFilters();
         shownSelected = dialog->selectedNameFilter();
         dialog->selectFile(QStringLiteral("resultat"));
@@ -179,8 +179,8 @@ TEST_F(QtFileDialogs, SaveOverAnExistingFileAsksFirst) {
 
     for (const bool replace : {false, true}) {
         bool asked = false;
-        whenModal<QFileDialog>([&](QFileDialog* dialog) {
-            whenModal<QMessageBox>([&](QMessageBox* box) {
+        const auto onFileDialog = whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            const auto onMessageBox = whenModal<QMessageBox>([&](QMessageBox* box) {
                 asked = true;
                 box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
             });
@@ -196,7 +196,7 @@ TEST_F(QtFileDialogs, SaveOverAnExistingFileAsksFirst) {
 }
 
 TEST_F(QtFileDialogs, CancelledDialogAnswersNothing) {
-    whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    const auto onFileDialog = whenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     FileRequest request;
     request.filter = QStringLiteral("Glosfil|*.gls||");
     request.startFolder = dir.path();
@@ -208,7 +208,7 @@ TEST_F(QtFileDialogs, CancelledDialogAnswersNothing) {
 TEST(QtPrompter, FontChooserOffersFaceAndSizeOnly) {
     bool effectsShown = true;
     bool scriptShown = true;
-    whenModal<QFontDialog>([&](QFontDialog* dialog) {
+    const auto onFontDialog = whenModal<QFontDialog>([&](QFontDialog* dialog) {
         effectsShown = false;
         for (QGroupBox* group : dialog->findChildren<QGroupBox*>()) {
             if (!group->findChildren<QCheckBox*>().isEmpty() && group->isVisible())
