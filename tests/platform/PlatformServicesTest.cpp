@@ -175,8 +175,13 @@ TEST_F(MailShell, MissingFilesAreRefusedBeforeAnythingStarts) {
     DesktopShell shell(fakeMailer);
     EXPECT_FALSE(shell.mailFile(QDir(dir.path()).filePath(QStringLiteral("saknas.gls"))));
     EXPECT_FALSE(shell.open(QUrl::fromLocalFile(QDir(dir.path()).filePath(QStringLiteral("x")))));
-    QTest::qWait(50);
-    EXPECT_FALSE(QFile::exists(output));
+    // Had a refused call started the mailer, its arguments would come before these.
+    const QString present = QDir(dir.path()).filePath(QStringLiteral("finns.gls"));
+    QFile file(present);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(shell.mailFile(present));
+    EXPECT_EQ(argumentsSeen(), (QStringList{QStringLiteral("--attach"), present}));
 }
 
 TEST(LockKeys, UnknownWhereTheDisplayServerCannotTell) {
