@@ -179,6 +179,10 @@ struct OpenCase {
     int message; // 0 none
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os) {
+    *os << c.file;
+}
+
 class OpenEveryFormat : public DocumentTest, public ::testing::WithParamInterface<OpenCase> {};
 
 TEST_P(OpenEveryFormat, OpensWithTheRightMessageAndTitle) {

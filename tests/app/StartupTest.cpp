@@ -95,6 +95,10 @@ struct AutoOpenCase {
     bool opened;
 };
 
+void PrintTo(const AutoOpenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AutoOpen : public StartupTest, public ::testing::WithParamInterface<AutoOpenCase> {};
 
 TEST_P(AutoOpen, ReopensTheLastFileOnlyWhenItWasOpenAndStillExists) {

@@ -13,6 +13,10 @@ struct FilterCase {
     QStringList expected;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FileFilterTest : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FileFilterTest, BecomesQtNameFilters) {

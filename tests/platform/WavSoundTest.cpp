@@ -46,6 +46,10 @@ struct WavCase {
     int channels = 1;
 };
 
+void PrintTo(const WavCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WavSoundTest : public ::testing::TestWithParam<WavCase> {};
 
 TEST_P(WavSoundTest, Reads) {

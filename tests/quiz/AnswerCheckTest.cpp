@@ -17,6 +17,10 @@ struct CheckCase {
     int result;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CheckAnswer : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckAnswer, JudgesAgainstTextAlternativesAndComments) {

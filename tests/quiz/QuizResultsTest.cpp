@@ -44,6 +44,10 @@ struct DecisionCase {
     int decision;
 };
 
+void PrintTo(const DecisionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FlagDecision : public QuizResultsTest, public testing::WithParamInterface<DecisionCase> {};
 
 TEST_P(FlagDecision, FollowsTheLimits) {

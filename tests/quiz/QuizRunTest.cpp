@@ -75,6 +75,10 @@ struct SelectionCase {
     std::vector<int> indices; // empty: a random subset, checked for its shape only
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WordSelection : public QuizRunTest, public testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(WordSelection, ChoosesTheWordsOfTheRules) {
@@ -319,6 +323,10 @@ struct RequizCase {
     std::string passes;
 };
 
+void PrintTo(const RequizCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Requiz : public QuizRunTest, public testing::WithParamInterface<RequizCase> {};
 
 TEST_P(Requiz, FollowsEachBasePassWithinItsLimit) {
@@ -500,6 +508,10 @@ struct FeedbackCase {
     std::u16string message;
     bool rightMessage;
 };
+
+void PrintTo(const FeedbackCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Feedback : public QuizRunTest, public testing::WithParamInterface<FeedbackCase> {};
 

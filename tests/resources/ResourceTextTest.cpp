@@ -56,6 +56,10 @@ struct Malformed {
     int line;
 };
 
+void PrintTo(const Malformed& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ResourceTextMalformed : public testing::TestWithParam<Malformed> {};
 
 // Every fault refuses the whole text, and the reported line leads to it.

@@ -192,6 +192,10 @@ struct BadText {
     std::string text;
 };
 
+void PrintTo(const BadText& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RegistryStoreBadText : public ::testing::TestWithParam<BadText> {};
 
 TEST_P(RegistryStoreBadText, IsRefusedWhole) {
