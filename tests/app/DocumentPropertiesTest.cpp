@@ -38,7 +38,7 @@ protected:
 
     // Runs the sheet; `handle` works it and presses OK (true) or Cancel (false).
     bool run(int focusField, const std::function<bool(PropertySheet&)>& handle) {
-        test::whenModal<PropertySheet>([&](PropertySheet* sheet) {
+        const auto onSheet = test::whenModal<PropertySheet>([&](PropertySheet* sheet) {
             if (handle(*sheet))
                 sheet->accept();
             else

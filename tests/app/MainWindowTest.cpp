@@ -149,7 +149,8 @@ TEST_F(MainWindowTest, FileCommandsGoThroughTheDialogs) {
     EXPECT_EQ(frame.document().history().count(), 5);
     env.prompter.answer(MessageAnswer::No);
     // The new glossary's properties open after New; they are left as they are.
-    test::whenModal<PropertySheet>([](PropertySheet* sheet) { sheet->reject(); });
+    const auto onSheet =
+        test::whenModal<PropertySheet>([](PropertySheet* sheet) { sheet->reject(); });
     EXPECT_TRUE(commands.execute(cmd::kFileNew));
     EXPECT_EQ(frame.document().history().count(), 0);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Namnlös – Lexicor"));
@@ -374,7 +375,7 @@ TEST_F(MainWindowTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew
     }
     // The frame's own sheet again.
     bool shown = false;
-    test::whenModal<PropertySheet>([&](PropertySheet* sheet) {
+    const auto onSheet = test::whenModal<PropertySheet>([&](PropertySheet* sheet) {
         shown = true;
         sheet->reject();
     });

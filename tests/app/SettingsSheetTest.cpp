@@ -31,7 +31,7 @@ protected:
     // Runs the sheet with both pages shown; `handle` works it and says whether to
     // press OK. Returns whether the sheet was accepted.
     bool run(const std::function<bool(PropertySheet&)>& handle) {
-        test::whenModal<PropertySheet>([&](PropertySheet* sheet) {
+        const auto onSheet = test::whenModal<PropertySheet>([&](PropertySheet* sheet) {
             sheet->setCurrentIndex(1);
             sheet->setCurrentIndex(0);
             if (handle(*sheet))

@@ -44,7 +44,7 @@ TEST_F(FallingWordsTest, WholeGameByClicksWithARequizPassEndsInTheResult) {
     quiz().requizMax = false;
     m_prompter.answer(MessageAnswer::Ok); // the wrong answer's message
 
-    test::whenModal<FallingWordsDialog>([&](FallingWordsDialog* dialog) {
+    const auto onQuiz = test::whenModal<FallingWordsDialog>([&](FallingWordsDialog* dialog) {
         startGame(*dialog);
         EXPECT_TRUE(dialog->animating());
         EXPECT_TRUE(labelText(dialog, "question").contains(u"\"ord0\""_qs));
@@ -60,7 +60,7 @@ TEST_F(FallingWordsTest, WholeGameByClicksWithARequizPassEndsInTheResult) {
         clickWord(*dialog, u"word1"_qs);
     });
     bool sawResult = false;
-    test::whenModal<ResultDialog>([&](ResultDialog* result) {
+    const auto onResult = test::whenModal<ResultDialog>([&](ResultDialog* result) {
         sawResult = true;
         EXPECT_EQ(labelText(result, "summary"), u"Totalt 4 glosor. Av 5 svar är 4 rätt (80%)."_qs);
         child<QPushButton>(result, "ok")->click();
