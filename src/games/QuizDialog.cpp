@@ -22,6 +22,7 @@
 #include "quiz/QuizText.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
+#include "support/DataFolders.h"
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
 
@@ -404,12 +405,10 @@ QString resolveSoundFile(const QString& file) {
     if (file.isEmpty() || QFileInfo::exists(file) || QDir::isAbsolutePath(file)) {
         return file;
     }
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& candidate :
-         {program.filePath(file), program.filePath(QStringLiteral("sounds/") + file),
-          program.filePath(QStringLiteral("../share/lexicor/sounds/") + file)}) {
-        if (QFileInfo::exists(candidate)) {
-            return QDir::cleanPath(candidate);
+    for (const QString& candidate : {file, QStringLiteral("sounds/") + file}) {
+        const QString found = findDataFile(candidate);
+        if (!found.isEmpty()) {
+            return found;
         }
     }
     return file;

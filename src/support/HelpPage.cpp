@@ -2,23 +2,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
+#include "support/DataFolders.h"
 
 namespace lexicor {
 
 QString helpPagePath(const QString& helpFile, const QString& applicationFolder) {
-    const QDir folder(applicationFolder);
-    QString beside = QDir::cleanPath(folder.filePath(helpFile));
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed =
-        QDir::cleanPath(folder.filePath(QStringLiteral("../share/lexicor/") + helpFile));
-    return QFileInfo::exists(installed) ? installed : beside;
+    const QString found = findDataFile(helpFile, applicationFolder);
+    return found.isEmpty() ? QDir::cleanPath(QDir(applicationFolder).filePath(helpFile)) : found;
 }
 
 bool openHelpPage(QWidget* owner, const QString& helpFile, const QString& failureText) {
