@@ -51,7 +51,7 @@ struct ToolCommand {
     std::string_view synopsis; // the usage line without "lexicor-tool"
     std::string_view help;     // what it does, printed below the synopsis
     std::span<const KnownOption> options;
-    int positionalCount;
+    int positionalCount; // -n: at least n
     int (*run)(const ToolArgs& args, ToolIo& io);
 };
 

@@ -13,12 +13,13 @@ extern const ToolCommand kMergeDuplicatesCommand;
 extern const ToolCommand kQuizCommand;
 extern const ToolCommand kSettingsCommand;
 extern const ToolCommand kTableCommand;
+extern const ToolCommand kImportCommand;
 
 std::span<const ToolCommand> toolCommands() {
     static const ToolCommand kCommands[] = {
         kInfoCommand,     kDumpCommand,       kConvertCommand,         kSortCommand,
         kShuffleCommand,  kDuplicatesCommand, kMergeDuplicatesCommand, kQuizCommand,
-        kSettingsCommand, kTableCommand,
+        kSettingsCommand, kTableCommand, kImportCommand,
     };
     return kCommands;
 }

@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
         printCommandHelp(*command, std::cout);
         return kExitOk;
     }
-    if (static_cast<int>(args.positional().size()) != command->positionalCount) {
+    const int given = static_cast<int>(args.positional().size());
+    if (command->positionalCount >= 0 ? given != command->positionalCount
+                                      : given < -command->positionalCount) {
         std::cerr << "lexicor-tool " << command->name << ": wrong number of arguments\nUsage: "
                   << "lexicor-tool " << command->synopsis << '\n';
         return kExitUsage;

@@ -219,4 +219,23 @@ TEST_F(ToolTest, TablePrintsTextAndHtmlWithTheOptions) {
     EXPECT_EQ(run({"table", path("missing.gls")}).status, 1);
 }
 
+TEST_F(ToolTest, ImportMergesFilesWithAFilterAndCountsThem) {
+    ASSERT_EQ(run({"convert", kData + "v23-ansi.gls", path("target.gls")}).status, 0);
+    const ToolRun r = run({"import", path("target.gls"), kData + "v23-ansi.gls", kData + "v1.gls",
+                           path("missing.gls"), "--ignore-duplicates"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("missing.gls: cannot be read"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.rfind("files imported: 2, ignored: 0, unreadable: 1; entries imported: ", 0),
+              0u)
+        << r.out;
+    EXPECT_NE(r.out.find(", ignored: 3\n"), std::string::npos) << "every entry of the copy";
+
+    const ToolRun plain = run({"import", path("target.gls"), kData + "v23-ansi.gls"});
+    EXPECT_EQ(plain.out, "files imported: 1, ignored: 0, unreadable: 0; entries imported: 3, "
+                         "ignored: 0\n");
+    EXPECT_EQ(run({"import", path("target.gls")}).status, 2) << "no file to import";
+    EXPECT_EQ(run({"import", path("target.gls"), kData + "v1.gls", "--languages", "x"}).status, 2);
+    EXPECT_EQ(run({"import", path("no/such/t.gls"), kData + "v1.gls"}).status, 1);
+}
+
 } // namespace lexicor::test

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+namespace lexicor {
+
+class WordList;
+class WordListHistory;
+
+// Which files an import takes and which of their entries.
+struct ImportFilter {
+    // Without the filter every readable file is imported whole.
+    bool useFilter = false;
+    // 0 any languages; 1 at least one language name shared; 2 both, in either order.
+    int languageMatch = 0;
+    bool ignoreDuplicates = false;
+    std::optional<int> minWords;
+    std::optional<int> maxWords;
+    // Texts the file's header must contain (ignoring case); empty: no condition.
+    std::u16string author;
+    std::u16string comments;
+    std::u16string lang1;
+    std::u16string lang2;
+};
+
+enum class ImportStatus { imported = 0, ignored = 1, unreadable = 2 };
+
+struct ImportCounts {
+    int imported = 0;
+    int ignored = 0;
+};
+
+// The exact (word 1, word 2, note) triples of a list, kept beside it so that the
+// duplicate test of a long import costs one lookup per entry instead of a walk.
+class ExactEntrySet {
+public:
+    // Built on first use from the list it is handed then.
+    bool contains(const WordList& list, std::u16string_view word1, std::u16string_view word2,
+                  std::u16string_view note);
+    void add(std::u16string_view word1, std::u16string_view word2, std::u16string_view note);
+
+private:
+    static std::u16string key(std::u16string_view word1, std::u16string_view word2,
+                              std::u16string_view note);
+
+    bool m_built = false;
+    std::unordered_set<std::u16string> m_keys;
+};
+
+// Merges the entries of the glossary file `path` into `list` at insertAt (the end
+// when insertAt is negative or past the end), the file's columns turned to match the
+// list's languages. The list's header never changes. Counts the entries inserted and
+// those skipped as duplicates into counts. Stops between entries when keepRunning
+// turns false; what was inserted stays. `known` carries the duplicate set from one
+// file of an import to the next; without it the set is built for this call.
+ImportStatus importFile(WordList& list, const std::u16string& path, int insertAt,
+                        const ImportFilter& filter, ImportCounts& counts,
+                        const std::atomic<bool>* keepRunning = nullptr,
+                        ExactEntrySet* known = nullptr);
+// The same as one undo step: takes a checkpoint first and imports into the new state.
+ImportStatus importFile(WordListHistory& history, const std::u16string& path, int insertAt,
+                        const ImportFilter& filter, ImportCounts& counts,
+                        const std::atomic<bool>* keepRunning = nullptr,
+                        ExactEntrySet* known = nullptr);
+
+} // namespace lexicor
