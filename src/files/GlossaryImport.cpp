@@ -1,5 +1,6 @@
 #include "files/GlossaryImport.h"
 
+#include "files/AtomicFile.h"
 #include "files/GlossaryFile.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
@@ -72,7 +73,7 @@ ImportStatus importFile(WordList& list, const std::u16string& path, int insertAt
                         const ImportFilter& filter, ImportCounts& counts,
                         const std::atomic<bool>* keepRunning, ExactEntrySet* known) {
     WordList other;
-    if (other.load(path, keepRunning) == kLoadFailed) {
+    if (loadGlossary(other, toFsPath(path), keepRunning) == LoadResult::Failed) {
         return ImportStatus::unreadable;
     }
     if (filter.useFilter && !passesFilter(list, other, filter)) {

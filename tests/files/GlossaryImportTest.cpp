@@ -4,6 +4,8 @@
 
 #include "../model/ListFixtures.h"
 #include "TempDir.h"
+#include "files/AtomicFile.h"
+#include "files/GlossaryFile.h"
 #include "model/WordListHistory.h"
 #include "text/Utf.h"
 
@@ -39,7 +41,7 @@ protected:
         file.setLanguageName(0, spec.lang1);
         file.setLanguageName(1, spec.lang2);
         file.setAuthor(spec.author);
-        ASSERT_TRUE(file.save(path(spec.name), false, true));
+        ASSERT_TRUE(saveGlossary(file, toFsPath(path(spec.name)), false, true));
     }
     std::u16string path(const char16_t* name) const {
         return text::fromUtf8((m_dir / text::toUtf8(name)).string());
