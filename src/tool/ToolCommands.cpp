@@ -19,7 +19,7 @@ std::span<const ToolCommand> toolCommands() {
     static const ToolCommand kCommands[] = {
         kInfoCommand,     kDumpCommand,       kConvertCommand,         kSortCommand,
         kShuffleCommand,  kDuplicatesCommand, kMergeDuplicatesCommand, kQuizCommand,
-        kSettingsCommand, kTableCommand, kImportCommand,
+        kSettingsCommand, kTableCommand,      kImportCommand,
     };
     return kCommands;
 }
