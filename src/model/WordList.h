@@ -16,7 +16,9 @@ namespace lexicor {
 // language, Cycle steps both flags of each entry on.
 enum class FlagMode { Clear, Set, Cycle, Toggle };
 
-// The descriptive part of a glossary.
+// The descriptive part of a glossary. clang-tidy sees the loop index that the
+// compiler's implicit copy of the arrays uses, a reserved name that is not ours.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 struct GlossaryHeader {
     std::u16string languageName[2];
     std::u16string author;

@@ -1,5 +1,7 @@
 #include "platform/Shell.h"
 
+#include <utility>
+
 #include <QFileInfo>
 #include <QProcess>
 
@@ -19,12 +21,13 @@ bool startWatched(const QString& program, const QStringList& arguments,
     process->setArguments(arguments);
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failedLater](int exitCode, QProcess::ExitStatus status) {
-                         if ((exitCode != 0 || status != QProcess::NormalExit) && failedLater)
-                             failedLater();
-                         process->deleteLater();
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, failedLater = std::move(failedLater)](int exitCode, QProcess::ExitStatus status) {
+            if ((exitCode != 0 || status != QProcess::NormalExit) && failedLater)
+                failedLater();
+            process->deleteLater();
+        });
     process->start();
     if (!process->waitForStarted()) {
         delete process;
