@@ -116,7 +116,7 @@ void PairUpTable::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     if (!m_dragging &&
         (point - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
-        startDrag();
+        dragAnswer();
     if (m_dragging)
         followPointer(point);
 }
@@ -137,7 +137,7 @@ void PairUpTable::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-void PairUpTable::startDrag() {
+void PairUpTable::dragAnswer() {
     m_dragging = true;
     const QRect row = visualRect(model()->index(m_pressedRow, 0))
                           .united(visualRect(model()->index(m_pressedRow, 1)));

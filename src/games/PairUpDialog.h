@@ -42,7 +42,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void startDrag();
+    void dragAnswer();
     void followPointer(QPoint point);
     void endDrag();
     void scrollTowardsPointer();
