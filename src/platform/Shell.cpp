@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -11,12 +12,12 @@ namespace lexicor {
 
 namespace {
 
-// Starts the program and reports a failing exit later. The process has no parent, so
-// quitting Lexicor never kills a browser that the opener waits on; it deletes itself
-// once it ends.
+// Starts the program and reports a failing exit later. The process belongs to the
+// application, so it is deleted at exit at the latest; ending the opener then does not
+// end the browser or mail program it started, which runs on by itself.
 bool startWatched(const QString& program, const QStringList& arguments,
                   Shell::FailedLater failedLater) {
-    auto* process = new QProcess;
+    auto* process = new QProcess(QCoreApplication::instance());
     process->setProgram(program);
     process->setArguments(arguments);
     process->setStandardOutputFile(QProcess::nullDevice());
@@ -24,7 +25,9 @@ bool startWatched(const QString& program, const QStringList& arguments,
     QObject::connect(
         process, &QProcess::finished, process,
         [process, failedLater = std::move(failedLater)](int exitCode, QProcess::ExitStatus status) {
-            if ((exitCode != 0 || status != QProcess::NormalExit) && failedLater)
+            // An opener still running at exit is ended then; that is no failure.
+            const bool failed = exitCode != 0 || status != QProcess::NormalExit;
+            if (failed && failedLater && !QCoreApplication::closingDown())
                 failedLater();
             process->deleteLater();
         });
