@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -6,13 +8,51 @@
 #include "settings/RegistryStore.h"
 #include "version/Version.h"
 
+namespace {
+
+// --help and --version answer without a display. Other options are left to the
+// second reading, once Qt has taken its own (-style, -platform) from the arguments.
+void answerInformationOptions(int argc, char* argv[]) {
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lexicor"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(lexicor::kVersion));
+    QCommandLineParser options;
+    const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption version = options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("file"),
+                                  QStringLiteral("A glossary to open at start."),
+                                  QStringLiteral("[file]"));
+    options.parse(QCoreApplication::arguments());
+    if (options.isSet(help))
+        options.showHelp(0);
+    if (options.isSet(version))
+        options.showVersion();
+}
+
+// Without a display Qt would abort the program with a message about its plug-ins.
+bool hasDisplay() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    answerInformationOptions(argc, argv);
+    if (!hasDisplay()) {
+        std::fputs("lexicor: no display to open a window on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set); lexicor-tool works without one\n",
+                   stderr);
+        return 2;
+    }
     QApplication application(argc, argv);
     // The menu items carry the toolbar's images, whatever the desktop prefers.
     QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, false);
     QApplication::setApplicationName(QStringLiteral("lexicor"));
     QApplication::setApplicationVersion(QString::fromLatin1(lexicor::kVersion));
     QCommandLineParser options;
+    options.addHelpOption();
     options.addVersionOption();
     options.addPositionalArgument(QStringLiteral("file"), QString(), QStringLiteral("[file]"));
     options.process(application);
