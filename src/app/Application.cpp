@@ -10,7 +10,7 @@
 #include "app/CommandTable.h"
 #include "app/LanguageSelectDialog.h"
 #include "app/MainWindow.h"
-#include "editor/SpecialCharactersWindow.h"
+#include "editor/CharacterPaletteWindow.h"
 #include "model/Random.h"
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
@@ -205,7 +205,7 @@ bool Application::handleGlobalKey(const QKeyEvent& key) {
 }
 
 void Application::followFocus(QWidget* now) {
-    if (!now || SpecialCharactersWindow::contains(now))
+    if (!now || CharacterPaletteWindow::contains(now))
         return;
     m_lastFocus = now;
     if (m_specialCharacters)
@@ -216,7 +216,7 @@ void Application::followWindow(QObject* watched, QEvent::Type type) {
     if (!m_specialCharacters || !watched->isWidgetType())
         return;
     auto* window = static_cast<QWidget*>(watched);
-    if (!window->isWindow() || SpecialCharactersWindow::contains(window) ||
+    if (!window->isWindow() || CharacterPaletteWindow::contains(window) ||
         (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog))
         return;
     // Moving only counts for the window in use, not for one placed in the background.
@@ -240,12 +240,12 @@ void Application::showSpecialCharacters() {
         return;
     }
     QWidget* dockOwner = QApplication::activeWindow();
-    m_specialCharacters = new SpecialCharactersWindow(m_settings.easyKey, currentResources());
+    m_specialCharacters = new CharacterPaletteWindow(m_settings.easyKey, currentResources());
     m_specialCharacters->setTarget(m_lastFocus);
     if (m_uiFont && !m_settings.misc.useOtherFontQuizOnly)
         m_specialCharacters->setFont(*m_uiFont);
     connect(
-        m_specialCharacters, &SpecialCharactersWindow::closeRequested, this,
+        m_specialCharacters, &CharacterPaletteWindow::closeRequested, this,
         [this] { closeSpecialCharacters(); }, Qt::QueuedConnection);
     m_specialCharacters->showFirst(dockOwner);
 }

@@ -11,7 +11,7 @@
 #include <QStringList>
 
 #include "app/RecentFileList.h"
-#include "editor/SpecialCharactersWindow.h"
+#include "editor/CharacterPaletteWindow.h"
 #include "settings/AppSettings.h"
 #include "settings/ProfileData.h"
 
@@ -59,7 +59,7 @@ public:
     void showSpecialCharacters();
     // Stores its state in the settings and closes it.
     void closeSpecialCharacters();
-    SpecialCharactersWindow* specialCharacters() const { return m_specialCharacters; }
+    CharacterPaletteWindow* specialCharacters() const { return m_specialCharacters; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,7 +84,7 @@ private:
     QString m_moduleVersionTag;
     std::optional<QFont> m_uiFont;
     std::unique_ptr<MainWindow> m_frame;
-    QPointer<SpecialCharactersWindow> m_specialCharacters;
+    QPointer<CharacterPaletteWindow> m_specialCharacters;
     QPointer<QWidget> m_lastFocus;
     bool m_filtering = false;
 };

@@ -27,9 +27,9 @@
 #include "app/RecentFileList.h"
 #include "app/SettingsSheet.h"
 #include "app/ToolCommandWiring.h"
+#include "editor/CharacterPaletteWindow.h"
 #include "editor/DuplicateCommands.h"
 #include "editor/FindWindow.h"
-#include "editor/SpecialCharactersWindow.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
 #include "games/QuizDialogFactory.h"
@@ -510,7 +510,7 @@ void MainWindow::showRowContextMenu(const QPoint& globalPos) {
 }
 
 bool MainWindow::isSpecialCharactersWindow(const QWidget* widget) const {
-    return SpecialCharactersWindow::contains(widget);
+    return CharacterPaletteWindow::contains(widget);
 }
 
 } // namespace lexicor

@@ -12,7 +12,7 @@
 namespace lexicor::test {
 namespace {
 
-struct FileSpec {
+struct FileFixture {
     const char16_t* name;
     const char16_t* lang1;
     const char16_t* lang2;
@@ -36,12 +36,12 @@ protected:
         write({u"other.gls", u"Franska", u"Tyska", u"", {{u"chat", u"Katze"}}});
     }
 
-    void write(const FileSpec& spec) {
-        WordList file = makeList(spec.rows);
-        file.setLanguageName(0, spec.lang1);
-        file.setLanguageName(1, spec.lang2);
-        file.setAuthor(spec.author);
-        ASSERT_TRUE(saveGlossary(file, toFsPath(path(spec.name)), false, true));
+    void write(const FileFixture& fixture) {
+        WordList file = makeList(fixture.rows);
+        file.setLanguageName(0, fixture.lang1);
+        file.setLanguageName(1, fixture.lang2);
+        file.setAuthor(fixture.author);
+        ASSERT_TRUE(saveGlossary(file, toFsPath(path(fixture.name)), false, true));
     }
     std::u16string path(const char16_t* name) const {
         return text::fromUtf8((m_dir / text::toUtf8(name)).string());

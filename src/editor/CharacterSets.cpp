@@ -1,4 +1,4 @@
-#include "editor/SpecialCharacterSets.h"
+#include "editor/CharacterSets.h"
 
 #include <initializer_list>
 

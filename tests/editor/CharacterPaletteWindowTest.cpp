@@ -1,4 +1,4 @@
-#include "editor/SpecialCharactersWindow.h"
+#include "editor/CharacterPaletteWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/SpecialCharacterDocking.h"
-#include "editor/SpecialCharacterSets.h"
+#include "editor/CharacterSets.h"
+#include "editor/PaletteDocking.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 
@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                  QRect(700, 250, 200, 450)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class SpecialCharactersWindowTest : public ::testing::Test {
+class CharacterPaletteWindowTest : public ::testing::Test {
 protected:
-    SpecialCharactersWindow& open(int set) {
+    CharacterPaletteWindow& open(int set) {
         settings.subset = set;
-        window = std::make_unique<SpecialCharactersWindow>(settings, builtinResources());
+        window = std::make_unique<CharacterPaletteWindow>(settings, builtinResources());
         window->setTarget(&field);
         return *window;
     }
@@ -123,10 +123,10 @@ protected:
 
     EasyKeySettings settings;
     QLineEdit field;
-    std::unique_ptr<SpecialCharactersWindow> window;
+    std::unique_ptr<CharacterPaletteWindow> window;
 };
 
-TEST_F(SpecialCharactersWindowTest, TheOwnSetShowsItsStringsTheShortcutsAndTheAddRow) {
+TEST_F(CharacterPaletteWindowTest, TheOwnSetShowsItsStringsTheShortcutsAndTheAddRow) {
     settings.keys = {u"é", u"ñ", u"ß€"};
     open(kOwnCharacterSet);
     ASSERT_EQ(list().topLevelItemCount(), 4);
@@ -146,7 +146,7 @@ TEST_F(SpecialCharactersWindowTest, TheOwnSetShowsItsStringsTheShortcutsAndTheAd
     EXPECT_EQ(list().topLevelItemCount(), 32);
 }
 
-TEST_F(SpecialCharactersWindowTest, AClickOrSpaceTypesTheRowIntoTheTarget) {
+TEST_F(CharacterPaletteWindowTest, AClickOrSpaceTypesTheRowIntoTheTarget) {
     settings.keys = {u"ßéñ"};
     open(kOwnCharacterSet);
     field.setText(QStringLiteral("ab"));
@@ -166,7 +166,7 @@ TEST_F(SpecialCharactersWindowTest, AClickOrSpaceTypesTheRowIntoTheTarget) {
     EXPECT_EQ(notes.toPlainText(), QStringLiteral("à"));
 }
 
-TEST_F(SpecialCharactersWindowTest, NothingIsTypedWithoutATargetOrOnTheAddRow) {
+TEST_F(CharacterPaletteWindowTest, NothingIsTypedWithoutATargetOrOnTheAddRow) {
     settings.keys = {u"é"};
     open(kOwnCharacterSet);
     clickRow(1);
@@ -176,7 +176,7 @@ TEST_F(SpecialCharactersWindowTest, NothingIsTypedWithoutATargetOrOnTheAddRow) {
     EXPECT_EQ(field.text(), QString());
 }
 
-TEST_F(SpecialCharactersWindowTest, CtrlClickInABuiltInSetAddsAnOwnCharacterWithoutTyping) {
+TEST_F(CharacterPaletteWindowTest, CtrlClickInABuiltInSetAddsAnOwnCharacterWithoutTyping) {
     open(2);
     clickRow(9, Qt::ControlModifier);
     clickRow(9, Qt::ControlModifier | Qt::ShiftModifier);
@@ -184,7 +184,7 @@ TEST_F(SpecialCharactersWindowTest, CtrlClickInABuiltInSetAddsAnOwnCharacterWith
     EXPECT_EQ(field.text(), QString());
 }
 
-TEST_F(SpecialCharactersWindowTest, TheOwnSetIsEditedInPlace) {
+TEST_F(CharacterPaletteWindowTest, TheOwnSetIsEditedInPlace) {
     settings.keys = {u"a", u"b"};
     open(kOwnCharacterSet);
     editRow(1, QStringLiteral("bb"));
@@ -209,7 +209,7 @@ TEST_F(SpecialCharactersWindowTest, TheOwnSetIsEditedInPlace) {
     EXPECT_EQ(list().topLevelItemCount(), 3) << "the add row stays";
 }
 
-TEST_F(SpecialCharactersWindowTest, BuiltInSetsCannotBeEdited) {
+TEST_F(CharacterPaletteWindowTest, BuiltInSetsCannotBeEdited) {
     open(1);
     list().setCurrentItem(list().topLevelItem(0));
     QTest::keyClick(&list(), Qt::Key_F2);
@@ -218,7 +218,7 @@ TEST_F(SpecialCharactersWindowTest, BuiltInSetsCannotBeEdited) {
     EXPECT_EQ(list().topLevelItemCount(), 26);
 }
 
-TEST_F(SpecialCharactersWindowTest, TheSetRowAndRectangleAreStoredAndComeBack) {
+TEST_F(CharacterPaletteWindowTest, TheSetRowAndRectangleAreStoredAndComeBack) {
     settings.dock = 0;
     open(3);
     list().setCurrentItem(list().topLevelItem(5));
@@ -231,16 +231,16 @@ TEST_F(SpecialCharactersWindowTest, TheSetRowAndRectangleAreStoredAndComeBack) {
     EXPECT_EQ(settings.right, 350);
     EXPECT_EQ(settings.bottom, 420);
 
-    SpecialCharactersWindow& again = open(settings.subset);
+    CharacterPaletteWindow& again = open(settings.subset);
     again.showFirst(nullptr);
     EXPECT_EQ(again.currentSet(), 3);
     EXPECT_EQ(list().currentIndex().row(), 5);
     EXPECT_EQ(again.geometry(), QRect(120, 80, 230, 340));
 }
 
-TEST_F(SpecialCharactersWindowTest, EscapeAndTheCloseBoxAskTheOwnerToClose) {
+TEST_F(CharacterPaletteWindowTest, EscapeAndTheCloseBoxAskTheOwnerToClose) {
     open(1);
-    QSignalSpy closing(window.get(), &SpecialCharactersWindow::closeRequested);
+    QSignalSpy closing(window.get(), &CharacterPaletteWindow::closeRequested);
     QTest::keyClick(&list(), Qt::Key_Escape);
     window->close();
     EXPECT_EQ(closing.count(), 2);

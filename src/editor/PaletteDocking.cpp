@@ -1,4 +1,4 @@
-#include "editor/SpecialCharacterDocking.h"
+#include "editor/PaletteDocking.h"
 
 #include <QGuiApplication>
 

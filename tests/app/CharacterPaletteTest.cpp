@@ -8,13 +8,13 @@
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
-#include "editor/SpecialCharactersWindow.h"
+#include "editor/CharacterPaletteWindow.h"
 #include "editor/WordListView.h"
 
 namespace lexicor::test {
 namespace {
 
-class SpecialCharactersTest : public RunningAppTest {
+class CharacterPaletteTest : public RunningAppTest {
 protected:
     // The main window in front with the first word field focused.
     QLineEdit& startInWordField(const std::function<void(AppSettings&)>& change = {}) {
@@ -32,10 +32,10 @@ protected:
         return *edit;
     }
 
-    SpecialCharactersWindow* window() { return m_app->specialCharacters(); }
+    CharacterPaletteWindow* window() { return m_app->specialCharacters(); }
 };
 
-TEST_F(SpecialCharactersTest, F9OpensTheWindowBringsItToTheFrontAndClosesIt) {
+TEST_F(CharacterPaletteTest, F9OpensTheWindowBringsItToTheFrontAndClosesIt) {
     QLineEdit& edit = startInWordField();
     QTest::keyClick(&edit, Qt::Key_F9);
     ASSERT_NE(window(), nullptr);
@@ -44,7 +44,7 @@ TEST_F(SpecialCharactersTest, F9OpensTheWindowBringsItToTheFrontAndClosesIt) {
     QApplication::setActiveWindow(m_app->mainWindow());
     edit.setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit.hasFocus(); }));
-    SpecialCharactersWindow* first = window();
+    CharacterPaletteWindow* first = window();
     QTest::keyClick(&edit, Qt::Key_F9);
     EXPECT_EQ(window(), first) << "at most one window";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window(); }));
@@ -56,7 +56,7 @@ TEST_F(SpecialCharactersTest, F9OpensTheWindowBringsItToTheFrontAndClosesIt) {
     quit();
 }
 
-TEST_F(SpecialCharactersTest, ACharacterGoesToTheFieldThatHadTheFocusLast) {
+TEST_F(CharacterPaletteTest, ACharacterGoesToTheFieldThatHadTheFocusLast) {
     QLineEdit& edit = startInWordField([](AppSettings& s) { s.easyKey.subset = 2; });
     m_app->mainWindow()->commands().action(cmd::kSpecialCharacters)->trigger();
     ASSERT_NE(window(), nullptr);
@@ -68,7 +68,7 @@ TEST_F(SpecialCharactersTest, ACharacterGoesToTheFieldThatHadTheFocusLast) {
     quit();
 }
 
-TEST_F(SpecialCharactersTest, TheWindowDocksBesideTheActivatedWindowAndIsStoredAtExit) {
+TEST_F(CharacterPaletteTest, TheWindowDocksBesideTheActivatedWindowAndIsStoredAtExit) {
     startInWordField([](AppSettings& s) {
         s.easyKey.dock = 1;
         s.easyKey.subset = 1;

@@ -17,12 +17,12 @@ class Resources;
 // user's own set ("keys") is edited in place. It docks beside the window that is
 // activated, where the desktop lets a program place its windows. Its rectangle,
 // selected row and set are stored in the settings when it goes.
-class SpecialCharactersWindow : public QWidget {
+class CharacterPaletteWindow : public QWidget {
     Q_OBJECT
 
 public:
-    SpecialCharactersWindow(EasyKeySettings& settings, const Resources& resources);
-    ~SpecialCharactersWindow() override;
+    CharacterPaletteWindow(EasyKeySettings& settings, const Resources& resources);
+    ~CharacterPaletteWindow() override;
 
     // Whether a widget lies in a special characters window.
     static bool contains(const QWidget* widget);

@@ -1,4 +1,4 @@
-#include "editor/SpecialCharactersWindow.h"
+#include "editor/CharacterPaletteWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "editor/SpecialCharacterDocking.h"
-#include "editor/SpecialCharacterSets.h"
+#include "editor/CharacterSets.h"
+#include "editor/PaletteDocking.h"
 #include "platform/QtText.h"
 #include "platform/TypedText.h"
 #include "resources/Resources.h"
@@ -33,8 +33,8 @@ constexpr int kShortcutCount = 10;
 
 } // namespace
 
-SpecialCharactersWindow::SpecialCharactersWindow(EasyKeySettings& settings,
-                                                 const Resources& resources)
+CharacterPaletteWindow::CharacterPaletteWindow(EasyKeySettings& settings,
+                                               const Resources& resources)
     : QWidget(nullptr, Qt::Tool), m_settings(settings), m_resources(resources),
       m_sets(new QComboBox(this)), m_list(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("specialCharacters"));
@@ -72,23 +72,23 @@ SpecialCharactersWindow::SpecialCharactersWindow(EasyKeySettings& settings,
     });
 }
 
-SpecialCharactersWindow::~SpecialCharactersWindow() {
+CharacterPaletteWindow::~CharacterPaletteWindow() {
     storeState();
 }
 
-bool SpecialCharactersWindow::contains(const QWidget* widget) {
-    return widget && qobject_cast<const SpecialCharactersWindow*>(widget->window());
+bool CharacterPaletteWindow::contains(const QWidget* widget) {
+    return widget && qobject_cast<const CharacterPaletteWindow*>(widget->window());
 }
 
-void SpecialCharactersWindow::selectSet(int set) {
+void CharacterPaletteWindow::selectSet(int set) {
     m_sets->setCurrentIndex(set);
 }
 
-int SpecialCharactersWindow::currentSet() const {
+int CharacterPaletteWindow::currentSet() const {
     return m_sets->currentIndex();
 }
 
-void SpecialCharactersWindow::fillList() {
+void CharacterPaletteWindow::fillList() {
     m_filling = true;
     const int mark = m_list->currentIndex().row();
     m_list->clear();
@@ -119,7 +119,7 @@ void SpecialCharactersWindow::fillList() {
     m_filling = false;
 }
 
-void SpecialCharactersWindow::refreshShortcuts() {
+void CharacterPaletteWindow::refreshShortcuts() {
     const bool wasFilling = m_filling;
     m_filling = true;
     const QString ctrl = toQString(m_resources.string(kCtrlText));
@@ -132,11 +132,11 @@ void SpecialCharactersWindow::refreshShortcuts() {
     m_filling = wasFilling;
 }
 
-bool SpecialCharactersWindow::isAddRow(int row) const {
+bool CharacterPaletteWindow::isAddRow(int row) const {
     return currentSet() == kOwnCharacterSet && row == m_list->topLevelItemCount() - 1;
 }
 
-void SpecialCharactersWindow::sendRow(int row, Qt::KeyboardModifiers modifiers) {
+void CharacterPaletteWindow::sendRow(int row, Qt::KeyboardModifiers modifiers) {
     if (!m_target || row < 0 || row >= m_list->topLevelItemCount() || isAddRow(row))
         return;
     QString text = m_list->topLevelItem(row)->text(0);
@@ -149,13 +149,13 @@ void SpecialCharactersWindow::sendRow(int row, Qt::KeyboardModifiers modifiers) 
     typeText(m_target, text);
 }
 
-void SpecialCharactersWindow::beginEdit(int row) {
+void CharacterPaletteWindow::beginEdit(int row) {
     if (currentSet() != kOwnCharacterSet || row < 0 || row >= m_list->topLevelItemCount())
         return;
     m_list->editItem(m_list->topLevelItem(row), 0);
 }
 
-void SpecialCharactersWindow::endEdit(QTreeWidgetItem* item) {
+void CharacterPaletteWindow::endEdit(QTreeWidgetItem* item) {
     const int row = m_list->indexOfTopLevelItem(item);
     if (row < 0)
         return;
@@ -179,7 +179,7 @@ void SpecialCharactersWindow::endEdit(QTreeWidgetItem* item) {
     refreshShortcuts();
 }
 
-void SpecialCharactersWindow::deleteRow(int row) {
+void CharacterPaletteWindow::deleteRow(int row) {
     if (currentSet() != kOwnCharacterSet || row < 0 || isAddRow(row))
         return;
     delete m_list->takeTopLevelItem(row);
@@ -187,14 +187,14 @@ void SpecialCharactersWindow::deleteRow(int row) {
     refreshShortcuts();
 }
 
-void SpecialCharactersWindow::rebuildKeys() {
+void CharacterPaletteWindow::rebuildKeys() {
     // Every row but the last, which is the row for adding one.
     m_settings.keys.clear();
     for (int row = 0; row + 1 < m_list->topLevelItemCount(); ++row)
         m_settings.keys.push_back(toU16(m_list->topLevelItem(row)->text(0)));
 }
 
-bool SpecialCharactersWindow::eventFilter(QObject* watched, QEvent* event) {
+bool CharacterPaletteWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         QTreeWidgetItem* item = m_list->itemAt(mouse->position().toPoint());
@@ -228,7 +228,7 @@ bool SpecialCharactersWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SpecialCharactersWindow::keyPressEvent(QKeyEvent* event) {
+void CharacterPaletteWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         Q_EMIT closeRequested();
         return;
@@ -236,12 +236,12 @@ void SpecialCharactersWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void SpecialCharactersWindow::closeEvent(QCloseEvent* event) {
+void CharacterPaletteWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     Q_EMIT closeRequested();
 }
 
-void SpecialCharactersWindow::showFirst(QWidget* dockOwner) {
+void CharacterPaletteWindow::showFirst(QWidget* dockOwner) {
     const bool docked = dockOwner && dockTo(dockOwner);
     if (!docked) {
         const EasyKeySettings& s = m_settings;
@@ -263,7 +263,7 @@ void SpecialCharactersWindow::showFirst(QWidget* dockOwner) {
     m_list->setFocus();
 }
 
-bool SpecialCharactersWindow::dockTo(QWidget* owner) {
+bool CharacterPaletteWindow::dockTo(QWidget* owner) {
     if (!owner || owner == this || !canPlaceWindows())
         return false;
     owner = owner->window();
@@ -290,7 +290,7 @@ bool SpecialCharactersWindow::dockTo(QWidget* owner) {
     return true;
 }
 
-void SpecialCharactersWindow::storeState() {
+void CharacterPaletteWindow::storeState() {
     m_settings.selected = m_list->currentIndex().row();
     m_settings.subset = currentSet();
     const QRect normal = isMinimized() || isMaximized() ? normalGeometry() : geometry();
