@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -402,9 +401,10 @@ const QuizSettings& QuizDialog::quizSettings() const {
 }
 
 QString resolveSoundFile(const QString& file) {
-    if (file.isEmpty() || QFileInfo::exists(file) || QDir::isAbsolutePath(file)) {
+    if (file.isEmpty() || QDir::isAbsolutePath(file)) {
         return file;
     }
+    // Never the working folder: a file planted there would be parsed and played unasked.
     for (const QString& candidate : {file, QStringLiteral("sounds/") + file}) {
         const QString found = findDataFile(candidate);
         if (!found.isEmpty()) {

@@ -171,10 +171,10 @@ private:
     QHash<int, QWidget*> m_controls;
 };
 
-// Where a sound file named in the settings is: as given when it exists (absolute,
-// or relative to the working folder); a relative name is then looked for beside
-// the program, in its sounds folder and in the installed data folder
-// (../share/lexicor/sounds); the name as given when none has it.
+// Where a sound file named in the settings is: an absolute name as given; a
+// relative name beside the program, in its sounds folder or in the installed data
+// folder (../share/lexicor/sounds), never in the working folder; the name as
+// given when none has it, which the player refuses as relative.
 QString resolveSoundFile(const QString& file);
 
 } // namespace lexicor

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QMediaDevices>
 #include <QPointer>
@@ -30,6 +31,9 @@ public:
 
     void play(const QString& wavFile) override {
         stop();
+        // A relative name would be opened in the working folder, where anyone may plant one.
+        if (QDir::isRelativePath(wavFile))
+            return;
         QFile file(wavFile);
         if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSoundFileSize)
             return;

@@ -8,7 +8,8 @@
 namespace lexicor {
 
 // Plays WAV files asynchronously. A new sound replaces the one playing; a file
-// that cannot be played, or a machine without an audio device, stays silent.
+// that cannot be played, a relative name, or a machine without an audio device
+// stays silent.
 class SoundPlayer : public Installable<SoundPlayer> {
 public:
     virtual ~SoundPlayer() = default;

@@ -269,7 +269,7 @@ TEST_F(StandardQuizTest, TheDialogFontForQuizWindowsOnlyReachesTheQuizButNotItsR
     EXPECT_NE(child<QWidget>(&result, "list")->font().pointSize(), 17);
 }
 
-TEST(SoundFiles, ARelativeNameIsFoundBesideTheProgramAndAnythingElseStaysAsGiven) {
+TEST(SoundFiles, ARelativeNameIsFoundOnlyBesideTheProgramAndAnAbsoluteOneStaysAsGiven) {
     const QDir sounds(QCoreApplication::applicationDirPath() + u"/sounds"_qs);
     ASSERT_TRUE(sounds.mkpath(u"."_qs));
     const QString name = u"lexicor-test-%1.wav"_qs.arg(QCoreApplication::applicationPid());
@@ -284,6 +284,16 @@ TEST(SoundFiles, ARelativeNameIsFoundBesideTheProgramAndAnythingElseStaysAsGiven
     EXPECT_EQ(resolveSoundFile(u"nowhere.wav"_qs), u"nowhere.wav"_qs);
     EXPECT_EQ(resolveSoundFile({}), QString());
     file.remove();
+
+    // A file planted in the working folder is never picked up: the name stays
+    // relative, and the player plays only absolute paths.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QFile planted(u"planted.wav"_qs);
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    EXPECT_EQ(resolveSoundFile(u"planted.wav"_qs), u"planted.wav"_qs);
+    QDir::setCurrent(before);
 }
 
 class SelfTestTest : public QuizWindowTest {};

@@ -98,7 +98,27 @@ INSTANTIATE_TEST_SUITE_P(
                 riff(fmt(1, 2, 8000, 16, 3) + chunk("data", kFour)),
                 std::nullopt,
                 {}},
-        WavCase{"Truncated", riff(fmt(1, 1, 8000, 16)).left(20), std::nullopt, {}}),
+        WavCase{"Truncated", riff(fmt(1, 1, 8000, 16)).left(20), std::nullopt, {}},
+        // A planted file must not crash the reader: each field out of range is refused.
+        WavCase{"NoBitsNoBlockAlign",
+                riff(fmt(1, 1, 8000, 0, 0) + chunk("data", kFour)),
+                std::nullopt,
+                {}},
+        WavCase{"OddBits", riff(fmt(1, 1, 8000, 12, 2) + chunk("data", kFour)), std::nullopt, {}},
+        WavCase{
+            "NoChannels", riff(fmt(1, 0, 8000, 16, 2) + chunk("data", kFour)), std::nullopt, {}},
+        WavCase{
+            "TooManyChannels", riff(fmt(1, 9, 8000, 8) + chunk("data", kFour)), std::nullopt, {}},
+        WavCase{"NoRate", riff(fmt(1, 1, 0, 16) + chunk("data", kFour)), std::nullopt, {}},
+        WavCase{"Float64", riff(fmt(3, 1, 8000, 64) + chunk("data", kFour)), std::nullopt, {}},
+        WavCase{"ShortFormatChunk",
+                riff(chunk("fmt ", le16(1) + le16(1)) + chunk("data", kFour)),
+                std::nullopt,
+                {}},
+        WavCase{"LessThanOneFrame",
+                riff(fmt(1, 2, 8000, 16) + chunk("data", "\x01\x02")),
+                std::nullopt,
+                {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
