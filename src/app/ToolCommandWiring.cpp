@@ -6,6 +6,7 @@
 #include "editor/FindWindow.h"
 #include "editor/WordListView.h"
 #include "model/WordListHistory.h"
+#include "tools/ImportDialog.h"
 #include "tools/TableGuide.h"
 
 namespace lexicor {
@@ -14,6 +15,25 @@ void wireToolCommands(CommandTable& commands, WordListView& view, WordListHistor
                       AppSettings& settings, ToolCommandHost host) {
     using namespace cmd;
     const auto mostRecentFile = [&recent = host.recentFiles] { return recent.files().value(0); };
+
+    commands.setHandler(
+        kImport, &view, [&view, &history, &settings, &find = host.find, mostRecentFile] {
+            find.closeFind();
+            const int first = view.insertionRow();
+            int added = 0;
+            {
+                ImportDialog dialog(history, settings, first, mostRecentFile(), &view);
+                dialog.exec();
+                added = dialog.importedWords();
+            }
+            view.refreshAll();
+            view.growNumberColumn();
+            view.showStatus();
+            if (added > 0) {
+                view.moveInsertionRow(added);
+                view.selectEntryRange(first, first + added - 1);
+            }
+        });
 
     commands.setHandler(
         kCreateTable, &view,

@@ -117,4 +117,40 @@ ImportStatus importFile(WordListHistory& history, const std::u16string& path, in
     return importFile(history.current(), path, insertAt, filter, counts, keepRunning, known);
 }
 
+ImportTotals importFiles(WordList& list, std::span<const std::u16string> files, int insertAt,
+                         const ImportFilter& filter, const std::atomic<bool>* keepRunning,
+                         const ImportProgress& progress) {
+    ImportTotals totals;
+    ExactEntrySet known;
+    for (std::size_t i = 0; i < files.size() && !stopped(keepRunning); ++i) {
+        const int index = static_cast<int>(i);
+        if (progress.fileStarted) {
+            progress.fileStarted(index, totals);
+        }
+        ImportCounts counts;
+        const ImportStatus status =
+            importFile(list, files[i], insertAt, filter, counts, keepRunning, &known);
+        switch (status) {
+        case ImportStatus::imported:
+            ++totals.importedFiles;
+            totals.words.imported += counts.imported;
+            totals.words.ignored += counts.ignored;
+            if (insertAt >= 0) {
+                insertAt += counts.imported;
+            }
+            break;
+        case ImportStatus::ignored:
+            ++totals.ignoredFiles;
+            break;
+        case ImportStatus::unreadable:
+            ++totals.badFiles;
+            break;
+        }
+        if (progress.fileDone) {
+            progress.fileDone(index, status, counts);
+        }
+    }
+    return totals;
+}
+
 } // namespace lexicor

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -65,5 +67,28 @@ ImportStatus importFile(WordListHistory& history, const std::u16string& path, in
                         const ImportFilter& filter, ImportCounts& counts,
                         const std::atomic<bool>* keepRunning = nullptr,
                         ExactEntrySet* known = nullptr);
+
+// The counters of an import of several files.
+struct ImportTotals {
+    int badFiles = 0;
+    int ignoredFiles = 0;
+    int importedFiles = 0;
+    ImportCounts words;
+};
+
+// What the import of several files tells as it goes, on the thread that runs it.
+struct ImportProgress {
+    // Before file `index` is read, with the totals so far.
+    std::function<void(int index, const ImportTotals& before)> fileStarted;
+    // After it; counts holds the file's own counters (zero unless it was imported).
+    std::function<void(int index, ImportStatus status, const ImportCounts& counts)> fileDone;
+};
+
+// Imports the files in order into list, the entries of each after those of the one
+// before, starting at insertAt (the end when negative or past the end). Stops before
+// the next file, or between entries, when keepRunning turns false.
+ImportTotals importFiles(WordList& list, std::span<const std::u16string> files, int insertAt,
+                         const ImportFilter& filter, const std::atomic<bool>* keepRunning = nullptr,
+                         const ImportProgress& progress = {});
 
 } // namespace lexicor

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "files/GlossaryImport.h"
 #include "model/WordList.h"
@@ -81,35 +82,24 @@ int runImport(const ToolArgs& args, ToolIo& io) {
     if (std::filesystem::exists(target) && !loadForTool(target, list, io)) {
         return kExitFailure;
     }
-    int imported = 0;
-    int ignored = 0;
-    int bad = 0;
-    ImportCounts counts;
-    ExactEntrySet known;
+    std::vector<std::u16string> files;
     for (std::size_t i = 1; i < args.positional().size(); ++i) {
-        const std::string& file = args.positional()[i];
-        const int before = counts.imported;
-        switch (importFile(list, text::fromUtf8(file), insertAt, filter, counts, nullptr, &known)) {
-        case ImportStatus::imported:
-            ++imported;
-            break;
-        case ImportStatus::ignored:
-            ++ignored;
-            break;
-        case ImportStatus::unreadable:
-            ++bad;
-            io.err << "lexicor-tool import: " << file << ": cannot be read\n";
-            break;
-        }
-        if (insertAt >= 0) {
-            insertAt += counts.imported - before;
-        }
+        files.push_back(text::fromUtf8(args.positional()[i]));
     }
+    ImportProgress progress;
+    progress.fileDone = [&](int index, ImportStatus status, const ImportCounts&) {
+        if (status == ImportStatus::unreadable) {
+            io.err << "lexicor-tool import: " << args.positional()[std::size_t(index) + 1]
+                   << ": cannot be read\n";
+        }
+    };
+    const ImportTotals totals = importFiles(list, files, insertAt, filter, nullptr, progress);
     if (!saveForTool(list, target, false, io)) {
         return kExitFailure;
     }
-    io.out << "files imported: " << imported << ", ignored: " << ignored << ", unreadable: " << bad
-           << "; entries imported: " << counts.imported << ", ignored: " << counts.ignored << '\n';
+    io.out << "files imported: " << totals.importedFiles << ", ignored: " << totals.ignoredFiles
+           << ", unreadable: " << totals.badFiles << "; entries imported: " << totals.words.imported
+           << ", ignored: " << totals.words.ignored << '\n';
     return kExitOk;
 }
 

@@ -192,5 +192,41 @@ TEST_F(GlossaryImportTest, ManyFilesAreOneUndoStepAndAStopKeepsWhatWasInserted) 
     EXPECT_EQ(none.imported, 0);
 }
 
+TEST_F(GlossaryImportTest, SeveralFilesFollowEachOtherAtTheInsertionPointWithTotals) {
+    m_list.addEntry(u"sist", u"last", u"");
+    const std::vector<std::u16string> files = {path(u"other.gls"), path(u"missing.gls"),
+                                               path(u"swapped.gls"), path(u"german.gls")};
+    ImportFilter filter;
+    filter.useFilter = true;
+    filter.languageMatch = 1;
+    std::vector<std::pair<int, ImportStatus>> done;
+    std::vector<int> importedBefore;
+    ImportProgress progress;
+    progress.fileStarted = [&](int, const ImportTotals& t) {
+        importedBefore.push_back(t.words.imported);
+    };
+    progress.fileDone = [&](int i, ImportStatus s, const ImportCounts&) {
+        done.emplace_back(i, s);
+    };
+
+    const ImportTotals totals = importFiles(m_list, files, 1, filter, nullptr, progress);
+    EXPECT_EQ(column(m_list, 0),
+              (std::vector<std::u16string>{u"hund", u"hund", u"katt", u"x", u"x", u"sist"}))
+        << "each file's entries after the previous file's";
+    EXPECT_EQ(totals.ignoredFiles, 1);
+    EXPECT_EQ(totals.badFiles, 1);
+    EXPECT_EQ(totals.importedFiles, 2);
+    EXPECT_EQ(totals.words.imported, 4);
+    EXPECT_EQ(importedBefore, (std::vector<int>{0, 0, 0, 2}));
+    EXPECT_EQ(done, (std::vector<std::pair<int, ImportStatus>>{{0, ImportStatus::ignored},
+                                                               {1, ImportStatus::unreadable},
+                                                               {2, ImportStatus::imported},
+                                                               {3, ImportStatus::imported}}));
+
+    const std::atomic<bool> stop{false};
+    EXPECT_EQ(importFiles(m_list, files, -1, {}, &stop, progress).importedFiles, 0)
+        << "a stop before the first file reads nothing";
+}
+
 } // namespace
 } // namespace lexicor::test

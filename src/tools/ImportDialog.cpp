@@ -1,0 +1,569 @@
+#include "tools/ImportDialog.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "games/WindowTexts.h"
+#include "model/WordListHistory.h"
+#include "platform/Prompter.h"
+#include "platform/Sound.h"
+#include "quiz/QuizText.h"
+#include "settings/AppSettings.h"
+#include "support/FormatCount.h"
+
+namespace lexicor {
+namespace {
+
+enum : int {
+    kDialog = 135,
+    kImportButton = 1,
+    kCancelButton = 2,
+    kChooseButton = 1070,
+    kRemoveButton = 1071,
+    kUseFilter = 1194,
+    kFilterGroup = 1053,
+    kUseMini = 1029,
+    kMiniUnit = 1055,
+    kUseMax = 1035,
+    kMaxUnit = 1056,
+    kIgnoreDuplicates = 1037,
+    kLanguageLabel = 1057,
+    kLang1Label = 1060,
+    kAuthorLabel = 1061,
+    kLang2Label = 1062,
+    kCommentsLabel = 1063,
+    kFirstTotalLabel = 1064,
+    kProgressTemplate = 1051,
+    kCountTemplate = 1069,
+    kFileColumn = 62010,
+    kImportedColumn = 62011,
+    kIgnoredColumn = 62012,
+    kLanguageChoices = 62020,
+    kFileFilter = 61010,
+    kGlossarySuffix = 61012,
+    kDone = 62000,
+    kClose = 62801,
+    kNoCount = 62127,
+};
+
+constexpr int kBoundMax = 10000;
+// The order of the totals on screen: imported, ignored and bad files, then entries.
+enum Total { kImportedFiles, kIgnoredFiles, kBadFiles, kImportedWords, kIgnoredWords };
+
+// The state images of a file in the list.
+enum class FileState { waiting, reading, imported, ignored, unreadable };
+
+QIcon stateIcon(FileState state) {
+    QStyle* style = QApplication::style();
+    switch (state) {
+    case FileState::waiting:
+        return style->standardIcon(QStyle::SP_FileIcon);
+    case FileState::reading:
+        return style->standardIcon(QStyle::SP_ArrowRight);
+    case FileState::imported:
+        return style->standardIcon(QStyle::SP_DialogApplyButton);
+    case FileState::ignored:
+        return style->standardIcon(QStyle::SP_MessageBoxInformation);
+    case FileState::unreadable:
+        return style->standardIcon(QStyle::SP_MessageBoxCritical);
+    }
+    return {};
+}
+
+QString text(int control) {
+    return dialogControlText(kDialog, control);
+}
+
+QString fill(const QString& pattern, const QStringList& args) {
+    std::vector<std::u16string> parts;
+    for (const QString& a : args) {
+        parts.push_back(toU16(a));
+    }
+    switch (parts.size()) {
+    case 1:
+        return toQString(fillTemplate(toU16(pattern), {parts[0]}));
+    case 3:
+        return toQString(fillTemplate(toU16(pattern), {parts[0], parts[1], parts[2]}));
+    default:
+        return pattern;
+    }
+}
+
+QString fileNamePart(const QString& path) {
+    const int backslash = path.lastIndexOf(QLatin1Char('\\'));
+    return path.mid((backslash >= 0 ? backslash : path.lastIndexOf(QLatin1Char('/'))) + 1);
+}
+
+} // namespace
+
+QStringList glossaryFilesIn(const QString& folder) {
+    const QString pattern = QStringLiteral("*.") + stringText(kGlossarySuffix);
+    QDir dir(folder);
+    QStringList found;
+    const QFileInfoList files =
+        dir.entryInfoList({pattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& file : files) {
+        found.append(file.absoluteFilePath());
+    }
+    const QFileInfoList folders = dir.entryInfoList(
+        QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& sub : folders) {
+        found.append(glossaryFilesIn(sub.absoluteFilePath()));
+    }
+    return found;
+}
+
+ImportDialog::ImportDialog(WordListHistory& history, AppSettings& settings, int insertAt,
+                           QString recentFile, QWidget* parent)
+    : QDialog(parent), m_history(history), m_settings(settings), m_insertAt(insertAt),
+      m_recentFile(std::move(recentFile)), m_progressTemplate(text(kProgressTemplate)),
+      m_countTemplate(text(kCountTemplate)) {
+    setWindowTitle(dialogTitleText(kDialog));
+    setAcceptDrops(true);
+    m_import = new QPushButton(text(kImportButton));
+    m_cancel = new QPushButton(text(kCancelButton));
+    m_import->setObjectName(QStringLiteral("import"));
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_import->setDefault(true);
+    m_import->setEnabled(false);
+
+    m_useFilter = new QCheckBox(text(kUseFilter));
+    m_useFilter->setObjectName(QStringLiteral("useFilter"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_import);
+    buttons->addWidget(m_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildFileArea(), 1);
+    layout->addWidget(m_useFilter);
+    layout->addWidget(buildFilter());
+    layout->addWidget(buildResults());
+    layout->addLayout(buttons);
+    m_results->hide();
+
+    connect(m_import, &QPushButton::clicked, this, &ImportDialog::startImport);
+    connect(m_cancel, &QPushButton::clicked, this, &ImportDialog::reject);
+    connect(m_useFilter, &QCheckBox::toggled, this, &ImportDialog::applyFilterLayout);
+    connect(m_useMini, &QCheckBox::toggled, this, &ImportDialog::updateBoundsEnabling);
+    connect(m_useMax, &QCheckBox::toggled, this, &ImportDialog::updateBoundsEnabling);
+
+    showSettings();
+    refreshFileList();
+    applyFilterLayout();
+    m_cancel->setFocus();
+}
+
+ImportDialog::~ImportDialog() {
+    stop(true);
+    applyImport();
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+QWidget* ImportDialog::buildFileArea() {
+    auto* area = new QWidget;
+    m_list = new QTreeWidget;
+    m_list->setObjectName(QStringLiteral("files"));
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setHeaderLabels(
+        {stringText(kFileColumn), stringText(kImportedColumn), stringText(kIgnoredColumn)});
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->setColumnHidden(1, true);
+    m_list->setColumnHidden(2, true);
+    m_list->setMinimumSize(360, 160);
+
+    m_choose = new QPushButton(text(kChooseButton));
+    m_remove = new QPushButton(text(kRemoveButton));
+    m_choose->setObjectName(QStringLiteral("choose"));
+    m_remove->setObjectName(QStringLiteral("remove"));
+    m_count = new QLabel;
+    m_count->setObjectName(QStringLiteral("count"));
+    connect(m_choose, &QPushButton::clicked, this, &ImportDialog::chooseFiles);
+    connect(m_remove, &QPushButton::clicked, this, &ImportDialog::removeSelected);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(m_choose);
+    side->addWidget(m_remove);
+    side->addStretch();
+    side->addWidget(m_count);
+    auto* layout = new QHBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(side);
+    return area;
+}
+
+QGroupBox* ImportDialog::buildFilter() {
+    m_filter = new QGroupBox(text(kFilterGroup));
+    m_filter->setObjectName(QStringLiteral("filter"));
+    m_useMini = new QCheckBox(text(kUseMini));
+    m_useMax = new QCheckBox(text(kUseMax));
+    m_ignoreDuplicates = new QCheckBox(text(kIgnoreDuplicates));
+    m_useMini->setObjectName(QStringLiteral("useMini"));
+    m_useMax->setObjectName(QStringLiteral("useMax"));
+    m_ignoreDuplicates->setObjectName(QStringLiteral("ignoreDuplicates"));
+    m_mini = new QSpinBox;
+    m_max = new QSpinBox;
+    m_mini->setObjectName(QStringLiteral("mini"));
+    m_max->setObjectName(QStringLiteral("max"));
+    for (QSpinBox* spin : {m_mini, m_max}) {
+        spin->setRange(0, kBoundMax);
+    }
+    m_languageMatch = new QComboBox;
+    m_languageMatch->setObjectName(QStringLiteral("languageMatch"));
+    m_languageMatch->addItems(stringText(kLanguageChoices).split(QLatin1Char('\n')));
+    m_lang1 = new QLineEdit;
+    m_lang2 = new QLineEdit;
+    m_author = new QLineEdit;
+    m_comments = new QLineEdit;
+    m_lang1->setObjectName(QStringLiteral("lang1"));
+    m_lang2->setObjectName(QStringLiteral("lang2"));
+    m_author->setObjectName(QStringLiteral("author"));
+    m_comments->setObjectName(QStringLiteral("comments"));
+
+    const auto label = [](int control, QWidget* buddy) {
+        auto* l = new QLabel(text(control));
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* grid = new QGridLayout(m_filter);
+    grid->addWidget(m_useMini, 0, 0, 1, 2);
+    grid->addWidget(m_mini, 0, 2);
+    grid->addWidget(new QLabel(text(kMiniUnit)), 0, 3);
+    grid->addWidget(m_ignoreDuplicates, 0, 4, 1, 2);
+    grid->addWidget(m_useMax, 1, 0, 1, 2);
+    grid->addWidget(m_max, 1, 2);
+    grid->addWidget(new QLabel(text(kMaxUnit)), 1, 3);
+    grid->addWidget(label(kLanguageLabel, m_languageMatch), 2, 0);
+    grid->addWidget(m_languageMatch, 2, 1, 1, 5);
+    grid->addWidget(label(kLang1Label, m_lang1), 3, 0);
+    grid->addWidget(m_lang1, 3, 1, 1, 3);
+    grid->addWidget(label(kAuthorLabel, m_author), 3, 4);
+    grid->addWidget(m_author, 3, 5);
+    grid->addWidget(label(kLang2Label, m_lang2), 4, 0);
+    grid->addWidget(m_lang2, 4, 1, 1, 3);
+    grid->addWidget(label(kCommentsLabel, m_comments), 4, 4);
+    grid->addWidget(m_comments, 4, 5);
+    grid->setColumnStretch(5, 1);
+    return m_filter;
+}
+
+QWidget* ImportDialog::buildResults() {
+    m_results = new QWidget;
+    auto* grid = new QGridLayout(m_results);
+    grid->setContentsMargins(0, 0, 0, 0);
+    // Files in the first column, entries in the second, as the labels are numbered.
+    for (int i = 0; i < 5; ++i) {
+        m_totals[i] = new QLabel;
+        m_totals[i]->setObjectName(QStringLiteral("total%1").arg(i));
+        m_totals[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const int column = i < kImportedWords ? 0 : 2;
+        const int row = i < kImportedWords ? i : i - kImportedWords;
+        grid->addWidget(new QLabel(text(kFirstTotalLabel + i)), row, column);
+        grid->addWidget(m_totals[i], row, column + 1);
+    }
+    grid->setColumnStretch(4, 1);
+    m_progress = new QProgressBar;
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setTextVisible(false);
+    m_progressText = new QLabel;
+    m_progressText->setObjectName(QStringLiteral("progressText"));
+    grid->addWidget(m_progress, 3, 0, 1, 5);
+    grid->addWidget(m_progressText, 4, 0, 1, 5);
+    return m_results;
+}
+
+void ImportDialog::showSettings() {
+    const ImportSettings& s = m_settings.importing;
+    m_useFilter->setChecked(s.useFilter);
+    m_ignoreDuplicates->setChecked(s.ignoreDuplicates);
+    m_useMini->setChecked(s.useMiniValue);
+    m_useMax->setChecked(s.useMaxValue);
+    m_mini->setValue(s.miniValue);
+    m_max->setValue(s.maxValue);
+    m_languageMatch->setCurrentIndex(std::clamp(s.languageMatch, 0, m_languageMatch->count() - 1));
+    m_lang1->setText(toQString(s.lang1));
+    m_lang2->setText(toQString(s.lang2));
+    m_author->setText(toQString(s.author));
+    m_comments->setText(toQString(s.comments));
+    updateBoundsEnabling();
+}
+
+void ImportDialog::takeSettings() {
+    ImportSettings& s = m_settings.importing;
+    s.useFilter = m_useFilter->isChecked();
+    s.ignoreDuplicates = m_ignoreDuplicates->isChecked();
+    s.useMiniValue = m_useMini->isChecked();
+    s.useMaxValue = m_useMax->isChecked();
+    s.miniValue = m_mini->value();
+    s.maxValue = m_max->value();
+    s.languageMatch = m_languageMatch->currentIndex();
+    s.lang1 = toU16(m_lang1->text().trimmed());
+    s.lang2 = toU16(m_lang2->text().trimmed());
+    s.author = toU16(m_author->text().trimmed());
+    s.comments = toU16(m_comments->text().trimmed());
+}
+
+void ImportDialog::updateBoundsEnabling() {
+    m_mini->setEnabled(m_useMini->isChecked());
+    m_max->setEnabled(m_useMax->isChecked());
+}
+
+void ImportDialog::applyFilterLayout() {
+    m_filter->setVisible(m_useFilter->isChecked() && !m_started);
+    m_useFilter->setVisible(!m_started);
+    // The window ends below what is shown, so it shrinks and grows with the filter.
+    layout()->activate();
+    resize(width(), sizeHint().height());
+}
+
+void ImportDialog::refreshFileList() {
+    const auto cursor =
+        m_list->currentItem() ? m_list->indexOfTopLevelItem(m_list->currentItem()) : -1;
+    m_list->clear();
+    QList<QTreeWidgetItem*> items;
+    for (const QString& path : std::as_const(m_files)) {
+        auto* item = new QTreeWidgetItem({path});
+        item->setIcon(0, stateIcon(FileState::waiting));
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        items.append(item);
+    }
+    m_list->addTopLevelItems(items);
+    if (cursor >= 0 && cursor < m_list->topLevelItemCount()) {
+        m_list->setCurrentItem(m_list->topLevelItem(cursor), 0, QItemSelectionModel::NoUpdate);
+    }
+    m_count->setText(fill(m_countTemplate, {formatCount(m_files.size())}));
+    m_import->setEnabled(!m_started && !m_files.isEmpty());
+    m_remove->setEnabled(!m_started && !m_files.isEmpty());
+}
+
+void ImportDialog::addFiles(const QStringList& paths) {
+    if (m_started || paths.isEmpty()) {
+        return;
+    }
+    m_files.append(paths);
+    // Exact comparison, so two spellings of one name that differ in case both stay.
+    std::sort(m_files.begin(), m_files.end());
+    m_files.erase(std::unique(m_files.begin(), m_files.end()), m_files.end());
+    refreshFileList();
+}
+
+void ImportDialog::chooseFiles() {
+    FileRequest request;
+    request.mode = FileMode::OpenMany;
+    request.filter = stringText(kFileFilter);
+    request.startFolder =
+        m_recentFile.isEmpty() ? QString() : QFileInfo(m_recentFile).absolutePath();
+    request.owner = this;
+    const FileAnswer answer = Prompter::current().chooseFiles(request);
+    if (answer.accepted) {
+        addFiles(answer.files);
+    }
+}
+
+void ImportDialog::removeSelected() {
+    QStringList kept;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        if (!m_list->topLevelItem(i)->isSelected()) {
+            kept.append(m_files[i]);
+        }
+    }
+    if (kept.size() == m_files.size()) {
+        return;
+    }
+    m_files = kept;
+    refreshFileList();
+}
+
+void ImportDialog::dragEnterEvent(QDragEnterEvent* event) {
+    if (!m_started && event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+void ImportDialog::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (!url.isLocalFile()) {
+            continue;
+        }
+        const QString path = QDir::cleanPath(url.toLocalFile());
+        if (QFileInfo(path).isDir()) {
+            paths.append(glossaryFilesIn(path));
+        } else {
+            paths.append(path);
+        }
+    }
+    addFiles(paths);
+    event->acceptProposedAction();
+}
+
+void ImportDialog::startImport() {
+    if (m_started || m_files.isEmpty()) {
+        return;
+    }
+    m_started = true;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_waitCursor = true;
+    m_cancel->setFocus();
+    for (QPushButton* button : {m_import, m_remove, m_choose}) {
+        button->setEnabled(false);
+    }
+    m_results->show();
+    applyFilterLayout();
+    m_progress->setRange(0, static_cast<int>(m_files.size()));
+    m_progress->setValue(0);
+    m_list->setColumnHidden(1, false);
+    m_list->setColumnHidden(2, false);
+    showTotals({});
+
+    takeSettings();
+    const ImportSettings& s = m_settings.importing;
+    m_job.filter.useFilter = s.useFilter;
+    m_job.filter.ignoreDuplicates = s.ignoreDuplicates;
+    m_job.filter.languageMatch = s.languageMatch;
+    m_job.filter.minWords = s.useMiniValue ? std::optional<int>(s.miniValue) : std::nullopt;
+    m_job.filter.maxWords = s.useMaxValue ? std::optional<int>(s.maxValue) : std::nullopt;
+    m_job.filter.author = s.author;
+    m_job.filter.comments = s.comments;
+    m_job.filter.lang1 = s.lang1;
+    m_job.filter.lang2 = s.lang2;
+    m_job.insertAt = m_insertAt;
+    m_job.files.clear();
+    for (const QString& path : std::as_const(m_files)) {
+        m_job.files.push_back(toU16(path));
+    }
+    // The copy shares its entries with the document's list until the worker adds to
+    // it, so the window can go on drawing the glossary while the worker writes.
+    m_job.list = m_history.current();
+    m_jobPending = true;
+    start();
+}
+
+unsigned ImportDialog::run(std::uint32_t) {
+    ImportProgress progress;
+    progress.fileStarted = [this](int index, const ImportTotals& before) {
+        const QString name = fileNamePart(toQString(m_job.files[std::size_t(index)]));
+        QMetaObject::invokeMethod(
+            this, [this, index, before, name] { fileStarted(index, before, name); },
+            Qt::QueuedConnection);
+    };
+    progress.fileDone = [this](int index, ImportStatus status, const ImportCounts& counts) {
+        QMetaObject::invokeMethod(
+            this, [this, index, status, counts] { fileDone(index, status, counts); },
+            Qt::QueuedConnection);
+    };
+    const ImportTotals totals = importFiles(m_job.list, m_job.files, m_job.insertAt, m_job.filter,
+                                            &keepRunningFlag(), progress);
+    QMetaObject::invokeMethod(
+        this, [this, totals] { importEnded(totals); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void ImportDialog::showTotals(const ImportTotals& totals) {
+    const int values[5] = {totals.importedFiles, totals.ignoredFiles, totals.badFiles,
+                           totals.words.imported, totals.words.ignored};
+    for (int i = 0; i < 5; ++i) {
+        m_totals[i]->setText(formatCount(values[i]));
+    }
+}
+
+void ImportDialog::fileStarted(int index, const ImportTotals& before, const QString& name) {
+    showTotals(before);
+    m_progress->setValue(index);
+    if (QTreeWidgetItem* item = m_list->topLevelItem(index)) {
+        item->setIcon(0, stateIcon(FileState::reading));
+        m_list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+        m_list->scrollToItem(item);
+    }
+    m_progressText->setText(
+        fill(m_progressTemplate, {formatCount(index + 1), formatCount(m_files.size()), name}));
+}
+
+void ImportDialog::fileDone(int index, ImportStatus status, const ImportCounts& counts) {
+    QTreeWidgetItem* item = m_list->topLevelItem(index);
+    if (!item) {
+        return;
+    }
+    const bool imported = status == ImportStatus::imported;
+    switch (status) {
+    case ImportStatus::imported:
+        item->setIcon(0, stateIcon(FileState::imported));
+        break;
+    case ImportStatus::ignored:
+        item->setIcon(0, stateIcon(FileState::ignored));
+        break;
+    case ImportStatus::unreadable:
+        item->setIcon(0, stateIcon(FileState::unreadable));
+        break;
+    }
+    const QString none = stringText(kNoCount);
+    item->setText(1, imported ? formatCount(counts.imported) : none);
+    item->setText(2, imported ? formatCount(counts.ignored) : none);
+}
+
+void ImportDialog::applyImport() {
+    if (!m_jobPending) {
+        return;
+    }
+    m_jobPending = false;
+    // Nothing changed: no undo step for an import that added nothing.
+    if (m_job.list.count() == m_history.count()) {
+        return;
+    }
+    m_history.checkpoint();
+    m_history.current() = std::move(m_job.list);
+}
+
+void ImportDialog::importEnded(const ImportTotals& totals) {
+    applyImport();
+    m_importedWords = totals.words.imported;
+    showTotals(totals);
+    m_progress->setValue(totals.badFiles + totals.ignoredFiles + totals.importedFiles);
+    m_list->setCurrentItem(nullptr);
+    m_cancel->setText(stringText(kClose));
+    m_progressText->setText(stringText(kDone));
+    if (m_waitCursor) {
+        QApplication::restoreOverrideCursor();
+        m_waitCursor = false;
+    }
+    SoundPlayer::current().beep();
+    Q_EMIT importFinished();
+}
+
+void ImportDialog::reject() {
+    // While the worker runs, cancel only asks it to stop; its end message follows.
+    if (hasThread() || m_jobPending) {
+        stop(false);
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace lexicor
