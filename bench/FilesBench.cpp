@@ -1,7 +1,7 @@
 // Loading and saving a glossary of 1 000 000 entries as "Lexicor 2.3" in UTF-16LE and
-// as "Lexicor 2.0" in ANSI, beside two baselines over the same file: reading its lines
-// with no further work (read the bytes, decode, split into line strings) and a plain
-// write of its bytes. Also the memory a loaded list of that size takes.
+// as "Lexicor 2.0" in ANSI, beside baselines over the same file: the text stream
+// reading its lines with no further work, and a plain write of its bytes with and
+// without fsync. Also the memory a loaded list of that size takes.
 //
 // A summary with the ratios is printed after the benchmarks.
 
@@ -17,10 +17,10 @@
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "files/GlossaryFile.h"
 #include "model/WordList.h"
 #include "text/CodePage.h"
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kEntries = 1000000;
+const int kEntries = bench::sized(1000000);
 
 const char16_t* const kStems1[] = {u"hus",  u"bil",   u"katt",  u"hund",   u"bok",  u"skola",
                                    u"väg",  u"sjö",   u"åker",  u"äpple",  u"glas", u"fönster",
@@ -147,35 +147,8 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
     timings()[key] = total / n;
 }
 
-void BM_ReadLinesBaseline(benchmark::State& state) {
-    const Subject& s = subjectOf(state);
-    timed(state, std::string("read-lines ") + s.name, [&] {
-        const std::string bytes = readAll(sourceFile(s));
-        std::u16string decoded;
-        if (s.unicode) {
-            decoded.resize((bytes.size() - 2) / 2);
-            for (std::size_t i = 0; i < decoded.size(); ++i) {
-                decoded[i] =
-                    static_cast<char16_t>(static_cast<unsigned char>(bytes[2 + 2 * i]) |
-                                          static_cast<unsigned char>(bytes[3 + 2 * i]) << 8);
-            }
-        } else {
-            decoded = text::toWide(bytes);
-        }
-        std::vector<std::u16string> lines;
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < decoded.size(); ++i) {
-            if (decoded[i] == u'\n') {
-                const std::size_t end = i > start && decoded[i - 1] == u'\r' ? i - 1 : i;
-                lines.emplace_back(decoded, start, end - start);
-                start = i + 1;
-            }
-        }
-        benchmark::DoNotOptimize(lines.data());
-    });
-}
-
-// The text stream alone: every line of the file through readLine, without entries.
+// The baseline of a load: our own fastest line reader reading every line of the same
+// file, without building entries.
 void BM_StreamLines(benchmark::State& state) {
     const Subject& s = subjectOf(state);
     timed(state, std::string("stream-lines ") + s.name, [&] {
@@ -289,7 +262,6 @@ void BM_LoadedListMemory(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_ReadLinesBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_StreamLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PlainWriteBaseline)
@@ -316,8 +288,8 @@ struct Summary {
             const auto it = t.find(k);
             return it == t.end() ? 0.0 : it->second;
         };
-        std::printf("\nSummary for %d entries (goal: load <= 3x read-lines, save <= 3x plain "
-                    "write, loaded list < 300 MB)\n",
+        std::printf("\nSummary for %d entries (goals: load <= 1.5x stream-lines, save <= 1.5x "
+                    "write+fsync and <= 3x plain write, loaded list < 150 MB)\n",
                     kEntries);
         for (const Subject& s : kSubjects) {
             const std::string n = s.name;
@@ -327,16 +299,14 @@ struct Summary {
             std::error_code ec;
             const auto size = fs::file_size(sourceFile(s), ec);
             std::printf("  %-12s file %7.1f MB\n", s.name, megabytes(ec ? 0 : size));
-            std::printf("    load %8.1f ms   read-lines %8.1f ms   ratio %.2f\n",
-                        1000 * get("load " + n), 1000 * get("read-lines " + n),
-                        get("load " + n) / get("read-lines " + n));
-            std::printf("    (of which the text stream reading its lines: %.1f ms)\n",
-                        1000 * get("stream-lines " + n));
-            std::printf("    save %8.1f ms   plain write %7.1f ms   ratio %.2f   "
-                        "(write+fsync %.1f ms, ratio %.2f)\n",
-                        1000 * get("save " + n), 1000 * get("write " + n),
-                        get("save " + n) / get("write " + n), 1000 * get("write+fsync " + n),
-                        get("save " + n) / get("write+fsync " + n));
+            std::printf("    load %8.1f ms   stream-lines %8.1f ms   ratio %.2f\n",
+                        1000 * get("load " + n), 1000 * get("stream-lines " + n),
+                        get("load " + n) / get("stream-lines " + n));
+            std::printf("    save %8.1f ms   write+fsync %7.1f ms   ratio %.2f   "
+                        "(plain write %.1f ms, ratio %.2f)\n",
+                        1000 * get("save " + n), 1000 * get("write+fsync " + n),
+                        get("save " + n) / get("write+fsync " + n), 1000 * get("write " + n),
+                        get("save " + n) / get("write " + n));
             std::printf("    (one walk over the loaded entries reading every text: %.1f ms)\n",
                         1000 * get("walk " + n));
             std::printf("    loaded list: heap %.1f MB, resident growth %.1f MB\n",
