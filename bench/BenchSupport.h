@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -13,6 +14,19 @@
 #include "model/WordList.h"
 
 namespace lexicor::bench {
+
+// With LEXICOR_BENCH_SMALL set (as the test suite runs every benchmark once) the
+// sizes shrink a hundredfold, so a run checks that the program works and exits
+// cleanly in moments; the figures then mean nothing.
+inline bool smallRun() {
+    static const bool small = std::getenv("LEXICOR_BENCH_SMALL") != nullptr;
+    return small;
+}
+
+template <typename Int>
+Int sized(Int full) {
+    return smallRun() ? std::max<Int>(1, full / 100) : full;
+}
 
 inline double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

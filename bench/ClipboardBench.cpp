@@ -18,8 +18,8 @@ using namespace lexicor::bench;
 
 namespace {
 
-constexpr int kEntries = 100000;
-constexpr int kLines = 100000;
+const int kEntries = bench::sized(100000);
+const int kLines = bench::sized(100000);
 
 const char16_t* const kSyllables[] = {u"hus", u"bil",  u"kat",  u"ö",   u"åk",  u"äpp",
                                       u"fön", u"ster", u"glas", u"kor", u"spe", u"sta",

@@ -19,10 +19,10 @@ using namespace lexicor::bench;
 
 namespace {
 
-constexpr int kEntries = 100000;
-constexpr int kPlainEntries = 10000;
-constexpr int kPairs = 1000;
-constexpr int kChains = 50;
+const int kEntries = sized(100000);
+const int kPlainEntries = sized(10000);
+const int kPairs = sized(1000);
+const int kChains = sized(50);
 
 const char16_t* const kSwedishSyllables[] = {u"ka",  u"lo",  u"mi",  u"ser", u"tu",  u"vä",
                                              u"rö",  u"gla", u"sin", u"bo",  u"hus", u"ås",
@@ -178,7 +178,7 @@ namespace {
 // language: every merge lands in the same entry, whose alternatives grow to the
 // number of entries.
 void MergeOneSharedWord(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
+    const int n = sized(static_cast<int>(state.range(0)));
     WordList shared;
     shared.reserve(n);
     for (int i = 0; i < n; ++i) {

@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "QtBenchSupport.h"
 #include "games/FallingWordsDialog.h"
 #include "model/Random.h"
@@ -26,12 +27,14 @@ namespace {
 
 constexpr int kWords = 30;
 
+// Read when the application starts, before main() creates it.
+const bool kScaled = qputenv("QT_SCALE_FACTOR", "2");
+
 // The game needs a run and settings that outlive it; the words are ticked in, then
 // topped up to keep 30 in flight.
 struct Game {
     Game() {
-        qputenv("QT_SCALE_FACTOR", "2");
-        bench::offscreenApplication("FallingWordsBench");
+        bench::offscreenApplication();
         SoundPlayer::install(&sounds);
         // A missed word's message is answered at once.
         Prompter::install(&prompter);
@@ -82,7 +85,11 @@ struct Game {
 };
 
 void BM_FallingWordsTickAndPaint(benchmark::State& state) {
-    static Game game;
+    static Game& game = []() -> Game& {
+        static std::unique_ptr<Game> made = std::make_unique<Game>();
+        bench::releaseBeforeExit([] { made.reset(); });
+        return *made;
+    }();
     double worst = 0;
     int n = 0;
     QElapsedTimer timer;
@@ -96,6 +103,8 @@ void BM_FallingWordsTickAndPaint(benchmark::State& state) {
     state.counters["worst_tick_ms"] = worst;
     state.counters["goal_ms"] = 16;
 }
-BENCHMARK(BM_FallingWordsTickAndPaint)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_FallingWordsTickAndPaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(bench::sized(600));
 
 } // namespace

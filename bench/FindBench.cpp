@@ -28,7 +28,7 @@ using namespace lexicor::bench;
 
 namespace {
 
-constexpr int kEntries = 100000;
+const int kEntries = sized(100000);
 
 const char16_t* const kSyllables[] = {u"hus", u"bil",  u"kat",  u"ö",   u"åk",  u"äpp",
                                       u"fön", u"ster", u"glas", u"kor", u"spe", u"sta",
@@ -71,7 +71,7 @@ const Pattern kPatterns[] = {
 };
 
 void DictionarySearch(benchmark::State& state) {
-    offscreenApplication("FindBench");
+    offscreenApplication();
     const Pattern& pattern = kPatterns[state.range(0)];
     const std::u16string text = pattern.text;
 

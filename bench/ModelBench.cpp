@@ -20,7 +20,7 @@ using namespace lexicor::bench;
 
 namespace {
 
-constexpr int kEntries = 100000;
+const int kEntries = sized(100000);
 
 const char16_t* const kSwedishStems[] = {
     u"hus",       u"bil",    u"katt",   u"hund",    u"bok",    u"skola",   u"väg",    u"sjö",
@@ -167,7 +167,7 @@ DeepSnapshot deepCopy(const WordList& list) {
 // 1000 changeEntry steps on random entries with undo size 1000: the memory all
 // snapshots add and the time of one checkpoint, beside deep copies of the list.
 void UndoChangeEntry(benchmark::State& state) {
-    constexpr int kSteps = 1000;
+    const int kSteps = sized(1000);
     constexpr int kDeepSteps = 20;
     std::vector<double> checkpointUs;
     std::vector<double> stepUs;

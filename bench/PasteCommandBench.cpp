@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+#include "QtBenchSupport.h"
 #include "editor/ClipboardCommands.h"
 #include "editor/ViewHost.h"
 #include "editor/WordListView.h"
@@ -25,11 +27,12 @@
 #include "settings/AppSettings.h"
 
 using namespace lexicor;
+using namespace lexicor::bench;
 
 namespace {
 
-constexpr int kEntries = 100000;
-constexpr int kLines = 100000;
+const int kEntries = bench::sized(100000);
+const int kLines = bench::sized(100000);
 
 class Host : public ViewHost {
 public:
@@ -39,18 +42,6 @@ public:
     void showRowContextMenu(const QPoint&) override {}
     bool isSpecialCharactersWindow(const QWidget*) const override { return false; }
 };
-
-QApplication& application() {
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "PasteCommandBench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 std::u16string number(int i) {
     return QString::number(i).toStdU16String();
@@ -82,18 +73,8 @@ QString makeLines() {
     return QString::fromStdU16String(text);
 }
 
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-        .count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 void PasteCommand(benchmark::State& state) {
-    application();
+    bench::offscreenApplication();
     const WordList glossary = makeGlossary();
     const QString lines = makeLines();
     const std::vector<ClipboardRecord> records = parsePlainClipboardText(lines.toStdU16String());

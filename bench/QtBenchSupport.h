@@ -1,9 +1,10 @@
 #pragma once
 
-// What the benchmarks of the user interface share: one application for the whole run.
+// What the benchmarks of the user interface share: one application for the whole run,
+// owned by main() in QtBenchMain.cpp. Qt's own globals go when the program ends, so
+// every window a benchmark keeps between runs must be gone before the application is.
 
-#include <memory>
-#include <string>
+#include <functional>
 
 #include <QApplication>
 
@@ -11,17 +12,12 @@
 
 namespace lexicor::bench {
 
-// Created on first use, on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-inline QApplication& offscreenApplication(const char* programName) {
-    static std::string name = programName;
-    static std::unique_ptr<QApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char* argv[] = {name.data(), nullptr};
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+// The running application (on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise).
+QApplication& offscreenApplication();
+
+// Runs release after the last benchmark, while the application still exists; for
+// windows and objects a benchmark keeps in statics.
+void releaseBeforeExit(std::function<void()> release);
 
 } // namespace lexicor::bench

@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "QtBenchSupport.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
@@ -52,7 +53,7 @@ const WordList& glossary(int entries) {
 // One shown view per glossary size.
 struct Scene {
     explicit Scene(int entries) {
-        bench::offscreenApplication("ViewBench");
+        bench::offscreenApplication();
         settings.editor.showNotes = false;
         view = std::make_unique<WordListView>(history, settings, builtinResources(), host);
         view->resize(800, 600);
@@ -70,6 +71,11 @@ struct Scene {
 
 Scene& scene(int entries) {
     static std::map<int, std::unique_ptr<Scene>> scenes;
+    static const bool releasing = [] {
+        bench::releaseBeforeExit([] { scenes.clear(); });
+        return true;
+    }();
+    (void)releasing;
     auto& s = scenes[entries];
     if (!s)
         s = std::make_unique<Scene>(entries);
@@ -101,7 +107,7 @@ protected:
 };
 
 void OpenToFirstPaint(benchmark::State& state) {
-    Scene& s = scene(static_cast<int>(state.range(0)));
+    Scene& s = scene(bench::sized(static_cast<int>(state.range(0))));
     WordTable& list = s.view->list();
     for (auto _ : state) {
         s.view->clearRows();
@@ -119,7 +125,7 @@ void OpenToFirstPaint(benchmark::State& state) {
 }
 
 void ScrollTopToBottom(benchmark::State& state) {
-    Scene& s = shownScene(static_cast<int>(state.range(0)));
+    Scene& s = shownScene(bench::sized(static_cast<int>(state.range(0))));
     WordTable& list = s.view->list();
     double worstGap = 0;
     for (auto _ : state) {
@@ -168,7 +174,7 @@ void ScrollTopToBottom(benchmark::State& state) {
 }
 
 void SelectRow(benchmark::State& state) {
-    Scene& s = shownScene(static_cast<int>(state.range(0)));
+    Scene& s = shownScene(bench::sized(static_cast<int>(state.range(0))));
     int row = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
