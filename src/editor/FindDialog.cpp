@@ -26,6 +26,7 @@
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
 #include "support/WaitCursor.h"
+#include "support/WorkArea.h"
 
 namespace lexicor {
 namespace {
@@ -182,12 +183,8 @@ void FindDialog::fillCombos() {
         const int current = combo->currentIndex();
         combo->clear();
         combo->setIconSize(QSize(16, 16));
-        for (int i = 0; i < flagItems.size(); ++i) {
-            const QPixmap image = i < 3 && images[i] >= 0
-                                      ? editorImages::listImage(images[i], 16, devicePixelRatioF())
-                                      : QPixmap();
-            combo->addItem(QIcon(image), flagItems[i]);
-        }
+        for (int i = 0; i < flagItems.size(); ++i)
+            combo->addItem(i < 3 ? editorImages::listIcon(images[i]) : QIcon(), flagItems[i]);
         combo->setCurrentIndex(current);
         m_flagLabel[language]->setText(withLanguageNames(m_flagLabelTemplate[language], true));
     }
@@ -405,6 +402,9 @@ void FindDialog::layoutWindow() {
     m_countLabel->setVisible(dictionary);
     const int height = dictionary ? countTop + m_countLabel->height() + gapY : listTop;
     setFixedSize(width, height);
+    // The advanced options widen the window to the right; near the screen's edge it
+    // moves left rather than grow off the screen.
+    keepInsideWorkArea(*this);
 }
 
 void FindDialog::setColumnWidths() {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScreen>
 
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
@@ -11,6 +10,7 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/WaitCursor.h"
+#include "support/WorkArea.h"
 
 namespace lexicor {
 namespace {
@@ -44,14 +44,8 @@ void FindWindow::openFind() {
 
 QPoint FindWindow::placement(const QRect& mainWindow, const QSize& frameSize,
                              const QRect& workArea) {
-    QPoint at(mainWindow.x() + mainWindow.width(), mainWindow.y());
-    if (at.x() < workArea.left())
-        at.setX(workArea.left());
-    if (at.x() + frameSize.width() > workArea.x() + workArea.width())
-        at.setX(workArea.x() + workArea.width() - frameSize.width());
-    if (at.y() < workArea.top())
-        at.setY(workArea.top());
-    return at;
+    return keptInside(QRect(QPoint(mainWindow.x() + mainWindow.width(), mainWindow.y()), frameSize),
+                      workArea);
 }
 
 void FindWindow::place() {
@@ -59,9 +53,8 @@ void FindWindow::place() {
     // The window's frame is not known before it is first shown; it is taken to be as
     // thick as the main window's.
     const QSize frameExtra = main->frameGeometry().size() - main->geometry().size();
-    const QScreen* screen = main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-    const QRect workArea = screen ? screen->availableGeometry() : QRect();
-    m_dialog->move(placement(main->frameGeometry(), m_dialog->size() + frameExtra, workArea));
+    m_dialog->move(
+        placement(main->frameGeometry(), m_dialog->size() + frameExtra, workAreaOf(*main)));
 }
 
 void FindWindow::closeFind() {

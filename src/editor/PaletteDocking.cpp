@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "support/WorkArea.h"
+
 namespace lexicor {
 
 std::optional<QRect> dockedGeometry(int dock, const QRect& owner, const QRect& current,
@@ -18,7 +20,10 @@ std::optional<QRect> dockedGeometry(int dock, const QRect& owner, const QRect& c
     if (top < 0 || left < -halfWidth || right > workArea.left() + workArea.width() + halfWidth ||
         bottom > workArea.top() + workArea.height())
         return std::nullopt;
-    return QRect(left, top, width, bottom - top);
+    // Within those limits a window that would stick out is pushed back inside the
+    // work area, over the owner's edge, so that all of it stays usable.
+    const QRect docked(left, top, width, bottom - top);
+    return QRect(QPoint(keptInside(docked, workArea).x(), top), docked.size());
 }
 
 bool canPlaceWindows() {

@@ -513,6 +513,25 @@ TEST_F(Find, PlacementBesideTheMainWindowInsideTheWorkArea) {
     EXPECT_EQ(frame.top(), view->frameGeometry().top());
 }
 
+TEST_F(Find, AdvancedSearchGrowsTheWindowLeftAtTheScreensRightEdge) {
+    openGlossary();
+    FindDialog& dialog = openWindow();
+    const QRect area = dialog.screen()->availableGeometry();
+    dialog.move(area.right() + 1 - dialog.frameGeometry().width(), area.top() + 40);
+    const int plainWidth = dialog.frameGeometry().width();
+    clickCheck(FindDialog::kAdvancedSearch);
+    const QRect grown = dialog.frameGeometry();
+    EXPECT_GT(grown.width(), plainWidth);
+    EXPECT_EQ(grown.right(), area.right());
+    EXPECT_EQ(grown.top(), area.top() + 40);
+
+    // Away from the edge it grows to the right and stays where it was.
+    dialog.move(area.topLeft() + QPoint(10, 10));
+    clickCheck(FindDialog::kAdvancedSearch);
+    clickCheck(FindDialog::kAdvancedSearch);
+    EXPECT_EQ(dialog.frameGeometry().topLeft(), area.topLeft() + QPoint(10, 10));
+}
+
 TEST_F(Find, ClosingDestroysTheWindowAndTheNextOpenMakesANewOne) {
     openGlossary();
     struct Case {
