@@ -105,6 +105,9 @@ LanguageSelectDialog::LanguageSelectDialog(AppSettings& settings, bool firstRunM
     m_list->setMinimumWidth(std::max(200, m_list->sizeHintForColumn(0) + 24));
 
     auto* layout = new QVBoxLayout(this);
+    // A chooser of a few rows has nothing to gain from resizing; a fixed size also
+    // spares it the resize strip that window managers add under resizable windows.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_question);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_info);

@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStyle>
 
 #include "platform/FileFilter.h"
@@ -97,6 +99,20 @@ MessageAnswer escapeAnswer(const QList<MessageAnswer>& answers) {
     return answers.contains(MessageAnswer::Cancel) ? MessageAnswer::Cancel : answers.last();
 }
 
+// A box with one short line and one button is narrower than its title with the
+// window manager's buttons beside it, and the title gets elided ("Le…or"). A strut
+// in the box's grid widens it enough for the title.
+void keepTitleReadable(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 5 / 4 + 160;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 class QtPrompter final : public Prompter {
 public:
     MessageAnswer message(const MessageRequest& request) override {
@@ -127,6 +143,7 @@ public:
                 : answers.first();
         box.setDefaultButton(standardButton(preferred));
         box.setEscapeButton(standardButton(escapeAnswer(answers)));
+        keepTitleReadable(box);
         box.exec();
         const QAbstractButton* clicked = box.clickedButton();
         for (MessageAnswer answer : answers) {

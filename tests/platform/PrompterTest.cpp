@@ -115,6 +115,25 @@ TEST(QtPrompter, SilentBoxShowsItsIconAsAnImage) {
     EXPECT_TRUE(seen.hasIconPixmap);
 }
 
+TEST(QtPrompter, ABoxWithOneShortLineLeavesRoomForItsTitle) {
+    // The window manager puts its icon and three buttons beside the title, some
+    // 150 pixels; a box narrower than that elides the title.
+    for (const QString& caption : {QString(), QStringLiteral("Kontrollera stavningen")}) {
+        MessageRequest request;
+        request.text = QStringLiteral("Rätt!");
+        request.caption = caption;
+        int room = 0;
+        const auto onMessageBox = whenModal<QMessageBox>([&room](QMessageBox* box) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            room = box->width() - QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+            box->button(QMessageBox::Ok)->click();
+        });
+        Prompter::standard().message(request);
+        EXPECT_GE(room, 150) << caption.toStdString();
+    }
+}
+
 TEST(QtTranslations, StandardButtonsSpeakSwedishAndEnglishComesBack) {
     ASSERT_TRUE(installQtTranslations(QLocale(QLocale::Swedish)));
     MessageRequest request;
