@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/CommandIds.h"
+#include "support/IconSource.h"
 
 // The images are compiled into this library; a static library must register them.
 static void initialiseAppResources() {
@@ -92,6 +93,39 @@ const char* iconName(int id) {
     }
 }
 
+// The standard actions look as in every other program of the desktop: their
+// pictures come from its icon theme by their freedesktop names. The program's own
+// commands have no such names and keep our pictures.
+const char* standardIconName(int id) {
+    using namespace cmd;
+    switch (id) {
+    case kFileNew:
+        return "document-new";
+    case kFileOpen:
+        return "document-open";
+    case kFileSave:
+        return "document-save";
+    case kEditCut:
+        return "edit-cut";
+    case kEditCopy:
+        return "edit-copy";
+    case kEditPaste:
+        return "edit-paste";
+    case kDelete:
+        return "edit-delete";
+    case kEditUndo:
+        return "edit-undo";
+    case kEditRedo:
+        return "edit-redo";
+    case kEditFind:
+        return "edit-find";
+    case kHelp:
+        return "help-contents";
+    default:
+        return nullptr;
+    }
+}
+
 void ensureResources() {
     static const bool done = (initialiseAppResources(), true);
     Q_UNUSED(done);
@@ -104,7 +138,9 @@ QIcon commandIcon(int commandId) {
     const char* name = iconName(commandId);
     if (!name)
         return {};
-    return QIcon(QStringLiteral(":/lexicor/icons/%1.svg").arg(QLatin1String(name)));
+    if (const char* themeName = standardIconName(commandId))
+        return icons::standard(QLatin1String(themeName), QLatin1String(name));
+    return icons::own(QLatin1String(name));
 }
 
 QIcon applicationIcon() {

@@ -4,9 +4,10 @@
 
 namespace lexicor {
 
-// The images of the commands, drawn for Lexicor as SVG so that Qt renders them at
-// whatever size and pixel ratio they are shown: those of the main toolbar and the
-// ones that only the menu items carry. Null for a command without an image.
+// The images of the commands: those of the main toolbar and the ones that only the
+// menu items carry. Standard actions take the desktop's icon theme where it has
+// them; the rest, and every command without a themed picture, are drawn by us in
+// the colours of the palette. Null for a command without an image.
 QIcon commandIcon(int commandId);
 
 // The program's own symbol, for the window and the desktop entry.

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 
 namespace lexicor {
 
-// The editor's own marks, drawn from SVG at the size and pixel ratio they are shown
-// at, so they stay sharp on every screen.
+// The editor's own marks, drawn in the colours of the palette they are shown on.
 namespace editorImages {
 
 // The small images of the word list.
@@ -15,7 +15,10 @@ inline constexpr int kFlagged = 1;
 inline constexpr int kNewEntry = 4;
 
 // A list image `size` logical pixels square; null for an index without an image.
-QPixmap listImage(int index, int size, qreal devicePixelRatio);
+QPixmap listImage(int index, int size, qreal devicePixelRatio, const QPalette& palette);
+
+// A list image as an icon, for combo boxes and buttons; empty for an index without one.
+QIcon listIcon(int index);
 
 // The button images: 172 add, 173 new entry, 176 change; an empty icon otherwise.
 QIcon buttonIcon(int bitmapId);

@@ -87,7 +87,7 @@ public:
             const QRect target(opt.rect.left() + kMargin,
                                opt.rect.top() + (opt.rect.height() - size) / 2, size, size);
             const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-            painter->drawPixmap(target, editorImages::listImage(image, size, ratio));
+            painter->drawPixmap(target, editorImages::listImage(image, size, ratio, opt.palette));
             textArea.setLeft(target.right() + 1 + kMargin);
         }
 

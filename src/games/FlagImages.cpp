@@ -1,80 +1,49 @@
 #include "games/FlagImages.h"
 
-#include <array>
-
-#include <QCoreApplication>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPixmap>
+
+#include "support/IconSource.h"
 
 namespace lexicor {
 namespace {
 
-QPixmap draw(int decision, qreal scale) {
-    QPixmap pixmap(QSize(16, 16) * scale);
-    pixmap.setDevicePixelRatio(scale);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-
+// The word list's flag mark, with the change to come in a badge: a green plus for
+// flagging, a dark minus for unflagging. Drawn on a 16 x 16 grid.
+void draw(QPainter& p, const QRectF& target, const QPalette& palette, QIcon::Mode mode,
+          int decision) {
     const bool flagged = decision == 1 || decision == 2;
-    // The pole.
-    p.setPen(QPen(QColor(0x55, 0x4a, 0x3c), 1.2));
-    p.drawLine(QPointF(3.5, 1.5), QPointF(3.5, 15));
-    // The cloth: filled red when flagged, a pale outline when not.
-    QPainterPath cloth;
-    cloth.moveTo(4, 2);
-    cloth.cubicTo(7, 0.8, 9, 3.6, 13, 2.2);
-    cloth.lineTo(13, 8.4);
-    cloth.cubicTo(9, 9.8, 7, 7, 4, 8.2);
-    cloth.closeSubpath();
-    if (flagged) {
-        p.setPen(QPen(QColor(0x9c, 0x12, 0x12), 0.8));
-        p.setBrush(QColor(0xd8, 0x24, 0x24));
-    } else {
-        p.setPen(QPen(QColor(0x9a, 0x9a, 0x9a), 0.8));
-        p.setBrush(QColor(0xf2, 0xf2, 0xf2));
-    }
-    p.drawPath(cloth);
-
-    // The change to come: a green plus for flagging, a dark minus for unflagging.
-    if (decision == 2 || decision == 3) {
-        const QColor mark = decision == 3 ? QColor(0x1e, 0x8c, 0x2e) : QColor(0x30, 0x30, 0x30);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(11.5, 12), 4.2, 4.2);
-        p.setBrush(mark);
-        p.drawEllipse(QPointF(11.5, 12), 3.6, 3.6);
-        p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(QPointF(9.6, 12), QPointF(13.4, 12));
-        if (decision == 3) {
-            p.drawLine(QPointF(11.5, 10.1), QPointF(11.5, 13.9));
-        }
-    }
-    return pixmap;
+    icons::drawOwn(p, flagged ? QStringLiteral("flagged") : QStringLiteral("unflagged"), target,
+                   palette, mode);
+    if (decision != 2 && decision != 3)
+        return;
+    p.save();
+    p.translate(target.topLeft());
+    p.scale(target.width() / 16, target.height() / 16);
+    const QColor mark = icons::shown(
+        decision == 3 ? QColor(0x2e, 0x8b, 0x3e) : QColor(0x37, 0x47, 0x4f), palette, mode);
+    const QColor paper = icons::shown(Qt::white, palette, mode);
+    p.setPen(Qt::NoPen);
+    p.setBrush(paper);
+    p.drawEllipse(QPointF(11.5, 12), 4.2, 4.2);
+    p.setBrush(mark);
+    p.drawEllipse(QPointF(11.5, 12), 3.6, 3.6);
+    p.setPen(QPen(paper, 1.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(9.6, 12), QPointF(13.4, 12));
+    if (decision == 3)
+        p.drawLine(QPointF(11.5, 10.1), QPointF(11.5, 13.9));
+    p.restore();
 }
 
 } // namespace
 
 QIcon flagImage(int decision) {
-    // Drawn once; freed with the application, since pixmaps must not outlive it.
-    static std::array<QIcon, 4>* icons = nullptr;
-    if (decision < 0 || decision > 3) {
+    if (decision < 0 || decision > 3)
         return {};
-    }
-    if (!icons) {
-        icons = new std::array<QIcon, 4>;
-        qAddPostRoutine([] {
-            delete icons;
-            icons = nullptr;
-        });
-    }
-    QIcon& icon = (*icons)[static_cast<std::size_t>(decision)];
-    if (icon.isNull()) {
-        icon.addPixmap(draw(decision, 1));
-        icon.addPixmap(draw(decision, 2));
-    }
-    return icon;
+    return icons::painted(
+        [decision](QPainter& p, const QRectF& target, const QPalette& palette, QIcon::Mode mode) {
+            draw(p, target, palette, mode, decision);
+        },
+        QStringLiteral("flag-decision-%1").arg(decision));
 }
 
 } // namespace lexicor

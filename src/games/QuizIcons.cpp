@@ -1,59 +1,37 @@
 #include "games/QuizIcons.h"
 
+#include <algorithm>
 #include <functional>
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
+
+#include "support/IconSource.h"
 
 namespace lexicor {
 namespace {
 
-// Paints a picture given as a function of a unit square, at whatever size and
-// pixel density the button asks for, so it is never a scaled bitmap.
-class PaintedIconEngine : public QIconEngine {
-public:
-    using Painter = std::function<void(QPainter&, const QColor&)>;
+// The pictures are drawn on a unit square in one colour of the family, shown in
+// the palette's way for the mode.
+using UnitPainter = std::function<void(QPainter&, const QColor&)>;
 
-    explicit PaintedIconEngine(Painter painter) : m_painter(std::move(painter)) {}
+const QColor kGreen(0x2e, 0x8b, 0x3e);
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const int side = std::min(rect.width(), rect.height());
-        painter->translate(rect.x() + (rect.width() - side) / 2.0,
-                           rect.y() + (rect.height() - side) / 2.0);
-        painter->scale(side, side);
-        const QColor colour =
-            mode == QIcon::Disabled ? QColor(0x9a, 0x9a, 0x9a) : QColor(0x2e, 0x7d, 0x32);
-        m_painter(*painter, colour);
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap result(size);
-        result.fill(Qt::transparent);
-        QPainter painter(&result);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return result;
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        QPixmap result(size * scale);
-        result.setDevicePixelRatio(scale);
-        result.fill(Qt::transparent);
-        QPainter painter(&result);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return result;
-    }
-
-    QIconEngine* clone() const override { return new PaintedIconEngine(m_painter); }
-
-private:
-    Painter m_painter;
-};
+QIcon unitIcon(const QString& name, const QColor& colour, UnitPainter painter) {
+    return icons::painted(
+        [colour, painter = std::move(painter)](QPainter& p, const QRectF& target,
+                                               const QPalette& palette, QIcon::Mode mode) {
+            const qreal side = std::min(target.width(), target.height());
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(target.x() + (target.width() - side) / 2,
+                        target.y() + (target.height() - side) / 2);
+            p.scale(side, side);
+            painter(p, icons::shown(colour, palette, mode));
+            p.restore();
+        },
+        name);
+}
 
 void arrowHead(QPainterPath& path, QPointF tip, double size) {
     path.moveTo(tip);
@@ -65,7 +43,7 @@ void arrowHead(QPainterPath& path, QPointF tip, double size) {
 } // namespace
 
 QIcon answerIcon() {
-    return QIcon(new PaintedIconEngine([](QPainter& p, const QColor& colour) {
+    return unitIcon(QStringLiteral("answer"), kGreen, [](QPainter& p, const QColor& colour) {
         // A return arrow: down from the top right, then left into the line.
         QPen pen(colour, 0.13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(pen);
@@ -82,11 +60,11 @@ QIcon answerIcon() {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawPath(head);
-    }));
+    });
 }
 
 QIcon continueIcon() {
-    return QIcon(new PaintedIconEngine([](QPainter& p, const QColor& colour) {
+    return unitIcon(QStringLiteral("continue"), kGreen, [](QPainter& p, const QColor& colour) {
         QPen pen(colour, 0.14, Qt::SolidLine, Qt::RoundCap);
         p.setPen(pen);
         p.drawLine(QPointF(0.14, 0.5), QPointF(0.6, 0.5));
@@ -95,45 +73,46 @@ QIcon continueIcon() {
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         p.drawPath(head);
-    }));
+    });
 }
 
 QIcon playerIcon(int state) {
-    return QIcon(new PaintedIconEngine([state](QPainter& p, const QColor& enabled) {
-        const bool off = enabled != QColor(0x2e, 0x7d, 0x32);
-        const auto colour = [off](QColor c) { return off ? QColor(0x9a, 0x9a, 0x9a) : c; };
-        switch (state) {
-        case 1: { // an arrow: this player's turn
-            QPainterPath head;
-            arrowHead(head, QPointF(0.88, 0.5), 0.62);
-            p.setPen(Qt::NoPen);
-            p.setBrush(colour(QColor(0xf5, 0x9e, 0x0b)));
-            p.drawPath(head);
-            break;
-        }
-        case 2: { // a cross: wrong
-            p.setPen(QPen(colour(QColor(0xc6, 0x28, 0x28)), 0.18, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(0.22, 0.22), QPointF(0.78, 0.78));
-            p.drawLine(QPointF(0.78, 0.22), QPointF(0.22, 0.78));
-            break;
-        }
-        case 3: { // a tick: right
-            p.setPen(QPen(colour(QColor(0x2e, 0x7d, 0x32)), 0.18, Qt::SolidLine, Qt::RoundCap,
-                          Qt::RoundJoin));
-            QPainterPath tick;
-            tick.moveTo(0.16, 0.52);
-            tick.lineTo(0.42, 0.78);
-            tick.lineTo(0.86, 0.24);
-            p.drawPath(tick);
-            break;
-        }
-        default: // a ring: not played yet
-            p.setPen(QPen(colour(QColor(0x75, 0x75, 0x75)), 0.12));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QPointF(0.5, 0.5), 0.3, 0.3);
-            break;
-        }
-    }));
+    // Each mark has its colour: the turn amber, wrong red, right green, not yet grey.
+    const QColor colours[] = {QColor(0x75, 0x75, 0x75), QColor(0xf2, 0xb7, 0x05),
+                              QColor(0xc6, 0x28, 0x28), kGreen};
+    const QColor colour = colours[std::clamp(state, 0, 3)];
+    return unitIcon(
+        QStringLiteral("player-%1").arg(state), colour, [state](QPainter& p, const QColor& colour) {
+            switch (state) {
+            case 1: { // an arrow: this player's turn
+                QPainterPath head;
+                arrowHead(head, QPointF(0.88, 0.5), 0.62);
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour);
+                p.drawPath(head);
+                break;
+            }
+            case 2: // a cross: wrong
+                p.setPen(QPen(colour, 0.18, Qt::SolidLine, Qt::RoundCap));
+                p.drawLine(QPointF(0.22, 0.22), QPointF(0.78, 0.78));
+                p.drawLine(QPointF(0.78, 0.22), QPointF(0.22, 0.78));
+                break;
+            case 3: { // a tick: right
+                p.setPen(QPen(colour, 0.18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                QPainterPath tick;
+                tick.moveTo(0.16, 0.52);
+                tick.lineTo(0.42, 0.78);
+                tick.lineTo(0.86, 0.24);
+                p.drawPath(tick);
+                break;
+            }
+            default: // a ring: not played yet
+                p.setPen(QPen(colour, 0.12));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(QPointF(0.5, 0.5), 0.3, 0.3);
+                break;
+            }
+        });
 }
 
 } // namespace lexicor

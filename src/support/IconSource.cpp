@@ -1,0 +1,196 @@
+#include "support/IconSource.h"
+
+#include <memory>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+
+// The pictures are compiled into this library; a static library must register them.
+static void initialiseIconResources() {
+    Q_INIT_RESOURCE(icons);
+}
+
+namespace lexicor::icons {
+namespace {
+
+QColor mixed(const QColor& from, const QColor& to, float share) {
+    const auto step = [share](float a, float b) { return a + (b - a) * share; };
+    return QColor::fromRgbF(step(from.redF(), to.redF()), step(from.greenF(), to.greenF()),
+                            step(from.blueF(), to.blueF()), from.alphaF());
+}
+
+// The colours `shown` reads; a palette that agrees in them draws the same pictures.
+QString paletteKey(const QPalette& palette) {
+    QString key;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Text, QPalette::Base})
+        key += QString::number(palette.color(role).rgba(), 16) + QLatin1Char('.');
+    key += QString::number(palette.color(QPalette::Disabled, QPalette::Window).rgba(), 16);
+    return key;
+}
+
+// The mode decides the colours only by being disabled or not.
+QIcon::Mode colourMode(QIcon::Mode mode) {
+    return mode == QIcon::Disabled ? QIcon::Disabled : QIcon::Normal;
+}
+
+// The SVG text of one of our pictures with its colours replaced by `shown`.
+QByteArray recoloured(const QString& name, const QPalette& palette, QIcon::Mode mode) {
+    QFile file(QStringLiteral(":/lexicor/icons/%1.svg").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString source = QString::fromUtf8(file.readAll());
+    static const QRegularExpression colour(QStringLiteral("#[0-9a-fA-F]{6}\\b"));
+    QString result;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch& match : colour.globalMatch(source)) {
+        result += QStringView(source).mid(copied, match.capturedStart() - copied);
+        result += shown(QColor(match.captured()), palette, mode).name(QColor::HexRgb);
+        copied = match.capturedEnd();
+    }
+    result += QStringView(source).mid(copied);
+    return result.toUtf8();
+}
+
+QSvgRenderer& renderer(const QString& name, const QPalette& palette, QIcon::Mode mode) {
+    // Few palettes and two modes: every picture is parsed a handful of times at most.
+    using Renderers = QHash<QString, std::shared_ptr<QSvgRenderer>>;
+    static Renderers* renderers = [] {
+        initialiseIconResources();
+        qAddPostRoutine([] { renderers->clear(); });
+        return new Renderers;
+    }();
+    const QString key =
+        QStringLiteral("%1/%2/%3").arg(name).arg(int(mode)).arg(paletteKey(palette));
+    auto it = renderers->find(key);
+    if (it == renderers->end())
+        it =
+            renderers->insert(key, std::make_shared<QSvgRenderer>(recoloured(name, palette, mode)));
+    return **it;
+}
+
+class PaintedEngine final : public QIconEngine {
+public:
+    PaintedEngine(Painter painter, QString name)
+        : m_painter(std::move(painter)), m_name(std::move(name)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        m_painter(*painter, rect, QGuiApplication::palette(), colourMode(mode));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        const QPalette palette = QGuiApplication::palette();
+        mode = colourMode(mode);
+        const QString key = QStringLiteral("lexicor-icon/%1/%2x%3@%4/%5/%6")
+                                .arg(m_name)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(scale)
+                                .arg(int(mode))
+                                .arg(paletteKey(palette));
+        QPixmap result;
+        if (QPixmapCache::find(key, &result))
+            return result;
+        result = QPixmap(size * scale);
+        result.setDevicePixelRatio(scale);
+        result.fill(Qt::transparent);
+        QPainter painter(&result);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_painter(painter, QRectF(QPointF(0, 0), QSizeF(size)), palette, mode);
+        painter.end();
+        QPixmapCache::insert(key, result);
+        return result;
+    }
+
+    QIconEngine* clone() const override { return new PaintedEngine(m_painter, m_name); }
+
+private:
+    Painter m_painter;
+    QString m_name;
+};
+
+} // namespace
+
+bool isDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+QColor shown(const QColor& drawn, const QPalette& palette, QIcon::Mode mode) {
+    const float ink = palette.color(QPalette::Text).lightnessF();
+    const float paper = palette.color(QPalette::Base).lightnessF();
+    float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+    drawn.getHslF(&hue, &saturation, &lightness, &alpha);
+    QColor result = drawn;
+    if (saturation < 0.25f || lightness > 0.75f) {
+        // Outlines and paper: dark ink stays the text colour, white the base colour.
+        result = QColor::fromHslF(hue, saturation, ink + (paper - ink) * lightness, alpha);
+    } else if (isDark(palette)) {
+        result = QColor::fromHslF(hue, saturation, lightness + (1 - lightness) * 0.2f, alpha);
+    }
+    if (mode == QIcon::Disabled) {
+        const float grey = result.lightnessF();
+        result = mixed(QColor::fromRgbF(grey, grey, grey, alpha),
+                       palette.color(QPalette::Disabled, QPalette::Window), 0.55f);
+    }
+    return result;
+}
+
+QIcon painted(Painter painter, const QString& cacheName) {
+    return QIcon(new PaintedEngine(std::move(painter), cacheName));
+}
+
+void drawOwn(QPainter& painter, const QString& name, const QRectF& target, const QPalette& palette,
+             QIcon::Mode mode) {
+    const qreal side = std::min(target.width(), target.height());
+    const QRectF square(target.x() + (target.width() - side) / 2,
+                        target.y() + (target.height() - side) / 2, side, side);
+    renderer(name, palette, colourMode(mode)).render(&painter, square);
+}
+
+QIcon own(const QString& name) {
+    return painted([name](QPainter& painter, const QRectF& target, const QPalette& palette,
+                          QIcon::Mode mode) { drawOwn(painter, name, target, palette, mode); },
+                   name);
+}
+
+QIcon standard(const QString& themeName, const QString& ownName) {
+    return QIcon::fromTheme(themeName, own(ownName));
+}
+
+QPixmap ownPixmap(const QString& name, int size, qreal devicePixelRatio, const QPalette& palette,
+                  QIcon::Mode mode) {
+    const QString key = QStringLiteral("lexicor-own/%1/%2@%3/%4/%5")
+                            .arg(name)
+                            .arg(size)
+                            .arg(devicePixelRatio)
+                            .arg(int(colourMode(mode)))
+                            .arg(paletteKey(palette));
+    QPixmap result;
+    if (QPixmapCache::find(key, &result))
+        return result;
+    const int pixels = std::max(1, qRound(size * devicePixelRatio));
+    result = QPixmap(pixels, pixels);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawOwn(painter, name, QRectF(0, 0, pixels, pixels), palette, mode);
+    painter.end();
+    result.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, result);
+    return result;
+}
+
+} // namespace lexicor::icons
