@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -8,6 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "app/GlossaryDocument.h"
+#include "resources/LanguageModule.h"
 #include "settings/ProfileData.h"
 
 namespace lexicor::test {
@@ -164,6 +166,32 @@ TEST_F(StartupTest, CancellingTheSaveQuestionKeepsTheProgramRunning) {
     env.prompter.answer(MessageAnswer::No);
     EXPECT_TRUE(frame.close());
     m_app->shutDown();
+    EXPECT_TRUE(env.prompter.problems().isEmpty());
+}
+
+// The module the build keeps beside the program, chosen in an earlier run, speaks in
+// the menus, titles and messages; the next run without it is Swedish again.
+TEST_F(StartupTest, TheShippedEnglishModuleSpeaksFromTheStart) {
+    const QString module = QStringLiteral(LEXICOR_APP_DIR "/lexmod/english.lexmod");
+    ASSERT_TRUE(QFileInfo::exists(module));
+    test::storeSettingsOfAnEarlierRun(*env.store, [&module](AppSettings& s) {
+        s.misc.languageFile = u16(module);
+        s.misc.plugInUse = true;
+    });
+    MainWindow& frame = start();
+    EXPECT_EQ(q(loadedModulePath()), module);
+    QStringList menus;
+    for (QAction* action : frame.menuBar()->actions())
+        menus << action->text();
+    EXPECT_EQ(menus.join(u' '), QStringLiteral("&File &Edit &View &Sort &Quiz &Tools &Help"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled – Lexicor"));
+    frame.document().history().addEntry(u"hus", u"house", u"");
+    env.prompter.answer(MessageAnswer::No);
+    quit();
+    ASSERT_EQ(env.prompter.messages().size(), 1u);
+    EXPECT_EQ(env.prompter.messages()[0].text,
+              QStringLiteral("Do you want to save the changes to Untitled?"));
+    EXPECT_TRUE(loadedModulePath().empty()) << "released at shut-down";
     EXPECT_TRUE(env.prompter.problems().isEmpty());
 }
 
