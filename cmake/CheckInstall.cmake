@@ -47,3 +47,5 @@ if(NOT output STREQUAL "lexicor-tool ${VERSION}\n")
     message(FATAL_ERROR "installed lexicor-tool says '${output}'")
 endif()
 run(${PREFIX}/bin/lexicor-tool info ${PREFIX}/probe.gls)
+# The shipped language module is one the installed program accepts.
+run(${PREFIX}/bin/lexicor-tool module-check ${PREFIX}/share/lexicor/lexmod/english.lexmod)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "resources/LayeredResources.h"
 #include "resources/ResourceText.h"
 #include "text/Utf.h"
 
@@ -13,48 +14,22 @@ namespace lexicor {
 
 namespace {
 
-// A loaded module: its own texts first, the built-in ones for anything it lacks, so
-// an incomplete translation shows Swedish rather than empty messages. Graphics
-// always come from the built-in resources.
-class ModuleResources : public Resources {
+// A loaded module over the built-in resources, and the path it was loaded from.
+class ModuleResources : public LayeredResources {
 public:
     ModuleResources(ResourceTable table, std::u16string path)
-        : m_table(std::move(table)), m_path(std::move(path)) {}
-
-    const std::u16string* findString(int id) const override {
-        auto text = m_table.findString(id);
-        return text ? text : builtinResources().findString(id);
-    }
-    const std::u16string* findDialogTitle(int dialogId) const override {
-        auto text = m_table.findDialogTitle(dialogId);
-        return text ? text : builtinResources().findDialogTitle(dialogId);
-    }
-    const std::u16string* findDialogText(int dialogId, int controlId) const override {
-        auto text = m_table.findDialogText(dialogId, controlId);
-        return text ? text : builtinResources().findDialogText(dialogId, controlId);
-    }
-    const std::u16string* findMenuText(int menuId, int commandId) const override {
-        auto text = m_table.findMenuText(menuId, commandId);
-        return text ? text : builtinResources().findMenuText(menuId, commandId);
-    }
-    const std::u16string* findMenuPopupText(int menuId, int popupIndex) const override {
-        auto text = m_table.findMenuPopupText(menuId, popupIndex);
-        return text ? text : builtinResources().findMenuPopupText(menuId, popupIndex);
-    }
-    std::shared_ptr<const Image> findImage(int id) const override {
-        return builtinResources().findImage(id);
-    }
+        : LayeredResources(std::move(table), builtinResources()), m_path(std::move(path)) {}
 
     const std::u16string& path() const { return m_path; }
 
 private:
-    ResourceTable m_table;
     std::u16string m_path;
 };
 
 std::unique_ptr<ModuleResources> g_loaded;
 
-// Reads the whole file, refusing anything larger than a resource text may be.
+} // namespace
+
 std::optional<std::string> readModuleFile(const std::u16string& path) {
     // Only regular files: a pipe or device under a module's name must not block start-up.
     std::error_code ec;
@@ -78,6 +53,8 @@ std::optional<std::string> readModuleFile(const std::u16string& path) {
     }
     return data;
 }
+
+namespace {
 
 void fillEntry(const Resources& source, LanguageModule& entry, const std::u16string& path) {
     entry.dialogTitle = source.string(63506);

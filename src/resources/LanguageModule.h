@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ enum ModuleCheck : int {
     moduleCannotBeLoaded = 2, // missing, unreadable, too large or malformed
     moduleWrongVersion = 3,   // string 1 differs from the built-in version tag
 };
+
+// The bytes of the module file at path, or nothing when it is not a regular file,
+// cannot be read or is larger than a resource text may be.
+std::optional<std::string> readModuleFile(const std::u16string& path);
 
 // Reads the module file at path (read as data; nothing in it is run) and tells
 // whether it can be used. With an entry, fills it: languageName, path and valid for

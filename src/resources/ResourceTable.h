@@ -25,12 +25,18 @@ public:
     bool addMenuPopupText(int menuId, int popupIndex, std::u16string text);
     bool addImage(int id, Image image);
 
+    // (dialog, control), (menu, command) or (menu, popup index).
+    using Key = std::pair<int, int>;
+
     std::size_t stringCount() const { return m_strings.size(); }
     const std::map<int, std::u16string>& strings() const { return m_strings; }
+    const std::map<int, std::u16string>& dialogTitles() const { return m_dialogTitles; }
+    const std::map<Key, std::u16string>& dialogTexts() const { return m_dialogTexts; }
+    const std::map<Key, std::u16string>& menuTexts() const { return m_menuTexts; }
+    const std::map<Key, std::u16string>& menuPopups() const { return m_menuPopups; }
     const std::map<int, std::shared_ptr<const Image>>& images() const { return m_images; }
 
 private:
-    using Key = std::pair<int, int>;
     std::map<int, std::u16string> m_strings;
     std::map<int, std::u16string> m_dialogTitles;
     std::map<Key, std::u16string> m_dialogTexts;
@@ -38,5 +44,8 @@ private:
     std::map<Key, std::u16string> m_menuPopups;
     std::map<int, std::shared_ptr<const Image>> m_images;
 };
+
+// The built-in resources as a table, for code that walks every item.
+const ResourceTable& builtinResourceTable();
 
 } // namespace lexicor

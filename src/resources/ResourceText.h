@@ -27,4 +27,7 @@ inline constexpr int kModuleSymbolSize = 16;
 std::optional<ResourceTable> parseResourceText(std::string_view text, ResourceTextKind kind,
                                                ResourceTextError* error = nullptr);
 
+// The text of the built-in resources (resources/svenska.lexres) as compiled in.
+std::string_view builtinResourceText();
+
 } // namespace lexicor

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "resources/LanguageModule.h"
+#include "resources/ResourceTable.h"
 #include "resources/ResourceText.h"
 
 namespace lexicor {
@@ -17,12 +18,16 @@ std::u16string orEmpty(const std::u16string* text) {
     return text ? *text : std::u16string();
 }
 
-const ResourceTable& builtinTable() {
+} // namespace
+
+std::string_view builtinResourceText() {
+    return std::string_view(kBuiltinResourceText, kBuiltinResourceTextSize);
+}
+
+const ResourceTable& builtinResourceTable() {
     static const ResourceTable table = [] {
         ResourceTextError error;
-        auto parsed =
-            parseResourceText(std::string_view(kBuiltinResourceText, kBuiltinResourceTextSize),
-                              ResourceTextKind::builtin, &error);
+        auto parsed = parseResourceText(builtinResourceText(), ResourceTextKind::builtin, &error);
         if (!parsed) {
             // Only a broken build gets here; the tests read the same text.
             std::fprintf(stderr, "lexicor: built-in resources, line %d: %s\n", error.line,
@@ -33,6 +38,8 @@ const ResourceTable& builtinTable() {
     }();
     return table;
 }
+
+namespace {
 
 std::atomic<bool> g_moduleSourceWanted{true};
 
@@ -59,7 +66,7 @@ std::u16string Resources::menuPopupText(int menuId, int popupIndex) const {
 }
 
 const Resources& builtinResources() {
-    return builtinTable();
+    return builtinResourceTable();
 }
 
 const Resources& currentResources() {
@@ -68,7 +75,7 @@ const Resources& currentResources() {
             return *module;
         }
     }
-    return builtinTable();
+    return builtinResourceTable();
 }
 
 std::u16string loadString(int id) {

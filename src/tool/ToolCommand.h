@@ -53,6 +53,7 @@ struct ToolCommand {
     std::span<const KnownOption> options;
     int positionalCount; // -n: at least n
     int (*run)(const ToolArgs& args, ToolIo& io);
+    int optionalPositionals = 0; // up to this many more after positionalCount
 };
 
 std::span<const ToolCommand> toolCommands();

@@ -14,12 +14,15 @@ extern const ToolCommand kQuizCommand;
 extern const ToolCommand kSettingsCommand;
 extern const ToolCommand kTableCommand;
 extern const ToolCommand kImportCommand;
+extern const ToolCommand kModuleTemplateCommand;
+extern const ToolCommand kModuleCheckCommand;
 
 std::span<const ToolCommand> toolCommands() {
     static const ToolCommand kCommands[] = {
-        kInfoCommand,     kDumpCommand,       kConvertCommand,         kSortCommand,
-        kShuffleCommand,  kDuplicatesCommand, kMergeDuplicatesCommand, kQuizCommand,
-        kSettingsCommand, kTableCommand,      kImportCommand,
+        kInfoCommand,        kDumpCommand,       kConvertCommand,         kSortCommand,
+        kShuffleCommand,     kDuplicatesCommand, kMergeDuplicatesCommand, kQuizCommand,
+        kSettingsCommand,    kTableCommand,      kImportCommand,          kModuleTemplateCommand,
+        kModuleCheckCommand,
     };
     return kCommands;
 }

@@ -108,8 +108,12 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     const int given = static_cast<int>(args.positional().size());
-    if (command->positionalCount >= 0 ? given != command->positionalCount
-                                      : given < -command->positionalCount) {
+    const bool countFits =
+        command->positionalCount >= 0
+            ? given >= command->positionalCount &&
+                  given <= command->positionalCount + command->optionalPositionals
+            : given >= -command->positionalCount;
+    if (!countFits) {
         std::cerr << "lexicor-tool " << command->name << ": wrong number of arguments\nUsage: "
                   << "lexicor-tool " << command->synopsis << '\n';
         return kExitUsage;

@@ -238,4 +238,35 @@ TEST_F(ToolTest, ImportMergesFilesWithAFilterAndCountsThem) {
     EXPECT_EQ(run({"import", path("no/such/t.gls"), kData + "v1.gls"}).status, 1);
 }
 
+// The translator's round: a template that the check accepts, a translation that the
+// program would refuse, and the files that cannot be checked at all.
+TEST_F(ToolTest, ModuleTemplateAndModuleCheck) {
+    const ToolRun made = run({"module-template", path("new.lexmod")});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(run({"module-template"}).out, readBytes(path("new.lexmod")));
+    const ToolRun again = run({"module-template", path("new.lexmod")});
+    EXPECT_EQ(again.status, 1) << "a translation in progress is never overwritten";
+    EXPECT_NE(again.err.find("exists already"), std::string::npos) << again.err;
+
+    const ToolRun good = run({"module-check", path("new.lexmod")});
+    EXPECT_EQ(good.status, 0);
+    EXPECT_EQ(good.out, path("new.lexmod") + ": 0 findings; Lexicor can use this module\n");
+
+    std::string text = readBytes(path("new.lexmod"));
+    text.replace(text.find("lexicor2.31"), 11, "lexicor2.30");
+    text.replace(text.find("%s glosor klistrades in."), 24, "glosor klistrades in.");
+    writeBytes(path("old.lexmod"), text);
+    const ToolRun old = run({"module-check", path("old.lexmod")});
+    EXPECT_EQ(old.status, 1);
+    EXPECT_EQ(old.out, "wrong-version string 1: the version tag is \"lexicor2.30\", the "
+                       "program's is \"lexicor2.31\"\n"
+                       "placeholders string 61103: has none where the built-in text has %s: "
+                       "\"glosor klistrades in.\"\n" +
+                           path("old.lexmod") + ": 2 findings; Lexicor refuses this module\n");
+
+    EXPECT_EQ(run({"module-check", path("missing.lexmod")}).status, 1);
+    EXPECT_EQ(run({"module-check", m_dir.path().string()}).status, 1) << "a folder";
+    EXPECT_EQ(run({"module-template", path("a"), path("b")}).status, 2);
+}
+
 } // namespace lexicor::test
