@@ -1,5 +1,8 @@
 #include "files/GlossaryFile.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "files/GlossaryReaders.h"
 #include "model/WordList.h"
 
@@ -66,6 +69,29 @@ LoadResult loadGlossary(WordList& list, const std::filesystem::path& path,
     if (info) {
         *info = std::move(found);
     }
+    return result;
+}
+
+LoadResult loadGlossaryHeader(WordList& list, const std::filesystem::path& path, int& entryCount,
+                              const std::atomic<bool>* keepRunning) {
+    list.clear();
+    entryCount = 0;
+    TextStream in;
+    if (path.empty() || !in.openForReading(path)) {
+        return LoadResult::Failed;
+    }
+    std::u16string first;
+    in.readLine(first);
+    EntryLayout layout = EntryLayout::Version23;
+    const bool native = nativeLayout(first, layout);
+    if (native || first.substr(0, 7) == u"Lexicor") {
+        entryCount = static_cast<int>(std::clamp<long>(readNativeHeader(in, list), 0, INT_MAX));
+        list.setSaved(true);
+        return native ? LoadResult::Native : LoadResult::UnknownVersion;
+    }
+    in.close();
+    const LoadResult result = loadGlossary(list, path, keepRunning);
+    entryCount = list.count();
     return result;
 }
 

@@ -47,6 +47,11 @@ struct GlossaryFileInfo {
 LoadResult loadGlossary(WordList& list, const std::filesystem::path& path,
                         const std::atomic<bool>* keepRunning = nullptr,
                         GlossaryFileInfo* info = nullptr);
+// Only the header of a native file (author, comments, language names), with the
+// entry count its count line states; any other file is loaded whole and entryCount
+// is what it holds. For searches that need no more than the header.
+LoadResult loadGlossaryHeader(WordList& list, const std::filesystem::path& path, int& entryCount,
+                              const std::atomic<bool>* keepRunning = nullptr);
 bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceVersion20,
                   bool forceUnicode, GlossaryFileInfo* info = nullptr);
 

@@ -41,6 +41,9 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, ReadEntry& entry);
 // not kept, so what a save writes always reads back the same.
 void appendReadEntry(WordList& list, const ReadEntry& entry);
 
+// After the version line: the four header texts into list, and the entry count that
+// the count line states (not checked against the entries).
+long readNativeHeader(TextStream& in, WordList& list);
 // After the version line. Returns nothing: the caller derives the result.
 void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
                         const std::atomic<bool>* keepRunning);

@@ -32,8 +32,7 @@ long parseCount(const std::string& s) {
 
 } // namespace
 
-void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
-                        const std::atomic<bool>* keepRunning) {
+long readNativeHeader(TextStream& in, WordList& list) {
     std::u16string header[4];
     for (std::u16string& line : header) {
         in.readLine(line);
@@ -45,7 +44,12 @@ void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
 
     std::string countLine;
     in.readNarrowLine(countLine);
-    const long count = parseCount(countLine);
+    return parseCount(countLine);
+}
+
+void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
+                        const std::atomic<bool>* keepRunning) {
+    const long count = readNativeHeader(in, list);
     if (count > 0) {
         list.reserve(static_cast<int>(std::min(count, kMaxReserve)));
     }

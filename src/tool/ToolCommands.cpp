@@ -16,13 +16,14 @@ extern const ToolCommand kTableCommand;
 extern const ToolCommand kImportCommand;
 extern const ToolCommand kModuleTemplateCommand;
 extern const ToolCommand kModuleCheckCommand;
+extern const ToolCommand kSearchCommand;
 
 std::span<const ToolCommand> toolCommands() {
     static const ToolCommand kCommands[] = {
-        kInfoCommand,        kDumpCommand,       kConvertCommand,         kSortCommand,
-        kShuffleCommand,     kDuplicatesCommand, kMergeDuplicatesCommand, kQuizCommand,
-        kSettingsCommand,    kTableCommand,      kImportCommand,          kModuleTemplateCommand,
-        kModuleCheckCommand,
+        kInfoCommand,           kDumpCommand,        kConvertCommand,         kSortCommand,
+        kShuffleCommand,        kDuplicatesCommand,  kMergeDuplicatesCommand, kQuizCommand,
+        kSettingsCommand,       kTableCommand,       kImportCommand,          kSearchCommand,
+        kModuleTemplateCommand, kModuleCheckCommand,
     };
     return kCommands;
 }

@@ -269,4 +269,21 @@ TEST_F(ToolTest, ModuleTemplateAndModuleCheck) {
     EXPECT_EQ(run({"module-template", path("a"), path("b")}).status, 2);
 }
 
+TEST_F(ToolTest, SearchPrintsOneLinePerGlossaryFound) {
+    std::filesystem::create_directories(m_dir / "lists/old");
+    ASSERT_EQ(run({"convert", kData + "v23-ansi.gls", path("lists/djur.gls")}).status, 0);
+    ASSERT_EQ(run({"convert", kData + "v1.gls", path("lists/old/v1.gls")}).status, 0);
+    const ToolRun r = run({"search", path("lists"), "--author", "anna", "--min", "3"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, path("lists/djur.gls") + "\t3\tSvenska\tEngelska\tAnna Ek\n");
+    const ToolRun all = run({"search", path("lists"), "--changed-from", "2000-01-01"});
+    EXPECT_EQ(all.out.find(path("lists/djur.gls")), 0u) << "the folder's own file first";
+    EXPECT_NE(all.out.find(path("lists/old/v1.gls")), std::string::npos) << all.out;
+    EXPECT_EQ(run({"search", path("lists"), "--no-subfolders", "--name", "v1*"}).out, "");
+
+    EXPECT_EQ(run({"search", path("lists"), "--changed-to", "2000-13-01"}).status, 2);
+    EXPECT_EQ(run({"search", path("lists"), "--min", "x"}).status, 2);
+    EXPECT_EQ(run({"search", path("none")}).status, 1);
+}
+
 } // namespace lexicor::test
