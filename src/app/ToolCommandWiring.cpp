@@ -6,6 +6,7 @@
 #include "editor/FindWindow.h"
 #include "editor/WordListView.h"
 #include "model/WordListHistory.h"
+#include "tools/FileSearchDialog.h"
 #include "tools/ImportDialog.h"
 #include "tools/TableGuide.h"
 
@@ -34,6 +35,21 @@ void wireToolCommands(CommandTable& commands, WordListView& view, WordListHistor
                 view.selectEntryRange(first, first + added - 1);
             }
         });
+
+    commands.setHandler(kSearchGlossaryFile, &view,
+                        [&view, &settings, &find = host.find, open = host.openDocument] {
+                            find.closeFind();
+                            QString path;
+                            {
+                                FileSearchDialog search(settings, {}, &view);
+                                if (search.exec() == QDialog::Accepted) {
+                                    path = search.resultPath();
+                                }
+                            }
+                            if (!path.isEmpty()) {
+                                open(path);
+                            }
+                        });
 
     commands.setHandler(
         kCreateTable, &view,

@@ -24,13 +24,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "editor/TextFormat.h"
 #include "games/WindowTexts.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
 #include "platform/Sound.h"
-#include "quiz/QuizText.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "tools/FileSearchDialog.h"
+#include "tools/ToolTexts.h"
 
 namespace lexicor {
 namespace {
@@ -41,6 +43,7 @@ enum : int {
     kCancelButton = 2,
     kChooseButton = 1070,
     kRemoveButton = 1071,
+    kSearchButton = 1072,
     kUseFilter = 1194,
     kFilterGroup = 1053,
     kUseMini = 1029,
@@ -93,26 +96,6 @@ QIcon stateIcon(FileState state) {
 
 QString text(int control) {
     return dialogControlText(kDialog, control);
-}
-
-QString fill(const QString& pattern, const QStringList& args) {
-    std::vector<std::u16string> parts;
-    for (const QString& a : args) {
-        parts.push_back(toU16(a));
-    }
-    switch (parts.size()) {
-    case 1:
-        return toQString(fillTemplate(toU16(pattern), {parts[0]}));
-    case 3:
-        return toQString(fillTemplate(toU16(pattern), {parts[0], parts[1], parts[2]}));
-    default:
-        return pattern;
-    }
-}
-
-QString fileNamePart(const QString& path) {
-    const int backslash = path.lastIndexOf(QLatin1Char('\\'));
-    return path.mid((backslash >= 0 ? backslash : path.lastIndexOf(QLatin1Char('/'))) + 1);
 }
 
 } // namespace
@@ -201,14 +184,18 @@ QWidget* ImportDialog::buildFileArea() {
     m_remove = new QPushButton(text(kRemoveButton));
     m_choose->setObjectName(QStringLiteral("choose"));
     m_remove->setObjectName(QStringLiteral("remove"));
+    m_search = new QPushButton(text(kSearchButton));
+    m_search->setObjectName(QStringLiteral("search"));
     m_count = new QLabel;
     m_count->setObjectName(QStringLiteral("count"));
     connect(m_choose, &QPushButton::clicked, this, &ImportDialog::chooseFiles);
     connect(m_remove, &QPushButton::clicked, this, &ImportDialog::removeSelected);
+    connect(m_search, &QPushButton::clicked, this, &ImportDialog::openSearch);
 
     auto* side = new QVBoxLayout;
     side->addWidget(m_choose);
     side->addWidget(m_remove);
+    side->addWidget(m_search);
     side->addStretch();
     side->addWidget(m_count);
     auto* layout = new QHBoxLayout(area);
@@ -358,7 +345,7 @@ void ImportDialog::refreshFileList() {
     if (cursor >= 0 && cursor < m_list->topLevelItemCount()) {
         m_list->setCurrentItem(m_list->topLevelItem(cursor), 0, QItemSelectionModel::NoUpdate);
     }
-    m_count->setText(fill(m_countTemplate, {formatCount(m_files.size())}));
+    m_count->setText(fillPlaceholders(m_countTemplate, {formatCount(m_files.size())}));
     m_import->setEnabled(!m_started && !m_files.isEmpty());
     m_remove->setEnabled(!m_started && !m_files.isEmpty());
 }
@@ -385,6 +372,15 @@ void ImportDialog::chooseFiles() {
     if (answer.accepted) {
         addFiles(answer.files);
     }
+}
+
+void ImportDialog::openSearch() {
+    if (m_started) {
+        return;
+    }
+    FileSearchDialog search(
+        m_settings, [this](const QStringList& paths) { addFiles(paths); }, this);
+    search.exec();
 }
 
 void ImportDialog::removeSelected() {
@@ -432,7 +428,7 @@ void ImportDialog::startImport() {
     QApplication::setOverrideCursor(Qt::BusyCursor);
     m_waitCursor = true;
     m_cancel->setFocus();
-    for (QPushButton* button : {m_import, m_remove, m_choose}) {
+    for (QPushButton* button : {m_import, m_remove, m_search, m_choose}) {
         button->setEnabled(false);
     }
     m_results->show();
@@ -502,8 +498,8 @@ void ImportDialog::fileStarted(int index, const ImportTotals& before, const QStr
         m_list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
         m_list->scrollToItem(item);
     }
-    m_progressText->setText(
-        fill(m_progressTemplate, {formatCount(index + 1), formatCount(m_files.size()), name}));
+    m_progressText->setText(fillPlaceholders(
+        m_progressTemplate, {formatCount(index + 1), formatCount(m_files.size()), name}));
 }
 
 void ImportDialog::fileDone(int index, ImportStatus status, const ImportCounts& counts) {

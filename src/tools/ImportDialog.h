@@ -47,7 +47,11 @@ public:
 
     void chooseFiles();
     void removeSelected();
+    // The file search in import mode, which adds the files marked there.
+    void openSearch();
     void startImport();
+    // Stops a running worker without closing; closes once there is none.
+    void reject() override;
 
 Q_SIGNALS:
     // The worker has ended and the glossary holds what it imported.
@@ -55,7 +59,6 @@ Q_SIGNALS:
 
 protected:
     unsigned run(std::uint32_t param) override;
-    void reject() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -88,6 +91,7 @@ private:
     QTreeWidget* m_list;
     QPushButton* m_choose;
     QPushButton* m_remove;
+    QPushButton* m_search;
     QLabel* m_count;
     QCheckBox* m_useFilter;
     QGroupBox* m_filter;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "../model/ListFixtures.h"
+#include "../qt/ModalDialogs.h"
 #include "files/AtomicFile.h"
 #include "files/GlossaryFile.h"
 #include "model/WordListHistory.h"
@@ -22,6 +23,7 @@
 #include "platform/Sound.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "tools/FileSearchDialog.h"
 
 namespace lexicor {
 namespace {
@@ -168,13 +170,34 @@ TEST_F(ImportDialogTest, CancelWhileRunningOnlyStopsAndTheWindowStaysUntilTheEnd
     dialog.addFiles({path(u"a.gls"), path(u"b.gls"), path(u"c.gls")});
     QSignalSpy ended(&dialog, &ImportDialog::importFinished);
     dialog.startImport();
-    static_cast<QDialog&>(dialog).reject();
+    dialog.reject();
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_TRUE(ended.count() == 1 || ended.wait(10000));
     EXPECT_EQ(m_history.count(), 2 + dialog.importedWords()) << "what was inserted stays";
     EXPECT_LE(m_history.undoCount(), 1);
-    static_cast<QDialog&>(dialog).reject();
+    dialog.reject();
     EXPECT_FALSE(dialog.isVisible()) << "closes once the worker has ended";
+}
+
+TEST_F(ImportDialogTest, TheSearchAddsTheFilesMarkedThere) {
+    m_settings.fileSearch.path = toU16(m_dir.path());
+    ImportDialog dialog(m_history, m_settings, -1, QString());
+    dialog.show();
+    // The notice of added files is shown once per run, so this test does not count on it.
+    const auto search = test::whenModal<FileSearchDialog>([](FileSearchDialog* d) {
+        QSignalSpy ended(d, &FileSearchDialog::searchFinished);
+        d->startSearch();
+        ASSERT_TRUE(ended.count() == 1 || ended.wait(10000));
+        auto* results = child<QTreeWidget>(d, "results");
+        for (int i = 0; i < results->topLevelItemCount(); ++i) {
+            results->topLevelItem(i)->setSelected(results->topLevelItem(i)->text(0) != u"b.gls");
+        }
+        d->takeSelected();
+        d->reject();
+    });
+    dialog.openSearch();
+    EXPECT_EQ(dialog.files(), (QStringList{path(u"a.gls"), path(u"c.gls")}));
+    EXPECT_TRUE(child<QPushButton>(&dialog, "import")->isEnabled());
 }
 
 TEST(GlossaryFilesInTest, AFolderGivesItsOwnFilesFirstAndSurvivesALinkLoop) {
