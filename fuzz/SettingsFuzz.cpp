@@ -48,8 +48,8 @@ bool sameKeys(const std::map<std::u16string, RegistryKeyData>& a,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    auto keys = RegistryStore::parseText(text, &error);
-    if (!keys) {
+    auto parsed = RegistryStore::parseText(text, &error);
+    if (!parsed) {
         if (error.empty()) {
             std::abort();
         }
@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Read-only and at a path that does not exist, so nothing touches the disk.
     RegistryStore store(u"/nonexistent/lexicor-fuzz/settings.conf", RegistryStore::Mode::readOnly);
-    for (const auto& [folded, key] : *keys) {
+    const auto& keys = parsed->keys;
+    for (const auto& [folded, key] : keys) {
         if (!store.createKey(key.path)) {
             std::abort();
         }
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = store.toText();
     auto again = RegistryStore::parseText(written, &error);
-    if (!again || !sameKeys(*keys, *again)) {
+    if (!again || !again->faults.empty() || !sameKeys(keys, again->keys)) {
         std::abort();
     }
     AppSettings settings(store);

@@ -28,6 +28,8 @@ constexpr int kVersionTag = 1;
 constexpr int kLanguageCode = 3;
 constexpr int kApplicationName = 57344;
 constexpr int kModuleFailed = 63512;
+constexpr int kSettingsSetAside = 63410;
+constexpr int kSettingsPartlyRead = 63411;
 
 // The X11 key codes of the digit row, 1 to 9 and 0: with Shift held the key event
 // names the shifted symbol ("!" for 1), so the digit is read from the key's position.
@@ -80,6 +82,7 @@ bool Application::start(const QStringList& arguments) {
     if (m_settings.firstRun)
         LanguageChooser::current().choose(m_settings, true, nullptr);
     loadChosenLanguageModule();
+    reportSetAsideSettings();
 
     // 7. The recent-file list (four files) in the same store as the settings.
     m_recentFiles.load();
@@ -135,6 +138,17 @@ void Application::loadChosenLanguageModule() {
         m_settings.setDefaults();
     QApplication::setApplicationDisplayName(toQString(loadString(kApplicationName)));
     installQtTranslations(QLocale(toQString(loadString(kLanguageCode)).left(2)));
+}
+
+void Application::reportSetAsideSettings() {
+    // Said at the start that set the file aside; the next save writes a good one.
+    if (m_store.setAsidePath().empty())
+        return;
+    const bool whole = m_store.fileState() == RegistryStore::FileState::setAside;
+    const QString text = toQString(loadString(whole ? kSettingsSetAside : kSettingsPartlyRead));
+    showMessage(nullptr,
+                QString(text).replace(QLatin1String("%s"), toQString(m_store.setAsidePath())),
+                MessageIcon::Warning);
 }
 
 QString Application::fileToOpen(const QStringList& arguments) {

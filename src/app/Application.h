@@ -76,6 +76,8 @@ private:
     // Makes the chosen language module the source of every text; one that cannot be
     // used leaves the built-in texts, with a message.
     void loadChosenLanguageModule();
+    // Tells once, with its new name, that a bad settings file was kept aside.
+    void reportSetAsideSettings();
 
     RegistryStore& m_store;
     AppSettings m_settings;

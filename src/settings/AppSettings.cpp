@@ -300,7 +300,8 @@ void AppSettings::serialize(bool load) {
         setDefaults();
     }
     selectGroup(kMisc);
-    if (!registryKey().valueExists(u"autoOpen")) {
+    // A profile whose file had to be set aside was used before: no first-run questions.
+    if (!registryKey().valueExists(u"autoOpen") && !userStore().setAsideFileExists()) {
         firstRun = true;
     }
     StoreVisitor store(*this, load);

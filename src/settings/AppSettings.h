@@ -159,7 +159,8 @@ public:
     TableSettings table;
     MiscSettings misc;
     EasyKeySettings easyKey;
-    // Set by a load that found no "autoOpen" value: nobody has run the program yet.
+    // Set by a load that found no "autoOpen" value and no set-aside settings file:
+    // nobody has run the program yet.
     bool firstRun = false;
 
     void serialize(bool load) override;

@@ -1,5 +1,6 @@
 #include "settings/RegistryStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -25,6 +26,12 @@ constexpr std::string_view kHeader = "lexicor-settings 1";
 constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
 constexpr std::size_t kMaxKeyNameLength = 255;
 constexpr std::size_t kMaxValueNameLength = 16383;
+// Far beyond what the program stores, small enough that a hostile file can neither
+// nest keys into quadratic work nor fill the memory with empty ones.
+constexpr std::size_t kMaxKeyDepth = 32;
+constexpr std::size_t kMaxKeyPathLength = 1024;
+constexpr std::size_t kMaxKeys = 10000;
+constexpr std::size_t kMaxValues = 100000;
 
 std::u16string fold(std::u16string_view s) {
     std::u16string out(s);
@@ -46,10 +53,14 @@ bool validKeyPath(std::u16string_view path) {
     if (path.empty()) {
         return true;
     }
+    if (path.size() > kMaxKeyPathLength) {
+        return false;
+    }
     std::size_t nameLength = 0;
+    std::size_t depth = 1;
     for (char16_t c : path) {
         if (c == u'\\') {
-            if (nameLength == 0) {
+            if (nameLength == 0 || ++depth > kMaxKeyDepth) {
                 return false;
             }
             nameLength = 0;
@@ -160,20 +171,25 @@ std::string valueText(const RegistryValue& value) {
     return out;
 }
 
-// Reads the file's text strictly; any fault refuses the whole file.
+// Reads the file's text line by line. A line that breaks the format loses only
+// what it holds (a bad key line also the values under it); a text that is no
+// settings file or goes past the bounds is refused whole. Each line is looked at
+// once, so reading takes time in proportion to the text.
 class TextReader {
 public:
-    std::optional<std::map<std::u16string, RegistryKeyData>> read(std::string_view text,
-                                                                  std::string* error) {
+    std::optional<RegistryText> read(std::string_view text, std::string* error) {
         text::Lines lines(text);
         std::string_view line;
         while (lines.next(line)) {
             ++m_line;
             if (!readLine(line)) {
-                if (error) {
-                    *error = "line " + std::to_string(m_line) + ": " + m_error;
+                if (m_fatal || !m_sawHeader) {
+                    if (error) {
+                        *error = "line " + std::to_string(m_line) + ": " + m_error;
+                    }
+                    return std::nullopt;
                 }
-                return std::nullopt;
+                m_result.faults.push_back("line " + std::to_string(m_line) + ": " + m_error);
             }
         }
         if (!m_sawHeader) {
@@ -182,13 +198,18 @@ public:
             }
             return std::nullopt;
         }
-        return std::move(m_keys);
+        return std::move(m_result);
     }
 
 private:
     bool fail(std::string message) {
         m_error = std::move(message);
         return false;
+    }
+
+    bool failWhole(std::string message) {
+        m_fatal = true;
+        return fail(std::move(message));
     }
 
     // Decodes UTF-8 text, strictly, into UTF-16.
@@ -292,10 +313,13 @@ private:
             return true;
         }
         if (line.front() == '[') {
+            m_key = nullptr;
+            m_keyLost = true;
             return readKey(line);
         }
         if (!m_key) {
-            return fail("a value before the first key");
+            // The values of a key that was lost go with it, reported once at its line.
+            return m_keyLost || fail("a value before the first key");
         }
         return readValue(line);
     }
@@ -308,24 +332,32 @@ private:
         if (!decode(line.substr(1, line.size() - 2), path)) {
             return false;
         }
+        if (path.size() > kMaxKeyPathLength ||
+            static_cast<std::size_t>(std::count(path.begin(), path.end(), u'\\')) >= kMaxKeyDepth) {
+            return failWhole("a key nested deeper or named longer than a settings file allows");
+        }
         if (!validKeyPath(path)) {
             return fail("not a valid key path");
         }
-        auto [it, inserted] = m_keys.try_emplace(fold(path));
+        auto [it, inserted] = m_result.keys.try_emplace(fold(path));
         if (!inserted && !m_implied.erase(it->first)) {
             return fail("the key appears twice");
         }
         it->second.path = path;
         m_key = &it->second;
-        // The keys above exist too, as in the registry.
+        m_keyLost = false;
+        // The keys above exist too, as in the registry. A parent already known has
+        // its own parents, so the walk stops there.
         for (std::u16string p = parentPath(path); !p.empty(); p = parentPath(p)) {
-            auto [parent, added] = m_keys.try_emplace(fold(p));
-            if (added) {
-                parent->second.path = p;
-                m_implied.insert(parent->first);
+            auto [parent, added] = m_result.keys.try_emplace(fold(p));
+            if (!added) {
+                break;
             }
+            parent->second.path = p;
+            m_implied.insert(parent->first);
         }
-        return true;
+        return m_result.keys.size() <= kMaxKeys ||
+               failWhole("more keys than a settings file holds");
     }
 
     bool readValue(std::string_view line) {
@@ -363,7 +395,10 @@ private:
         }
         const auto [it, inserted] =
             m_key->values.try_emplace(fold(name), std::make_pair(name, std::move(value)));
-        return inserted || fail("the value appears twice in its key");
+        if (!inserted) {
+            return fail("the value appears twice in its key");
+        }
+        return ++m_values <= kMaxValues || failWhole("more values than a settings file holds");
     }
 
     bool readHexBytes(std::string_view s, std::vector<std::uint8_t>& out) {
@@ -441,8 +476,11 @@ private:
 
     int m_line = 0;
     bool m_sawHeader = false;
+    bool m_fatal = false;
+    bool m_keyLost = false; // the last key line was bad: the values below it go too
+    std::size_t m_values = 0;
     std::string m_error;
-    std::map<std::u16string, RegistryKeyData> m_keys;
+    RegistryText m_result;
     std::set<std::u16string> m_implied; // parents created by a key line below them
     RegistryKeyData* m_key = nullptr;
 };
@@ -576,27 +614,54 @@ void RegistryStore::ensureRead() {
         m_state = FileState::absent;
         return;
     }
+    std::optional<RegistryText> parsed;
     if (data) {
-        if (auto keys = parseText(*data, &m_fileError)) {
-            m_keys = std::move(*keys);
-            m_state = FileState::read;
-            return;
-        }
+        parsed = parseText(*data, &m_fileError);
     }
-    setBadFileAside();
+    if (!parsed) {
+        setBadFileAside(FileState::setAside);
+        return;
+    }
+    m_keys = std::move(parsed->keys);
+    if (parsed->faults.empty()) {
+        m_state = FileState::read;
+        return;
+    }
+    m_fileError = parsed->faults.front();
+    m_faultCount = parsed->faults.size();
+    // What was read stays; the file as it was is kept aside, since the next save
+    // writes it without the lines that were lost.
+    setBadFileAside(FileState::partlyRead);
 }
 
-void RegistryStore::setBadFileAside() {
-    m_keys.clear();
+void RegistryStore::setBadFileAside(FileState movedState) {
+    if (movedState == FileState::setAside) {
+        m_keys.clear();
+    }
     std::string aside;
     if (m_mode == Mode::readWrite && renameAside(text::toUtf8(m_filePath), aside)) {
-        m_state = FileState::setAside;
+        m_state = movedState;
         m_setAsidePath = text::fromUtf8(aside);
         // The next flush writes a good file even if nothing is changed before it.
         m_dirty = true;
     } else {
-        m_state = FileState::badKept;
+        m_state = m_mode == Mode::readOnly && movedState == FileState::partlyRead
+                      ? FileState::partlyRead
+                      : FileState::badKept;
     }
+}
+
+bool RegistryStore::setAsideFileExists() const {
+    const std::filesystem::path file = toFsPath(m_filePath);
+    const std::string prefix = file.filename().string() + ".bad-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 RegistryKeyData* RegistryStore::findKey(std::u16string_view path) {
@@ -707,8 +772,7 @@ std::string RegistryStore::toText() {
     return out;
 }
 
-std::optional<std::map<std::u16string, RegistryKeyData>>
-RegistryStore::parseText(std::string_view text, std::string* error) {
+std::optional<RegistryText> RegistryStore::parseText(std::string_view text, std::string* error) {
     return TextReader().read(text, error);
 }
 

@@ -37,21 +37,30 @@ struct RegistryKeyData {
     std::map<std::u16string, std::pair<std::u16string, RegistryValue>> values;
 };
 
+// The keys read from a settings text, and one message for each line that was lost.
+struct RegistryText {
+    std::map<std::u16string, RegistryKeyData> keys; // by folded path
+    std::vector<std::string> faults;
+};
+
 // A tree of keys and typed values in a human-readable file (the per-user settings
 // file stands in for the registry). The file is read on first use and written
-// atomically by flush(). A file that cannot be read or parsed never stops the
-// program: the store starts empty and the bad file is renamed aside, so it is
-// neither lost nor overwritten.
+// atomically by flush(). A bad file never stops the program: a line that breaks
+// the format loses only its value (or its key), a file that cannot be read at all
+// leaves the store empty, and in both cases the file as it was is renamed aside,
+// so it is neither lost nor overwritten.
 class RegistryStore {
 public:
     enum class Mode { readWrite, readOnly };
     enum class FileState {
-        notRead,  // nothing asked of the store yet
-        absent,   // no file yet: a fresh profile
-        read,     // the file was read
-        setAside, // the file was bad and now lies at setAsidePath()
-        badKept,  // the file was bad and could not be moved, or the store is read-only;
-                  // it is never overwritten
+        notRead,    // nothing asked of the store yet
+        absent,     // no file yet: a fresh profile
+        read,       // the file was read
+        partlyRead, // lines were lost, the rest was read; the file as it was lies at
+                    // setAsidePath() (nowhere for a read-only store)
+        setAside,   // the file could not be read at all and now lies at setAsidePath()
+        badKept,    // the file was bad and could not be moved, or the store is read-only
+                    // and could read nothing; it is never overwritten
     };
 
     // readOnly never renames or writes anything (for inspecting a profile).
@@ -75,14 +84,19 @@ public:
     FileState fileState() const { return m_state; }
     const std::u16string& filePath() const { return m_filePath; }
     const std::u16string& setAsidePath() const { return m_setAsidePath; }
-    // The reason the file was refused, for a diagnostic.
+    // The reason the file was refused, or its first lost line, for a diagnostic.
     const std::string& fileError() const { return m_fileError; }
+    // How many lines were lost when the file was read partly.
+    std::size_t faultCount() const { return m_faultCount; }
+    // Whether a file of this store was set aside, now or in an earlier run.
+    bool setAsideFileExists() const;
 
-    // The file's text, and reading one; the reader refuses the whole text at the first
-    // fault (with its line in error).
+    // The file's text, and reading one. Nothing (with error) for a text that is no
+    // settings file or goes past the bounds of one; otherwise the keys of every good
+    // line, and a fault for each line that was lost.
     std::string toText();
-    static std::optional<std::map<std::u16string, RegistryKeyData>>
-    parseText(std::string_view text, std::string* error = nullptr);
+    static std::optional<RegistryText> parseText(std::string_view text,
+                                                 std::string* error = nullptr);
 
     const std::map<std::u16string, RegistryKeyData>& keys();
 
@@ -92,7 +106,7 @@ public:
 
 private:
     void ensureRead();
-    void setBadFileAside();
+    void setBadFileAside(FileState movedState);
     RegistryKeyData* findKey(std::u16string_view path);
 
     std::u16string m_filePath;
@@ -101,6 +115,7 @@ private:
     bool m_dirty = false;
     std::u16string m_setAsidePath;
     std::string m_fileError;
+    std::size_t m_faultCount = 0;
     std::map<std::u16string, RegistryKeyData> m_keys; // by folded path
 };
 

@@ -24,6 +24,10 @@ int runSettings(const ToolArgs& args, ToolIo& io) {
             io.err << "lexicor-tool settings: " << path << " cannot be read (" << store.fileError()
                    << "); these are the defaults that Lexicor uses\n";
             status = kExitFailure;
+        } else if (store.fileState() == RegistryStore::FileState::partlyRead) {
+            io.err << "lexicor-tool settings: " << store.faultCount() << " lines of " << path
+                   << " cannot be read (the first: " << store.fileError()
+                   << "); their settings show the defaults\n";
         } else if (store.fileState() == RegistryStore::FileState::absent) {
             io.err << "lexicor-tool settings: no settings saved yet at " << path
                    << "; these are the defaults\n";

@@ -40,6 +40,52 @@ TEST_F(StartupTest, AFirstRunOffersTheHelpAndStartsWithAnEmptyGlossary) {
     quit();
 }
 
+struct BadSettingsCase {
+    const char* name;
+    std::string text;
+    int message;
+};
+
+void PrintTo(const BadSettingsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BadSettingsFile : public StartupTest,
+                        public ::testing::WithParamInterface<BadSettingsCase> {};
+
+TEST_P(BadSettingsFile, IsReportedOnceWithItsNewNameAndMakesNoFirstRun) {
+    QFile file(env.path(QStringLiteral("settings.conf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(GetParam().text.data(), qint64(GetParam().text.size()));
+    file.close();
+
+    env.prompter.answer(MessageAnswer::Ok);
+    start();
+    ASSERT_EQ(env.prompter.messages().size(), 1u) << "no first-run offer of the help";
+    const QString aside = q(env.store->setAsidePath());
+    EXPECT_TRUE(QFileInfo::exists(aside));
+    EXPECT_EQ(env.prompter.messages()[0].text,
+              q(loadString(GetParam().message)).replace(QStringLiteral("%s"), aside));
+    EXPECT_TRUE(env.languageChooser.choices.empty());
+    quit();
+
+    env.store = env.reopenedStore();
+    start();
+    EXPECT_EQ(env.prompter.messages().size(), 1u) << "said once";
+    quit();
+    EXPECT_TRUE(env.prompter.problems().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSettingsFile,
+    ::testing::Values(BadSettingsCase{"Unreadable", "not a settings file", 63410},
+                      BadSettingsCase{"OneBadLine",
+                                      "lexicor-settings 1\n"
+                                      "[Software\\Alder Fen Studios\\Lexicor\\misc]\n"
+                                      "autoOpen = binary32:0\nfontSize = binary32:x\n",
+                                      63411}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Answers as the script says and notes whether the main window was on the screen
 // when each message box was asked.
 class WindowWatchingPrompter final : public Prompter {

@@ -45,11 +45,13 @@ TEST(RegistryStore, UserFileLivesUnderTheConfigHome) {
 }
 
 TEST(RegistryStore, KeysImpliedByKeysBelowThemMayFollow) {
-    auto keys = RegistryStore::parseText("lexicor-settings 1\n[A\\B\\C]\n[a\\b]\nv = binary32:1\n");
-    ASSERT_TRUE(keys);
-    EXPECT_EQ(keys->size(), 3u);
-    EXPECT_EQ(keys->at(u"a\\b").path, u"a\\b");
-    EXPECT_EQ(keys->at(u"a").path, u"A");
+    auto parsed =
+        RegistryStore::parseText("lexicor-settings 1\n[A\\B\\C]\n[a\\b]\nv = binary32:1\n");
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(parsed->faults.empty());
+    EXPECT_EQ(parsed->keys.size(), 3u);
+    EXPECT_EQ(parsed->keys.at(u"a\\b").path, u"a\\b");
+    EXPECT_EQ(parsed->keys.at(u"a").path, u"A");
 }
 
 // Everything a value can hold comes back from the file exactly, whatever its type.
@@ -102,34 +104,59 @@ TEST(RegistryStore, FileKeepsEveryValueExactly) {
     EXPECT_NE(text.find("text = sz:\"Åsa \\\"Ö\\\" \\\\ \\r\\n\\t%s 😀\"\n"), std::string::npos);
 }
 
-TEST(RegistryStore, BadFileIsSetAsideAndReplacedByTheNextSave) {
+// One broken line costs only its value: the author, the recent files and the rest
+// stay, the file as it was is kept aside, and the start is no first run.
+TEST(RegistryStore, ABadLineLosesOnlyItsValueAndTheFileIsKeptAside) {
     TempFolder folder;
     const fs::path file = folder.path() / "settings.conf";
     const std::string bad = "lexicor-settings 1\n[Software\\Alder Fen Studios\\Lexicor\\misc]\n"
-                            "fontSize = binary32:\x80\x81\n";
+                            "autoOpen = binary32:1\n"
+                            "fontSize = binary32:\x80\x81\n"
+                            "[Software\\Alder Fen Studios\\Lexicor\\editor]\n"
+                            "author = sz:\"Åsa\"\n";
     writeFile(file, bad);
 
     RegistryStore store(folder.file("settings.conf"));
     AppSettings settings(store);
     settings.load();
-    EXPECT_EQ(settings.misc.fontSize, 11) << "the defaults are used";
-    EXPECT_TRUE(settings.firstRun);
-    EXPECT_EQ(store.fileState(), RegistryStore::FileState::setAside);
-    EXPECT_FALSE(store.fileError().empty());
+    EXPECT_EQ(store.fileState(), RegistryStore::FileState::partlyRead);
+    EXPECT_EQ(store.faultCount(), 1u);
+    EXPECT_EQ(store.fileError().rfind("line 4: ", 0), 0u) << store.fileError();
+    EXPECT_EQ(settings.misc.fontSize, 11) << "the lost value has its default";
+    EXPECT_EQ(settings.editor.author, u"Åsa") << "the line after it is read";
+    EXPECT_FALSE(settings.firstRun);
     const auto files = filesIn(folder.path());
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].string().rfind("settings.conf.bad-", 0), 0u) << files[0];
     EXPECT_EQ(text::toUtf8(store.setAsidePath()), (folder.path() / files[0]).string());
     EXPECT_EQ(readFile(folder.path() / files[0]), bad) << "kept as it was";
 
-    settings.misc.fontSize = 14;
-    ASSERT_TRUE(settings.save());
+    ASSERT_TRUE(store.flush()) << "a good file is written even without a change";
     RegistryStore again(folder.file("settings.conf"));
     AppSettings reloaded(again);
     reloaded.load();
     EXPECT_EQ(again.fileState(), RegistryStore::FileState::read);
-    EXPECT_EQ(reloaded.misc.fontSize, 14);
-    EXPECT_EQ(filesIn(folder.path()).size(), 2u);
+    EXPECT_EQ(reloaded.editor.author, u"Åsa");
+}
+
+TEST(RegistryStore, AnUnreadableFileGivesTheDefaultsButNoFirstRun) {
+    TempFolder folder;
+    writeFile(folder.path() / "settings.conf", "not settings at all");
+    {
+        RegistryStore store(folder.file("settings.conf"));
+        AppSettings settings(store);
+        settings.load();
+        EXPECT_EQ(store.fileState(), RegistryStore::FileState::setAside);
+        EXPECT_FALSE(store.fileError().empty());
+        EXPECT_EQ(settings.misc.fontSize, 11);
+        EXPECT_FALSE(settings.firstRun) << "the set-aside file shows the program ran before";
+    }
+    // Killed before a new file was written: the set-aside file still tells.
+    RegistryStore next(folder.file("settings.conf"));
+    AppSettings settings(next);
+    settings.load();
+    EXPECT_EQ(next.fileState(), RegistryStore::FileState::absent);
+    EXPECT_FALSE(settings.firstRun);
 }
 
 TEST(RegistryStore, EachBadFileGetsItsOwnPlaceAside) {
@@ -196,24 +223,83 @@ void PrintTo(const BadText& c, std::ostream* os) {
     *os << c.name;
 }
 
-class RegistryStoreBadText : public ::testing::TestWithParam<BadText> {};
+std::string deepKey(std::size_t depth) {
+    std::string path = "k";
+    for (std::size_t i = 1; i < depth; ++i) {
+        path += "\\k";
+    }
+    return "[" + path + "]\n";
+}
 
-TEST_P(RegistryStoreBadText, IsRefusedWhole) {
-    std::string error;
-    EXPECT_FALSE(RegistryStore::parseText(GetParam().text, &error));
-    EXPECT_FALSE(error.empty());
+std::string manyKeys(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += "[k" + std::to_string(i) + "]\n";
+    }
+    return text;
+}
+
+std::string manyValues(std::size_t count) {
+    std::string text = "[k]\n";
+    for (std::size_t i = 0; i < count; ++i) {
+        text += "v" + std::to_string(i) + " = binary32:1\n";
+    }
+    return text;
 }
 
 const std::string H = "lexicor-settings 1\n";
 const std::string K = H + "[A]\n";
 
+class RegistryStoreRefusedText : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(RegistryStoreRefusedText, IsRefusedWhole) {
+    std::string error;
+    EXPECT_FALSE(RegistryStore::parseText(GetParam().text, &error));
+    EXPECT_FALSE(error.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RegistryStoreBadText,
+    Cases, RegistryStoreRefusedText,
+    ::testing::Values(BadText{"empty", ""}, BadText{"noHeader", "[A]\n"},
+                      BadText{"otherVersion", "lexicor-settings 2\n"},
+                      BadText{"invalidUtf8BeforeHeader", "# \xC3\nlexicor-settings 1\n"},
+                      // Nesting like this once took minutes and gigabytes.
+                      BadText{"nestedTwentyThousandDeep", H + deepKey(20000)},
+                      BadText{"nestedOneTooDeep", H + deepKey(33)},
+                      BadText{"keyPathTooLong", H + "[" + std::string(1025, 'k') + "]\n"},
+                      BadText{"tooManyKeys", H + manyKeys(10001)},
+                      BadText{"tooManyValues", H + manyValues(100001)}),
+    [](const ::testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
+
+TEST(RegistryStore, ReadsUpToEveryBound) {
+    for (const std::string& text : {H + deepKey(32), H + manyKeys(10000), H + manyValues(100000)}) {
+        auto parsed = RegistryStore::parseText(text);
+        ASSERT_TRUE(parsed);
+        EXPECT_TRUE(parsed->faults.empty());
+    }
+}
+
+// A broken line loses what it holds and nothing more: the key after it is read.
+class RegistryStoreLostLine : public ::testing::TestWithParam<BadText> {};
+
+TEST_P(RegistryStoreLostLine, LosesOnlyThatLine) {
+    auto parsed = RegistryStore::parseText(GetParam().text + "[Z]\ngood = binary32:1\n");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->faults.size(), 1u);
+    ASSERT_TRUE(parsed->keys.count(u"z"));
+    EXPECT_TRUE(parsed->keys.at(u"z").values.count(u"good"));
+    const auto a = parsed->keys.find(u"a");
+    if (a != parsed->keys.end()) {
+        EXPECT_LE(a->second.values.size(), 1u) << "only a good first value survives";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryStoreLostLine,
     ::testing::Values(
-        BadText{"empty", ""}, BadText{"noHeader", "[A]\n"},
-        BadText{"otherVersion", "lexicor-settings 2\n"},
         BadText{"valueBeforeKey", H + "v = binary32:1\n"}, BadText{"keyUnclosed", H + "[A\n"},
-        BadText{"emptyKeyName", H + "[A\\\\B]\n"}, BadText{"keyTwice", H + "[A]\n[a]\n"},
+        BadText{"emptyKeyName", H + "[A\\\\B]\nv = binary32:1\nw = binary32:2\n"},
+        BadText{"keyTwice", H + "[A]\nv = binary32:1\n[a]\nw = binary32:2\n"},
         BadText{"valueTwice", K + "v = binary32:1\nV = binary32:2\n"},
         BadText{"noType", K + "v = 1\n"}, BadText{"unknownType", K + "v = int:1\n"},
         BadText{"binary32TooLarge", K + "v = binary32:2147483648\n"},
