@@ -25,6 +25,7 @@
 #include "app/LanguageSelectDialog.h"
 #include "app/MenuLayout.h"
 #include "app/RecentFileList.h"
+#include "app/ScreenFit.h"
 #include "app/SettingsSheet.h"
 #include "app/ToolCommandWiring.h"
 #include "editor/CharacterPaletteWindow.h"
@@ -402,9 +403,8 @@ bool MainWindow::openDocumentFile(const QString& path) {
 
 void MainWindow::showWithSavedPlacement() {
     const ProfileData::WindowPlacement saved = m_profile.windowPlacement();
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QRect screenArea = screen ? screen->geometry() : workArea;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect workArea = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!saved.complete()) {
         // No stored placement: a comfortable size in the middle of the work area.
         const QSize size(std::min(960, workArea.width() * 4 / 5),
@@ -413,18 +413,18 @@ void MainWindow::showWithSavedPlacement() {
         show();
         return;
     }
-    const int width = std::max(1, saved.right - saved.left);
-    const int height = std::max(1, saved.bottom - saved.top);
-    const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize);
-    int left = saved.left + workArea.left();
-    int top = saved.top + workArea.top();
-    // A corner of the window, an icon's size of it, stays on the screen: the stored
-    // position may be that of a monitor that has gone since.
-    left = std::min(left, screenArea.width() - icon);
-    top = std::min(top, screenArea.height() - icon);
-    left = std::max(left, screenArea.left() + icon - width);
-    top = std::max(top, screenArea.top());
-    setGeometry(left, top, width, height);
+    // The primary work area first: it is the one used when the stored place is on
+    // no screen any more (a monitor that has gone since).
+    QList<QRect> workAreas{workArea};
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            workAreas.append(screen->availableGeometry());
+    }
+    const qint64 left = qint64(saved.left) + workArea.left();
+    const qint64 top = qint64(saved.top) + workArea.top();
+    setGeometry(fitOnScreens(left, top, left + (qint64(saved.right) - saved.left),
+                             top + (qint64(saved.bottom) - saved.top), workAreas,
+                             minimumSizeHint().expandedTo(minimumSize())));
     if (saved.status == kShowMaximized)
         showMaximized();
     else

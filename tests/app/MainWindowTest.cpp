@@ -230,10 +230,10 @@ TEST_F(OpenCellEditTest, SaveWritesTheTypedWordAndClosingAsksAboutIt) {
 TEST_F(MainWindowTest, APlacementOffTheScreenIsPulledBackAndMaximisedComesBack) {
     ProfileData(*env.store).setWindowPlacement({1, 4000, 5000, 4300, 5400});
     MainWindow& frame = start();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(frame.geometry().left(), screen.width() - 32);
-    EXPECT_EQ(frame.geometry().top(), screen.height() - 32);
-    EXPECT_EQ(frame.geometry().size(), QSize(400, 300));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame.geometry())) << "wholly on the screen";
+    EXPECT_EQ(frame.geometry().bottomRight(), screen.bottomRight());
+    EXPECT_EQ(frame.geometry().size(), QSize(400, 300).expandedTo(frame.minimumSizeHint()));
     frame.setGeometry(40, 30, 500, 350);
     frame.showMaximized();
     QTest::qWait(20);
