@@ -255,8 +255,9 @@ void CharacterPaletteWindow::showFirst(QWidget* dockOwner) {
         }
     }
     show();
-    // The frame exists once the window is shown: placed again with it counted.
-    if (docked)
+    // The frame exists once the window is shown: placed again with it counted, and
+    // tied to its owner, which needs the shown window's handle.
+    if (dockOwner)
         dockTo(dockOwner);
     raise();
     activateWindow();
@@ -264,11 +265,17 @@ void CharacterPaletteWindow::showFirst(QWidget* dockOwner) {
 }
 
 bool CharacterPaletteWindow::dockTo(QWidget* owner) {
-    if (!owner || owner == this || !canPlaceWindows())
+    if (!owner || owner == this)
         return false;
     owner = owner->window();
-    if (owner == this || owner->isMinimized() || owner->isMaximized() || owner->isFullScreen() ||
-        !owner->isVisible())
+    if (owner == this)
+        return false;
+    // The window stays above the one it serves, and usable while that one is modal,
+    // also where it does not dock.
+    if (QWindow* handle = windowHandle(); handle && owner->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
+    if (!canPlaceWindows() || owner->isMinimized() || owner->isMaximized() ||
+        owner->isFullScreen() || !owner->isVisible())
         return false;
     const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect workArea = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -277,9 +284,6 @@ bool CharacterPaletteWindow::dockTo(QWidget* owner) {
         dockedGeometry(m_settings.dock, owner->frameGeometry(), frame, workArea);
     if (!docked)
         return false;
-    // The window stays above the one it docks to, and usable while that one is modal.
-    if (QWindow* handle = windowHandle(); handle && owner->windowHandle())
-        handle->setTransientParent(owner->windowHandle());
     if (*docked != frame) {
         const QSize decoration = frame.size() - size();
         move(docked->topLeft());

@@ -35,6 +35,7 @@ public:
     // otherwise at the stored rectangle when there is one.
     void showFirst(QWidget* dockOwner);
     // Moves beside `owner` by the `dock` setting; false when it stays where it is.
+    // It stays above `owner`, and usable while `owner` is modal, in either case.
     bool dockTo(QWidget* owner);
 
     void selectSet(int set);

@@ -8,8 +8,11 @@
 #include "AppTestSupport.h"
 #include "app/CommandIds.h"
 #include "app/CommandTable.h"
+#include "app/GlossaryDocument.h"
 #include "editor/CharacterPaletteWindow.h"
 #include "editor/WordListView.h"
+#include "games/QuizDialog.h"
+#include "qt/ModalDialogs.h"
 
 namespace lexicor::test {
 namespace {
@@ -92,6 +95,47 @@ TEST_F(CharacterPaletteTest, TheWindowDocksBesideTheActivatedWindowAndIsStoredAt
     EXPECT_EQ(stored.easyKey.selected, 2);
     EXPECT_EQ(stored.easyKey.left, placed.left());
     EXPECT_EQ(stored.easyKey.bottom, placed.top() + placed.height());
+}
+
+// Whether Qt counts a window as blocked by a modal one: it says so by events.
+class BlockedState : public QObject {
+public:
+    explicit BlockedState(QWidget& window) { window.installEventFilter(this); }
+    bool blocked() const { return m_blocked; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+            m_blocked = event->type() == QEvent::WindowBlocked;
+        return false;
+    }
+
+private:
+    bool m_blocked = false;
+};
+
+// Where the window does not dock (docking off, or a desktop that places windows
+// itself) it must still take clicks while a quiz holds the rest of the program.
+TEST_F(CharacterPaletteTest, TheWindowStaysUsableBesideAQuizWhereItDoesNotDock) {
+    startInWordField([](AppSettings& s) { s.easyKey.dock = 0; });
+    MainWindow& frame = *m_app->mainWindow();
+    frame.document().history().addEntry(u"hus", u"house", u"");
+    m_app->showSpecialCharacters();
+    ASSERT_NE(window(), nullptr);
+    const QRect placed = window()->frameGeometry();
+    BlockedState palette(*window());
+
+    bool usable = false;
+    const auto onQuiz = whenModal<QuizDialog>([&](QuizDialog* quiz) {
+        QApplication::setActiveWindow(quiz);
+        usable = QTest::qWaitFor([&] { return !palette.blocked(); }, 2000);
+        quiz->done(QDialog::Accepted);
+    });
+    frame.commands().execute(cmd::kQuizFirst);
+    EXPECT_TRUE(usable) << "blocked by the quiz window";
+    EXPECT_EQ(window()->frameGeometry(), placed) << "docking is off";
+    frame.document().history().setSaved(true);
+    quit();
 }
 
 } // namespace
