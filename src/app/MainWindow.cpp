@@ -126,6 +126,7 @@ MainWindow::MainWindow(AppSettings& settings, RecentFileList& recentFiles, Profi
     connect(m_doc, &GlossaryDocument::viewsUpdateRequested, m_view,
             &WordListView::documentRefreshed);
     showTitle(m_doc->windowTitle());
+    connect(&m_recentFiles, &RecentFileList::added, this, &MainWindow::storeSettings);
 
     m_commands->setLanguageNameSource(
         [this](int language) { return toQString(m_doc->history().languageName(language)); });
@@ -241,19 +242,22 @@ void MainWindow::createCommands() {
             u.setRadio(isDirectionCommandChecked(m_settings.quiz, u.id()));
         });
     c.setHandler(kQuizSettings, this, [this] {
-        runQuizSettingsSheet(m_settings.quiz,
-                             {toQString(m_doc->history().languageName(0)),
-                              toQString(m_doc->history().languageName(1)), QString(), dialogFont()},
-                             this);
+        if (runQuizSettingsSheet(m_settings.quiz,
+                                 {toQString(m_doc->history().languageName(0)),
+                                  toQString(m_doc->history().languageName(1)), QString(),
+                                  dialogFont()},
+                                 this))
+            storeSettings();
     });
     c.setHandler(kSettings, this, [this] {
         const int undoSize = m_settings.editor.undoSize;
-        runSettingsSheet(m_settings,
-                         {QCoreApplication::applicationFilePath(),
-                          [this](QWidget* owner) {
-                              LanguageChooser::current().choose(m_settings, false, owner);
-                          }},
-                         this);
+        if (runSettingsSheet(m_settings,
+                             {QCoreApplication::applicationFilePath(),
+                              [this](QWidget* owner) {
+                                  LanguageChooser::current().choose(m_settings, false, owner);
+                              }},
+                             this))
+            storeSettings();
         // The settings take effect at once; the undo size is the document's.
         if (m_settings.editor.undoSize != undoSize)
             m_doc->history().setUndoSize(m_settings.editor.undoSize);
@@ -445,6 +449,13 @@ void MainWindow::savePlacement() {
     placement.right = placement.left + normal.width();
     placement.bottom = placement.top + normal.height();
     m_profile.setWindowPlacement(placement);
+}
+
+void MainWindow::storeSettings() {
+    savePlacement();
+    m_recentFiles.save();
+    // A failure is not worth a message here: the same write is tried again at exit.
+    m_settings.save();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

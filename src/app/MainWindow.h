@@ -61,6 +61,9 @@ public:
     void showWithSavedPlacement();
     // Writes the placement and the toolbar layout into the profile.
     void savePlacement();
+    // Writes the settings, the recent files and the placement to the settings file
+    // now, so a crash later in the run keeps them.
+    void storeSettings();
 
     // The message pane of the status bar.
     QString statusText() const;

@@ -48,6 +48,7 @@ void RecentFileList::add(const QString& path) {
     for (const std::u16string& file : files)
         m_files.append(fromU16(file));
     Q_EMIT changed();
+    Q_EMIT added();
 }
 
 void RecentFileList::remove(const QString& path) {

@@ -31,6 +31,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // After add(): a file was opened or saved under a name.
+    void added();
 
 private:
     ProfileData& m_profile;

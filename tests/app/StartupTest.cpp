@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "app/CommandIds.h"
+#include "app/CommandTable.h"
 #include "app/GlossaryDocument.h"
+#include "games/PropertySheet.h"
+#include "qt/ModalDialogs.h"
 #include "resources/LanguageModule.h"
 #include "settings/ProfileData.h"
 
@@ -174,6 +178,39 @@ INSTANTIATE_TEST_SUITE_P(Rules, AutoOpen,
                                            AutoOpenCase{"FileDeletedSince", true, true, false,
                                                         false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A crash later in the run must not lose them: what is on disk counts, read
+// through a second store while the program still runs.
+TEST_F(StartupTest, ARecentFileAndOkOnASettingsSheetWriteTheSettingsAtOnce) {
+    const QString file = copyOf(QStringLiteral("v23-utf8.gls"), QStringLiteral("ord.gls"));
+    test::storeSettingsOfAnEarlierRun(*env.store);
+    MainWindow& frame = start({file});
+    {
+        auto disk = env.reopenedStore();
+        ProfileData profile(*disk);
+        ASSERT_EQ(profile.recentFiles().size(), 1u);
+        EXPECT_EQ(q(profile.recentFiles()[0]), file);
+        EXPECT_TRUE(profile.windowPlacement().complete());
+    }
+
+    m_app->settings().editor.author = u"Före arket";
+    m_app->settings().quiz.requizNumber = 7;
+    for (const bool ok : {false, true}) {
+        const auto onSheet = test::whenModal<PropertySheet>([ok](PropertySheet* sheet) {
+            if (ok)
+                sheet->accept();
+            else
+                sheet->reject();
+        });
+        ASSERT_TRUE(frame.commands().execute(cmd::kQuizSettings));
+        auto disk = env.reopenedStore();
+        AppSettings stored(*disk);
+        stored.load();
+        EXPECT_EQ(stored.quiz.requizNumber, ok ? 7 : 3) << "written only by OK";
+        EXPECT_EQ(q(stored.editor.author), ok ? QStringLiteral("Före arket") : QString());
+    }
+    quit();
+}
 
 TEST_F(StartupTest, ExitWritesTheSettingsThePlacementAndTheRecentFiles) {
     const QString file = copyOf(QStringLiteral("v23-utf8.gls"), QStringLiteral("ord.gls"));
