@@ -69,21 +69,22 @@ titles() {
         xdotool getwindowname "$window" 2>/dev/null
     done
 }
-# Waits up to ten seconds for a visible window titled exactly $1.
-wait_for() {
+# Waits up to twenty seconds (a loaded machine is slow) for the window titled exactly
+# $1 to have the keyboard focus: keys sent before that go elsewhere.
+wait_active() {
     i=0
-    while [ $i -lt 100 ]; do
-        titles | grep -qx "$1" && return 0
+    while [ $i -lt 200 ]; do
+        [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ] && return 0
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
         sleep 0.1
         i=$((i + 1))
     done
     return 1
 }
-# Waits up to ten seconds until no visible window is titled $1.
+# Waits up to twenty seconds until no visible window is titled $1.
 wait_gone() {
     i=0
-    while [ $i -lt 100 ]; do
+    while [ $i -lt 200 ]; do
         titles | grep -qx "$1" || return 0
         sleep 0.1
         i=$((i + 1))
@@ -93,18 +94,14 @@ wait_gone() {
 key() { xdotool key --clearmodifiers "$1"; }
 
 main_title="$(basename "$glossary") – Lexicor"
-wait_for "$main_title" || fail "no main window titled '$main_title'; saw: $(titles)"
-# The program's first windows come up before they take input.
-sleep 1
-
 for kind in 1 2 3 4 5 6 7 8 9; do
+    wait_active "$main_title" || fail "the main window has no focus; saw: $(titles)"
     key alt+$kind
-    wait_for "Förhör" || fail "alt+$kind opened no quiz window; saw: $(titles)"
+    wait_active "Förhör" || fail "alt+$kind opened no quiz window; saw: $(titles)"
     # Cancel asks first; Ja ends the quiz and brings back the main window.
     key Escape
-    wait_for "Lexicor" || fail "Escape in quiz $kind asked nothing; saw: $(titles)"
+    wait_active "Lexicor" || fail "Escape in quiz $kind asked nothing; saw: $(titles)"
     key alt+j
     wait_gone "Förhör" || fail "quiz $kind did not close; saw: $(titles)"
-    wait_for "$main_title" || fail "after quiz $kind no main window; saw: $(titles)"
     echo "alt+$kind opened the quiz window"
 done
