@@ -66,8 +66,8 @@ WordList makeGlossary(int n, std::uint32_t seed) {
 void plantDuplicate(WordList& list, int from, int to, int lang) {
     const WordEntry& source = list.entry(from);
     const std::u16string shared = source.alternative(lang, 0, false);
-    const std::u16string note = source.note();
-    std::u16string words[2] = {list.word(to, 0), list.word(to, 1)};
+    const std::u16string note(source.note());
+    std::u16string words[2] = {std::u16string(list.word(to, 0)), std::u16string(list.word(to, 1))};
     words[lang] += u" * " + shared;
     list.changeEntry(words[0], words[1], note, to, false);
 }
@@ -89,8 +89,9 @@ WordList withPlantedDuplicates(int n, int pairs, int chains) {
     for (int c = 0; c < chains; ++c, next += 3) {
         const std::u16string middleWord = list.entry(order[next + 1]).alternative(1, 0, false);
         plantDuplicate(list, order[next], order[next + 1], 0);
-        const std::u16string words[2] = {list.word(order[next + 2], 0),
-                                         list.word(order[next + 2], 1) + u" * " + middleWord};
+        const std::u16string words[2] = {std::u16string(list.word(order[next + 2], 0)),
+                                         std::u16string(list.word(order[next + 2], 1)) + u" * " +
+                                             middleWord};
         list.changeEntry(words[0], words[1], list.note(order[next + 1]), order[next + 2], false);
     }
     list.setSaved(true);

@@ -119,7 +119,7 @@ std::size_t heapInUse() {
 void SortByLanguage1(benchmark::State& state) {
     const WordList glossary = makeGlossary(kEntries, 2024);
     std::vector<std::u16string> words;
-    glossary.forEachEntry([&](int, const WordEntry& e) { words.push_back(e.word(0)); });
+    glossary.forEachEntry([&](int, const WordEntry& e) { words.emplace_back(e.word(0)); });
     std::vector<std::u16string> distinct = words;
     std::sort(distinct.begin(), distinct.end());
     const auto distinctCount = std::unique(distinct.begin(), distinct.end()) - distinct.begin();
@@ -184,7 +184,7 @@ void UndoChangeEntry(benchmark::State& state) {
         const auto all = std::chrono::steady_clock::now();
         for (int step = 0; step < kSteps; ++step) {
             const int index = static_cast<int>(random.below(kEntries));
-            const std::u16string word = u"ändrad " + history.word(index, 0);
+            const std::u16string word = u"ändrad " + std::u16string(history.word(index, 0));
             const auto start = std::chrono::steady_clock::now();
             history.checkpoint();
             checkpointUs.push_back(millisecondsSince(start) * 1000.0);

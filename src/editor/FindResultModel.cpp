@@ -1,6 +1,7 @@
 #include "editor/FindResultModel.h"
 
 #include "model/WordListHistory.h"
+#include "platform/QtText.h"
 
 namespace lexicor {
 
@@ -35,7 +36,7 @@ QVariant FindResultModel::data(const QModelIndex& index, int role) const {
     const int entry = m_entries[static_cast<std::size_t>(index.row())];
     if (entry < 0 || entry >= m_history.count())
         return QString();
-    return QString::fromStdU16String(m_history.entry(entry).text(index.column()));
+    return toQString(m_history.entry(entry).text(index.column()));
 }
 
 QVariant FindResultModel::headerData(int section, Qt::Orientation orientation, int role) const {

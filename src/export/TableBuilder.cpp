@@ -87,14 +87,14 @@ std::u16string TableBuilder::cellText(int row, int column) const {
     case kColumnWord2: {
         const int lang = code - kColumnWord1;
         std::u16string word = m_settings.deleteComments ? m_list.wordWithoutComments(index, lang)
-                                                        : m_list.word(index, lang);
+                                                        : std::u16string(m_list.word(index, lang));
         if (m_settings.doReplaceAsterisk) {
             replaceAll(word, u" * ", m_settings.replaceAsterisk);
         }
         return word;
     }
     case kColumnNote:
-        return m_list.note(index);
+        return std::u16string(m_list.note(index));
     case kColumnEmpty1:
     case kColumnEmpty2:
     case kColumnEmptyNote:

@@ -93,8 +93,8 @@ ImportStatus importFile(WordList& list, const std::u16string& path, int insertAt
         if (stopped(keepRunning)) {
             return;
         }
-        const std::u16string& word1 = e.word(from1);
-        const std::u16string& word2 = e.word(1 - from1);
+        const std::u16string_view word1 = e.word(from1);
+        const std::u16string_view word2 = e.word(1 - from1);
         if (skipDuplicates && set.contains(list, word1, word2, e.note())) {
             ++counts.ignored;
             return;

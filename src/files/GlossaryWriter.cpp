@@ -11,7 +11,7 @@ namespace {
 
 // Through the code page's table where it has one; the same answer as
 // isAnsiRepresentable without a conversion per text.
-bool ansiRepresentable(const AnsiTable* table, const std::u16string& s) {
+bool ansiRepresentable(const AnsiTable* table, std::u16string_view s) {
     if (!table) {
         return isAnsiRepresentable(s);
     }

@@ -221,12 +221,12 @@ PairUpDialog::~PairUpDialog() = default;
 
 std::u16string PairUpDialog::expectedText(int position) const {
     const int item = m_quiz.sequence()[std::size_t(position)];
-    return m_quiz.entryOf(item).word(m_quiz.toLanguage());
+    return std::u16string(m_quiz.entryOf(item).word(m_quiz.toLanguage()));
 }
 
 std::u16string PairUpDialog::questionWord(int position) const {
     const int item = m_quiz.sequence()[std::size_t(position)];
-    return m_quiz.entryOf(item).word(m_quiz.fromLanguage());
+    return std::u16string(m_quiz.entryOf(item).word(m_quiz.fromLanguage()));
 }
 
 QString PairUpDialog::cellText(int row, int column) const {

@@ -151,12 +151,12 @@ QString TableQuizDialog::cellText(int row, int column) const {
 
 std::u16string TableQuizDialog::questionWord(int position) const {
     const int item = m_quiz.sequence()[std::size_t(position)];
-    return m_quiz.entryOf(item).word(m_quiz.fromLanguage());
+    return std::u16string(m_quiz.entryOf(item).word(m_quiz.fromLanguage()));
 }
 
 std::u16string TableQuizDialog::expectedText(int position) const {
     const int item = m_quiz.sequence()[std::size_t(position)];
-    return m_quiz.entryOf(item).word(m_quiz.toLanguage());
+    return std::u16string(m_quiz.entryOf(item).word(m_quiz.toLanguage()));
 }
 
 void TableQuizDialog::setUpLayout() {

@@ -54,16 +54,12 @@ const WordEntry& EntryStore::at(int index) const {
         return emptyEntry();
     }
     const auto [block, offset] = locate(index);
-    return *m_blocks[block]->items[offset];
+    return m_blocks[block]->items[offset];
 }
 
 WordEntry& EntryStore::mutableAt(int index) {
     const auto [block, offset] = locate(index);
-    EntryPtr& entry = mutableBlock(block).items[offset];
-    if (!isUnique(entry)) {
-        entry = std::make_shared<WordEntry>(*entry);
-    }
-    return *entry;
+    return mutableBlock(block).items[offset];
 }
 
 void EntryStore::insert(int index, WordEntry entry) {
@@ -74,7 +70,7 @@ void EntryStore::insert(int index, WordEntry entry) {
     index = std::max(index, 0);
     const auto [block, offset] = locate(index);
     Block& b = mutableBlock(block);
-    b.items.insert(b.items.begin() + offset, std::make_shared<WordEntry>(std::move(entry)));
+    b.items.insert(b.items.begin() + offset, std::move(entry));
     ++m_size;
     if (static_cast<int>(b.items.size()) > kMaxBlock) {
         auto second = std::make_shared<Block>();
@@ -93,8 +89,7 @@ void EntryStore::append(WordEntry entry) {
         m_blocks.back()->items.reserve(kTarget);
         m_starts.push_back(m_size);
     }
-    mutableBlock(static_cast<int>(m_blocks.size()) - 1)
-        .items.push_back(std::make_shared<WordEntry>(std::move(entry)));
+    mutableBlock(static_cast<int>(m_blocks.size()) - 1).items.push_back(std::move(entry));
     ++m_size;
 }
 
@@ -134,13 +129,13 @@ void EntryStore::swapEntries(int a, int b) {
     }
     const auto [blockA, offsetA] = locate(a);
     const auto [blockB, offsetB] = locate(b);
-    EntryPtr& first = mutableBlock(blockA).items[offsetA];
-    EntryPtr& second = mutableBlock(blockB).items[offsetB];
+    WordEntry& first = mutableBlock(blockA).items[offsetA];
+    WordEntry& second = mutableBlock(blockB).items[offsetB];
     std::swap(first, second);
 }
 
-std::vector<EntryStore::EntryPtr> EntryStore::pointers() const {
-    std::vector<EntryPtr> all;
+std::vector<WordEntry> EntryStore::all() const {
+    std::vector<WordEntry> all;
     all.reserve(static_cast<std::size_t>(m_size));
     for (const auto& block : m_blocks) {
         all.insert(all.end(), block->items.begin(), block->items.end());
@@ -148,7 +143,7 @@ std::vector<EntryStore::EntryPtr> EntryStore::pointers() const {
     return all;
 }
 
-void EntryStore::assign(std::vector<EntryPtr> entries) {
+void EntryStore::assign(std::vector<WordEntry> entries) {
     clear();
     m_size = static_cast<int>(entries.size());
     const std::size_t count = entries.size();
@@ -186,7 +181,7 @@ bool EntryStore::sharesBlockWith(const EntryStore& other, int index) const {
 }
 
 bool EntryStore::sharesEntryWith(const EntryStore& other, int index) const {
-    return &at(index) == &other.at(index);
+    return at(index).sharesTextsWith(other.at(index));
 }
 
 } // namespace lexicor

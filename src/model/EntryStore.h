@@ -7,14 +7,13 @@
 
 namespace lexicor {
 
-// The ordered entries of a WordList as shared blocks of individually shared entries.
-// Copying a store copies one pointer per block; a change copies only the block and
-// the entry it touches when they are still shared with another copy, so undo
-// snapshots cost memory in proportion to what changed. Logically every copy is deep.
+// The ordered entries of a WordList as shared blocks of entries held by value.
+// Copying a store copies one pointer per block; a change copies only the block it
+// touches when that is still shared with another copy, and a copied entry shares its
+// texts, so undo snapshots cost memory in proportion to what changed. Logically every
+// copy is deep.
 class EntryStore {
 public:
-    using EntryPtr = std::shared_ptr<WordEntry>;
-
     int size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 
@@ -29,18 +28,18 @@ public:
     void reserve(int n);
     void swapEntries(int a, int b);
 
-    // All entry pointers in order (shared with the store), and the store rebuilt from
-    // such a sequence; sorting and shuffling reorder pointers, never texts.
-    std::vector<EntryPtr> pointers() const;
-    void assign(std::vector<EntryPtr> entries);
+    // All entries in order (sharing their texts with the store), and the store rebuilt
+    // from such a sequence; sorting and shuffling reorder entries, never copy texts.
+    std::vector<WordEntry> all() const;
+    void assign(std::vector<WordEntry> entries);
 
     // Calls f(index, entry) for every entry in order without a lookup per index.
     template <class F>
     void forEach(F&& f) const {
         int index = 0;
         for (const auto& block : m_blocks) {
-            for (const EntryPtr& entry : block->items) {
-                f(index++, *entry);
+            for (const WordEntry& entry : block->items) {
+                f(index++, entry);
             }
         }
     }
@@ -54,7 +53,7 @@ public:
 
 private:
     struct Block {
-        std::vector<EntryPtr> items;
+        std::vector<WordEntry> items;
     };
 
     // Blocks grow to kMaxBlock and are then split in halves; appends fill to kTarget.

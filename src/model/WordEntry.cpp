@@ -31,34 +31,59 @@ std::u16string_view AlternativeList::operator[](std::size_t k) const {
     return it == end() ? std::u16string_view() : *it;
 }
 
+namespace {
+
+// A word as stored: the text itself when it is already normal, else its normal form
+// kept in spare, so a loaded word is copied once, into the entry.
+std::u16string_view storedWord(std::u16string_view text, std::u16string& spare) {
+    if (isNormalWord(text)) {
+        return text;
+    }
+    spare = normalizeWordText(text);
+    return spare;
+}
+
+std::u16string_view storedNote(std::u16string_view text, std::u16string& spare) {
+    if (isNormalText(text)) {
+        return text;
+    }
+    spare = normalizedText(text);
+    return spare;
+}
+
+// Appends one alternative, cleaned as a stored word is.
+void appendAlternative(std::u16string& word, std::u16string_view text) {
+    const bool clean = isNormalWord(text) && text.find(u'*') == std::u16string_view::npos;
+    const std::u16string cleaned = clean ? std::u16string() : normalizeWordText(text);
+    const std::u16string_view alternative = clean ? text : std::u16string_view(cleaned);
+    if (alternative.empty()) {
+        return;
+    }
+    if (!word.empty()) {
+        word += u" * ";
+    }
+    word += alternative;
+}
+
+} // namespace
+
 WordEntry::WordEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
                      bool flag1, bool flag2) {
-    m_text[0] = word1;
-    m_text[1] = word2;
-    parse(0);
-    parse(1);
-    setNote(note);
+    std::u16string spare[3];
+    m_texts = EntryTexts(storedWord(word1, spare[0]), storedWord(word2, spare[1]),
+                         storedNote(note, spare[2]));
     m_flagged[0] = flag1;
     m_flagged[1] = flag2;
 }
 
-void WordEntry::parse(int lang) {
-    if (!isNormalWord(m_text[lang])) {
-        m_text[lang] = normalizeWordText(m_text[lang]);
-    }
-}
-
 void WordEntry::setWord(int lang, std::u16string_view text) {
-    if (isNormalWord(text)) {
-        m_text[lang] = text;
-    } else {
-        m_text[lang] = normalizeWordText(text);
-    }
+    std::u16string spare;
+    m_texts = m_texts.with(lang, storedWord(text, spare));
 }
 
 void WordEntry::setNote(std::u16string_view text) {
-    m_text[2] = text;
-    normalizeText(m_text[2]);
+    std::u16string spare;
+    m_texts = m_texts.with(2, storedNote(text, spare));
 }
 
 void WordEntry::cycleFlags() {
@@ -70,13 +95,12 @@ void WordEntry::cycleFlags() {
 
 void WordEntry::swapFields(int a, int b, bool swapTexts, bool swapFlags) {
     if (swapTexts) {
-        std::swap(m_text[a], m_text[b]);
-        if (a < 2) {
-            parse(a);
-        }
-        if (b < 2 && b != a) {
-            parse(b);
-        }
+        std::u16string_view texts[3] = {m_texts[0], m_texts[1], m_texts[2]};
+        std::swap(texts[a], texts[b]);
+        // A note moved into a word becomes a word.
+        std::u16string spare[2];
+        m_texts =
+            EntryTexts(storedWord(texts[0], spare[0]), storedWord(texts[1], spare[1]), texts[2]);
     }
     if (swapFlags && a < 2 && b < 2) {
         std::swap(m_flagged[a], m_flagged[b]);
@@ -84,14 +108,16 @@ void WordEntry::swapFields(int a, int b, bool swapTexts, bool swapFlags) {
 }
 
 void WordEntry::swapFieldWith(WordEntry& other, int field) {
-    std::swap(m_text[field], other.m_text[field]);
+    const EntryTexts mine = m_texts;
+    m_texts = m_texts.with(field, other.m_texts[field]);
+    other.m_texts = other.m_texts.with(field, mine[field]);
     if (field < 2) {
         std::swap(m_flagged[field], other.m_flagged[field]);
     }
 }
 
 std::u16string WordEntry::wordWithoutComments(int lang) const {
-    return stripComments(m_text[lang]);
+    return stripComments(m_texts[lang]);
 }
 
 int WordEntry::lastAlternativeIndex(int lang) const {
@@ -122,7 +148,7 @@ bool WordEntry::containsWord(std::u16string_view probe, int lang, bool ignoreCas
         }
         ++count;
     }
-    return count <= 1 && same(m_text[lang]);
+    return count <= 1 && same(m_texts[lang]);
 }
 
 bool WordEntry::sharesWordWith(const WordEntry& other, int lang, bool ignoreCase) const {
@@ -136,8 +162,9 @@ bool WordEntry::sharesWordWith(const WordEntry& other, int lang, bool ignoreCase
 
 void WordEntry::mergeAlternativesFrom(const WordEntry& other) {
     for (int lang = 0; lang < 2; ++lang) {
-        // Copied first: other may be this entry.
-        const std::u16string incoming = other.m_text[lang];
+        // Held first: other may be this entry, whose texts the additions replace.
+        const EntryTexts incomingTexts = other.m_texts;
+        const std::u16string_view incoming = incomingTexts[lang];
         const AlternativeList added(incoming);
         if (added.empty()) {
             continue;
@@ -156,25 +183,21 @@ void WordEntry::mergeAlternativesFrom(const WordEntry& other) {
         for (const std::u16string_view alternative : alternatives(lang)) {
             present.emplace(alternative);
         }
+        // Appended to one copy of the word, so the texts are rebuilt once.
+        std::u16string word(m_texts[lang]);
         for (const std::u16string_view alternative : added) {
             if (present.emplace(alternative).second) {
-                addAlternative(lang, alternative);
+                appendAlternative(word, alternative);
             }
         }
+        m_texts = m_texts.with(lang, word);
     }
 }
 
 void WordEntry::addAlternative(int lang, std::u16string_view text) {
-    const bool clean = isNormalWord(text) && text.find(u'*') == std::u16string_view::npos;
-    const std::u16string cleaned = clean ? std::u16string() : normalizeWordText(text);
-    const std::u16string_view alternative = clean ? text : std::u16string_view(cleaned);
-    if (alternative.empty()) {
-        return;
-    }
-    if (!m_text[lang].empty()) {
-        m_text[lang] += u" * ";
-    }
-    m_text[lang] += alternative;
+    std::u16string word(m_texts[lang]);
+    appendAlternative(word, text);
+    m_texts = m_texts.with(lang, word);
 }
 
 } // namespace lexicor

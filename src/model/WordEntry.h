@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/EntryTexts.h"
+
 namespace lexicor {
 
 // The alternatives of a stored word, read from the word itself: a normalised word
@@ -115,36 +117,38 @@ public:
     // its flag and alternatives.
     void swapFieldWith(WordEntry& other, int field);
 
-    const std::u16string& word(int lang) const { return m_text[lang]; }
-    const std::u16string& note() const { return m_text[2]; }
+    std::u16string_view word(int lang) const { return m_texts[lang]; }
+    std::u16string_view note() const { return m_texts[2]; }
     // Field 0, 1 or 2 as stored.
-    const std::u16string& text(int field) const { return m_text[field]; }
-    bool hasNote() const { return !m_text[2].empty(); }
+    std::u16string_view text(int field) const { return m_texts[field]; }
+    bool hasNote() const { return !m_texts[2].empty(); }
     std::u16string wordWithoutComments(int lang) const;
     // The number of alternatives minus one, but 0 for an empty word.
     int lastAlternativeIndex(int lang) const;
     // Alternative k, or an empty string when there is no such alternative.
     std::u16string alternative(int lang, int k, bool stripComments) const;
-    AlternativeList alternatives(int lang) const { return AlternativeList(m_text[lang]); }
+    AlternativeList alternatives(int lang) const { return AlternativeList(m_texts[lang]); }
 
     bool containsWord(std::u16string_view probe, int lang, bool ignoreCase) const;
     bool sharesWordWith(const WordEntry& other, int lang, bool ignoreCase) const;
-    bool notesEqual(const WordEntry& other) const { return m_text[2] == other.m_text[2]; }
+    bool notesEqual(const WordEntry& other) const { return m_texts[2] == other.m_texts[2]; }
     // Appends every alternative of other that this entry lacks, language by language.
     void mergeAlternativesFrom(const WordEntry& other);
     // Appends one alternative; text is cleaned as a stored word is.
     void addAlternative(int lang, std::u16string_view text);
 
     bool operator==(const WordEntry& other) const {
-        return m_text[0] == other.m_text[0] && m_text[1] == other.m_text[1] &&
-               m_text[2] == other.m_text[2] && m_flagged[0] == other.m_flagged[0] &&
+        return m_texts[0] == other.m_texts[0] && m_texts[1] == other.m_texts[1] &&
+               m_texts[2] == other.m_texts[2] && m_flagged[0] == other.m_flagged[0] &&
                m_flagged[1] == other.m_flagged[1];
+    }
+    // Whether the texts are one stored copy with other's (an undo state shares them).
+    bool sharesTextsWith(const WordEntry& other) const {
+        return m_texts.sharesStorageWith(other.m_texts);
     }
 
 private:
-    void parse(int lang);
-
-    std::u16string m_text[3];
+    EntryTexts m_texts;
     bool m_flagged[2] = {false, false};
 };
 

@@ -205,13 +205,8 @@ int WordList::addEntry(std::u16string_view word1, std::u16string_view word2,
     }
     m_entries.insert(position, std::move(entry));
     if (keepSorted && duplicate < 0 && count() > 1) {
-        const WordEntry* added = &m_entries.at(position);
-        sort(0, ascending, groupFlagged, byLength);
-        forEachEntry([&](int index, const WordEntry& e) {
-            if (&e == added) {
-                position = index;
-            }
-        });
+        m_saved = false;
+        sortEntries(0, ascending, groupFlagged, byLength, &position);
     }
     if (outIndex) {
         *outIndex = position;
@@ -232,8 +227,8 @@ void WordList::deleteEntries(std::span<const int> indices) {
         }
         return;
     }
-    std::vector<EntryStore::EntryPtr> all = m_entries.pointers();
-    std::vector<EntryStore::EntryPtr> kept;
+    std::vector<WordEntry> all = m_entries.all();
+    std::vector<WordEntry> kept;
     kept.reserve(all.size() - doomed.size());
     std::size_t next = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -446,7 +441,7 @@ int WordList::findPrefix(std::u16string_view prefix, int start, int field,
         if (!validIndex(index)) {
             continue;
         }
-        const std::u16string& text = field == -1 ? note(index) : entry(index).text(field);
+        const std::u16string_view text = field == -1 ? note(index) : entry(index).text(field);
         if (text::compareNoCasePrefix(text, prefix, prefix.size()) == 0) {
             return p;
         }

@@ -78,8 +78,8 @@ public:
 
     // Reading entries; the index must be valid.
     const WordEntry& entry(int index) const { return m_entries.at(index); }
-    const std::u16string& word(int index, int lang) const { return entry(index).word(lang); }
-    const std::u16string& note(int index) const { return entry(index).note(); }
+    std::u16string_view word(int index, int lang) const { return entry(index).word(lang); }
+    std::u16string_view note(int index) const { return entry(index).note(); }
     std::u16string wordWithoutComments(int index, int lang) const;
     int lastAlternativeIndex(int index, int lang) const;
     std::u16string alternative(int index, int lang, int k, bool stripComments) const;
@@ -164,6 +164,9 @@ public:
 private:
     bool validIndex(int index) const { return index >= 0 && index < count(); }
     void shuffleEntries();
+    // Sorts at least two entries by a key 0 to 2; tracked, when given, is an index that
+    // follows its entry to the new position.
+    void sortEntries(int key, bool ascending, bool groupFlagged, bool byLength, int* tracked);
 
     GlossaryHeader m_header;
     EntryStore m_entries;

@@ -45,8 +45,8 @@ public:
     int count() const { return current().count(); }
     const GlossaryHeader& header() const { return current().header(); }
     const WordEntry& entry(int index) const { return current().entry(index); }
-    const std::u16string& word(int index, int lang) const { return current().word(index, lang); }
-    const std::u16string& note(int index) const { return current().note(index); }
+    std::u16string_view word(int index, int lang) const { return current().word(index, lang); }
+    std::u16string_view note(int index) const { return current().note(index); }
     std::u16string wordWithoutComments(int index, int lang) const {
         return current().wordWithoutComments(index, lang);
     }

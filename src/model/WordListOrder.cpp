@@ -91,7 +91,12 @@ void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
         return;
     }
     m_saved = false;
-    std::vector<EntryStore::EntryPtr> entries = m_entries.pointers();
+    sortEntries(key, ascending, groupFlagged, byLength, nullptr);
+}
+
+void WordList::sortEntries(int key, bool ascending, bool groupFlagged, bool byLength,
+                           int* tracked) {
+    std::vector<WordEntry> entries = m_entries.all();
     const int* fields = kFieldOrder[key];
     const int first = fields[0];
 
@@ -104,12 +109,12 @@ void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
     std::vector<SortItem> items;
     items.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const WordEntry& e = *entries[i];
+        const WordEntry& e = entries[i];
         const std::size_t start = keys.size();
         if (groupFlagged && first < 2) {
             keys.push(e.isFlagged(first) ? 1 : 2);
         }
-        const std::u16string& text = e.text(first);
+        const std::u16string_view text = e.text(first);
         if (byLength) {
             const auto length = static_cast<std::uint32_t>(text.size());
             for (int shift = 24; shift >= 0; shift -= 8) {
@@ -135,7 +140,7 @@ void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
             tieKeys.clear();
             tied.clear();
             for (std::size_t k = begin; k < end; ++k) {
-                const WordEntry& e = *entries[items[k].entry];
+                const WordEntry& e = entries[items[k].entry];
                 const std::size_t start = tieKeys.size();
                 tieKeys.appendKey(e.text(fields[1]), emptyKey);
                 tieKeys.push(0);
@@ -153,9 +158,13 @@ void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
     if (!ascending) {
         std::reverse(items.begin(), items.end());
     }
-    std::vector<EntryStore::EntryPtr> sorted;
+    std::vector<WordEntry> sorted;
     sorted.reserve(entries.size());
+    const int trackedEntry = tracked != nullptr ? *tracked : -1;
     for (const SortItem& item : items) {
+        if (static_cast<int>(item.entry) == trackedEntry) {
+            *tracked = static_cast<int>(sorted.size());
+        }
         sorted.push_back(std::move(entries[item.entry]));
     }
     entries.clear();
@@ -172,7 +181,7 @@ void WordList::shuffleEntries() {
         return;
     }
     m_saved = false;
-    std::vector<EntryStore::EntryPtr> entries = m_entries.pointers();
+    std::vector<WordEntry> entries = m_entries.all();
     // Up to 32768 entries every step takes one 15-bit draw modulo its range, draw for
     // draw as the classic algorithm does; beyond that the draws are widened so every
     // position can be reached.

@@ -93,9 +93,9 @@ std::u16string QuizResultTable::heading(Column column) const {
 std::u16string QuizResultTable::cellText(int row, Column column) const {
     switch (column) {
     case Column::question:
-        return m_run.entryOf(row).word(m_run.fromLanguage());
+        return std::u16string(m_run.entryOf(row).word(m_run.fromLanguage()));
     case Column::answer:
-        return m_run.entryOf(row).word(m_run.toLanguage());
+        return std::u16string(m_run.entryOf(row).word(m_run.toLanguage()));
     case Column::result: {
         const QuizItem& item = m_run.items()[static_cast<std::size_t>(row)];
         if (item.answers.empty()) {

@@ -171,8 +171,7 @@ int runQuiz(const ToolArgs& args, ToolIo& io) {
                << terminalLines(run.questionText(position)) << '\n';
         // Learning mode fills the answer field with the right answer, so an empty line
         // answers with it, as Enter does at once in the window.
-        const std::u16string expected =
-            run.entryOf(run.sequence()[position]).word(run.toLanguage());
+        const std::u16string expected(run.entryOf(run.sequence()[position]).word(run.toLanguage()));
         if (settings.learning) {
             io.out << terminalLines(expected) << '\n';
         }

@@ -12,6 +12,7 @@
 
 #include "app/LanguageSelectDialog.h"
 #include "platform/Installable.h"
+#include "platform/QtText.h"
 #include "platform/ScriptedPrompter.h"
 #include "platform/Shell.h"
 #include "resources/Resources.h"
@@ -31,8 +32,8 @@ inline std::u16string u16(const QString& s) {
     return s.toStdU16String();
 }
 
-inline QString q(const std::u16string& s) {
-    return QString::fromStdU16String(s);
+inline QString q(std::u16string_view s) {
+    return toQString(s);
 }
 
 // Records every time the language chooser would open, and chooses nothing.

@@ -29,7 +29,7 @@ protected:
     std::vector<std::u16string> column(int field) const {
         std::vector<std::u16string> result;
         for (int i = 0; i < history.count(); ++i)
-            result.push_back(history.entry(i).text(field));
+            result.emplace_back(history.entry(i).text(field));
         return result;
     }
 };

@@ -20,7 +20,7 @@ protected:
     std::vector<std::u16string> words(int lang) const {
         std::vector<std::u16string> result;
         for (int i = 0; i < history.count(); ++i)
-            result.push_back(history.word(i, lang));
+            result.emplace_back(history.word(i, lang));
         return result;
     }
 };

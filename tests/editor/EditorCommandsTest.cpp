@@ -28,8 +28,10 @@ protected:
     // The fields of every entry joined, as "a1 b2 ...", for one field.
     std::u16string column(int field) const {
         std::u16string result;
-        for (int i = 0; i < history.count(); ++i)
-            result += (i ? u" " : u"") + history.entry(i).text(field);
+        for (int i = 0; i < history.count(); ++i) {
+            result += i ? u" " : u"";
+            result += history.entry(i).text(field);
+        }
         return result;
     }
     QLineEdit* edit(int id) const { return qobject_cast<QLineEdit*>(view->control(id)); }

@@ -25,7 +25,7 @@ std::u16string u16(const std::filesystem::path& p) {
 
 // The whole content of a list as one text: the header line, then one line per entry.
 std::string describe(const WordList& list) {
-    auto t = [](const std::u16string& s) { return text::toUtf8(s); };
+    auto t = [](std::u16string_view s) { return text::toUtf8(s); };
     std::string d = t(list.author()) + "|" + t(list.comments()) + "|" + t(list.languageName(0)) +
                     "|" + t(list.languageName(1));
     for (int lang = 0; lang < 2; ++lang) {

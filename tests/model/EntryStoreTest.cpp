@@ -106,7 +106,7 @@ TEST(EntryStore, ACopySharesAllButTheChangedBlockAndEntry) {
     EXPECT_EQ(snapshot.size(), 5000);
     EXPECT_EQ(snapshot.at(0), numbered(0));
     EXPECT_EQ(snapshot.at(4000), numbered(4000));
-    EXPECT_EQ(&other.at(4001), &snapshot.at(4001)) << "erasing shifts, it copies no entry";
+    EXPECT_TRUE(other.sharesEntryWith(snapshot, 4001)) << "erasing shifts, it copies no texts";
 }
 
 } // namespace

@@ -29,7 +29,7 @@ inline WordList makeList(const std::vector<Row>& rows) {
 // One field of every entry, in order.
 inline std::vector<std::u16string> column(const WordList& list, int field) {
     std::vector<std::u16string> out;
-    list.forEachEntry([&](int, const WordEntry& e) { out.push_back(e.text(field)); });
+    list.forEachEntry([&](int, const WordEntry& e) { out.emplace_back(e.text(field)); });
     return out;
 }
 

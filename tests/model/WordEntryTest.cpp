@@ -39,6 +39,23 @@ TEST(WordEntry, SetWordReparsesOnlyThatLanguage) {
     EXPECT_FALSE(e.hasNote());
 }
 
+// Copies share one stored copy of the texts; a change to one never shows in another,
+// also when the new text is a view of the entry's own texts.
+TEST(WordEntry, CopiesShareTextsUntilOneChanges) {
+    WordEntry original(u"hus * bo", u"house", u"en not");
+    WordEntry copy = original;
+    EXPECT_TRUE(copy.sharesTextsWith(original));
+    copy.setWord(0, copy.word(1));
+    copy.setNote(copy.note().substr(3));
+    EXPECT_FALSE(copy.sharesTextsWith(original));
+    EXPECT_EQ(copy.word(0), u"house");
+    EXPECT_EQ(copy.note(), u"not");
+    EXPECT_EQ(original, WordEntry(u"hus * bo", u"house", u"en not"));
+    copy.swapFieldWith(copy, 1);
+    EXPECT_EQ(copy.word(1), u"house");
+    EXPECT_FALSE(WordEntry().sharesTextsWith(WordEntry())) << "empty texts store nothing";
+}
+
 TEST(WordEntry, AlternativesOfEmptyAndSingleWords) {
     const WordEntry e(u"", u"bil [car] * vagn");
     EXPECT_EQ(e.lastAlternativeIndex(0), 0);

@@ -187,7 +187,7 @@ TEST(Shuffle, NegativeSortKeyShufflesAndLongListsKeepEveryEntry) {
     // With 15-bit draws only, no entry from beyond 32767 could end up there again.
     bool wideDrawsUsed = false;
     for (int i = 0; i < n; ++i) {
-        seen.insert(list.word(i, 0));
+        seen.emplace(list.word(i, 0));
         if (i > 32767 && list.word(i, 0)[0] - 0x4E00 > 32767) {
             wideDrawsUsed = true;
         }

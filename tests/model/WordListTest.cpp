@@ -216,7 +216,7 @@ TEST(WordList, ChangeEntryComparesTheTextsAsPassed) {
 
 TEST(WordList, ChangeEntryWithItsOwnTexts) {
     WordList list = makeList({{u"hus", u"house", u"n"}});
-    const std::u16string& stored = list.word(0, 1);
+    const std::u16string_view stored = list.word(0, 1);
     list.changeEntry(stored, list.word(0, 0), u"", 0, false);
     EXPECT_EQ(list.word(0, 0), u"house");
     EXPECT_EQ(list.word(0, 1), u"hus");

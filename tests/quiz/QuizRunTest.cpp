@@ -49,7 +49,7 @@ protected:
             const int item = run.sequence()[progress.position()];
             const bool wrong = wrongTimes[item] > 0;
             wrongTimes[item] -= wrong ? 1 : 0;
-            const std::u16string word = run.entryOf(item).word(run.toLanguage());
+            const std::u16string word(run.entryOf(item).word(run.toLanguage()));
             const int result = run.recordAnswer(progress.position(), wrong ? u"fel" : word);
             if (!progress.advance(result)) {
                 return log;
