@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegularExpression>
@@ -74,10 +75,38 @@ QSvgRenderer& renderer(const QString& name, const QPalette& palette, QIcon::Mode
     return **it;
 }
 
+// Disabled: grey, and most of the way to the window colour.
+QColor faded(const QColor& colour, const QPalette& palette) {
+    const float grey = colour.lightnessF();
+    return mixed(QColor::fromRgbF(grey, grey, grey, colour.alphaF()),
+                 palette.color(QPalette::Disabled, QPalette::Window), 0.55f);
+}
+
+// A theme's picture, faded by our rule when disabled: the styles' own disabled
+// look keeps light pictures light, so on a dark scheme they seem enabled.
+void drawThemed(QPainter& painter, const QIcon& themed, const QRectF& target,
+                const QPalette& palette, QIcon::Mode mode) {
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage image = themed.pixmap(target.size().toSize(), ratio, QIcon::Normal)
+                       .toImage()
+                       .convertToFormat(QImage::Format_ARGB32);
+    if (mode == QIcon::Disabled) {
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.alpha() > 0)
+                    image.setPixelColor(x, y, faded(colour, palette));
+            }
+        }
+    }
+    painter.drawImage(target, image);
+}
+
 class PaintedEngine final : public QIconEngine {
 public:
-    PaintedEngine(Painter painter, QString name)
-        : m_painter(std::move(painter)), m_name(std::move(name)) {}
+    PaintedEngine(Painter painter, QString name, QString themeName = QString())
+        : m_painter(std::move(painter)), m_name(std::move(name)),
+          m_themeName(std::move(themeName)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         painter->save();
@@ -114,11 +143,17 @@ public:
         return result;
     }
 
-    QIconEngine* clone() const override { return new PaintedEngine(m_painter, m_name); }
+    QIconEngine* clone() const override {
+        return new PaintedEngine(m_painter, m_name, m_themeName);
+    }
+
+    // The theme's name of the picture, as QIcon::fromTheme gives it; ours have none.
+    QString iconName() override { return m_themeName; }
 
 private:
     Painter m_painter;
     QString m_name;
+    QString m_themeName;
 };
 
 } // namespace
@@ -140,12 +175,7 @@ QColor shown(const QColor& drawn, const QPalette& palette, QIcon::Mode mode) {
     } else if (isDark(palette)) {
         result = QColor::fromHslF(hue, saturation, lightness + (1 - lightness) * 0.2f, alpha);
     }
-    if (mode == QIcon::Disabled) {
-        const float grey = result.lightnessF();
-        result = mixed(QColor::fromRgbF(grey, grey, grey, alpha),
-                       palette.color(QPalette::Disabled, QPalette::Window), 0.55f);
-    }
-    return result;
+    return mode == QIcon::Disabled ? faded(result, palette) : result;
 }
 
 QIcon painted(Painter painter, const QString& cacheName) {
@@ -167,7 +197,13 @@ QIcon own(const QString& name) {
 }
 
 QIcon standard(const QString& themeName, const QString& ownName) {
-    return QIcon::fromTheme(themeName, own(ownName));
+    const QIcon themed = QIcon::fromTheme(themeName);
+    if (themed.isNull() || themed.availableSizes().isEmpty())
+        return own(ownName);
+    return QIcon(new PaintedEngine(
+        [themed](QPainter& painter, const QRectF& target, const QPalette& palette,
+                 QIcon::Mode mode) { drawThemed(painter, themed, target, palette, mode); },
+        QStringLiteral("%1/%2").arg(QIcon::themeName(), themeName), themeName));
 }
 
 QPixmap ownPixmap(const QString& name, int size, qreal devicePixelRatio, const QPalette& palette,

@@ -26,7 +26,8 @@ QIcon painted(Painter painter, const QString& cacheName);
 QIcon own(const QString& name);
 
 // A standard action's picture from the desktop's icon theme by its freedesktop
-// name (document-new, edit-copy, ...), or ours where the theme has none.
+// name (document-new, edit-copy, ...), or ours where the theme has none. Either
+// way its disabled look follows our rule.
 QIcon standard(const QString& themeName, const QString& ownName);
 
 // Draws one of our own pictures into `target`, for painters of items and images.

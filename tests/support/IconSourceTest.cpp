@@ -1,6 +1,7 @@
 #include "support/IconSource.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -123,6 +124,20 @@ TEST(IconSource, StandardPicturesComeFromTheThemeAndOursFillItsGaps) {
     const QIcon themed = icons::standard(QStringLiteral("document-new"), QStringLiteral("new"));
     EXPECT_EQ(themed.name(), QStringLiteral("document-new"));
     EXPECT_EQ(themed.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::magenta));
+
+    // The theme's picture fades when disabled, on a dark scheme too, where the
+    // styles' own disabled look leaves light pictures bright.
+    const QPalette before = QGuiApplication::palette();
+    QGuiApplication::setPalette(darkPalette());
+    const QColor window = darkPalette().color(QPalette::Window);
+    const QColor disabled = themed.pixmap(16, QIcon::Disabled).toImage().pixelColor(8, 8);
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue());
+    };
+    EXPECT_LT(distance(disabled, window), distance(QColor(Qt::magenta), window) / 3);
+    EXPECT_EQ(themed.pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::magenta));
+    QGuiApplication::setPalette(before);
 
     const QIcon ours = icons::standard(QStringLiteral("edit-cut"), QStringLiteral("cut"));
     EXPECT_TRUE(ours.name().isEmpty());
