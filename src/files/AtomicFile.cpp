@@ -2,12 +2,19 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 #include "text/Utf.h"
 
@@ -53,9 +60,11 @@ bool resolveLinks(fs::path p, fs::path& out, int& error) {
     return false;
 }
 
+constexpr std::size_t kSuffixLength = 12;
+constexpr char kSuffixAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 std::string randomSuffix() {
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char bytes[12];
+    unsigned char bytes[kSuffixLength];
     if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes)) {
         std::random_device device;
         for (unsigned char& b : bytes) {
@@ -64,9 +73,108 @@ std::string randomSuffix() {
     }
     std::string s;
     for (unsigned char b : bytes) {
-        s.push_back(kAlphabet[b % (sizeof kAlphabet - 1)]);
+        s.push_back(kSuffixAlphabet[b % (sizeof kSuffixAlphabet - 1)]);
     }
     return s;
+}
+
+// The temporary of `base`, as open() names it: "." base "." suffix ".tmp".
+bool isTemporaryOf(const std::string& name, const std::string& base) {
+    const std::string head = "." + base + ".";
+    constexpr std::string_view tail = ".tmp";
+    if (name.size() != head.size() + kSuffixLength + tail.size() || name.rfind(head, 0) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0) {
+        return false;
+    }
+    for (std::size_t i = head.size(); i < head.size() + kSuffixLength; ++i) {
+        if (name[i] == '\0' || std::strchr(kSuffixAlphabet, name[i]) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A killed save leaves its temporary behind. Ours (by name, owner and age) are
+// removed before the next save of the same file; one whose lock is held belongs to
+// a save that is still running.
+void removeStaleTemporaries(const fs::path& folder, const std::string& base, std::time_t before) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) {
+        return;
+    }
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat st;
+        if (!isTemporaryOf(name, base) ||
+            ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid() || st.st_mtime >= before) {
+            continue;
+        }
+        const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlinkat(dirFd, name.c_str(), 0);
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Extended attributes (tags, labels of file managers) go with the file's content
+// to the temporary that replaces it. One that cannot be set (a security label, a
+// file system without them) is left out; that is no reason to refuse the save.
+void copyAttributes(const fs::path& from, int to) {
+    const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+    if (size <= 0) {
+        return;
+    }
+    std::vector<char> names(static_cast<std::size_t>(size));
+    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
+    for (ssize_t at = 0; got > 0 && at < got;) {
+        const char* name = names.data() + at;
+        at += static_cast<ssize_t>(std::strlen(name)) + 1;
+        const ssize_t length = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (length < 0) {
+            continue;
+        }
+        std::vector<char> value(static_cast<std::size_t>(length));
+        const ssize_t read = ::getxattr(from.c_str(), name, value.data(), value.size());
+        if (read >= 0) {
+            ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(read), 0);
+        }
+    }
+}
+
+// The user's own cache folder for copies of files written in place, created
+// private; empty when there is none we can trust.
+fs::path privateCacheFolder() {
+    std::string base;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/') {
+        base = cache;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/') {
+            const passwd* entry = ::getpwuid(::getuid());
+            home = entry ? entry->pw_dir : nullptr;
+        }
+        if (!home) {
+            return {};
+        }
+        base = std::string(home) + "/.cache";
+    }
+    ::mkdir(base.c_str(), 0700);
+    const fs::path folder = fs::path(base) / "lexicor";
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st;
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & 077) != 0) {
+        return {};
+    }
+    return folder;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size, int& error) {
@@ -87,6 +195,44 @@ bool writeAll(int fd, const char* data, std::size_t size, int& error) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Makes a new name in the folder survive a crash, where the file system allows it.
+int syncFolder(const fs::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) {
+        return 0;
+    }
+    const int error = ::fsync(dir) != 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+    ::close(dir);
+    return error;
+}
+
+// Copies the whole content of the file at `from` to `to` from its current offset.
+bool copyContent(const fs::path& from, int to, int& error) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        error = errno;
+        return false;
+    }
+    std::vector<char> buffer(kBufferSize);
+    bool ok = true;
+    while (ok) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n < 0) {
+                error = errno;
+                ok = false;
+            }
+            break;
+        }
+        ok = writeAll(to, buffer.data(), static_cast<std::size_t>(n), error);
+    }
+    ::close(in);
+    return ok;
 }
 
 } // namespace
@@ -168,6 +314,12 @@ bool AtomicFile::open(const fs::path& target) {
     // Hidden, unpredictable and created exclusively, so nothing else in the folder can
     // be clobbered or pre-planted; the name is kept short enough for any file system.
     const std::string base = m_target.filename().string().substr(0, 100);
+    removeStaleTemporaries(folderOf(m_target), base, std::time(nullptr));
+    // A rename would split a file with several names into two.
+    if (exists && st.st_nlink > 1) {
+        return openInPlace();
+    }
+    int createError = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path temp = folderOf(m_target) / ("." + base + "." + randomSuffix() + ".tmp");
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -177,14 +329,20 @@ bool AtomicFile::open(const fs::path& target) {
             break;
         }
         if (errno != EEXIST) {
-            m_error = errno;
-            return false;
+            createError = errno;
+            break;
         }
     }
     if (m_fd < 0) {
-        m_error = EEXIST;
+        // The user's own file in a folder they may not write (a shared folder).
+        if (exists && (createError == EACCES || createError == EPERM)) {
+            return openInPlace();
+        }
+        m_error = createError;
         return false;
     }
+    // Held until the temporary is closed: a later save must not take it for stale.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     if (exists) {
         // Ownership can only be kept by a privileged user; the mode always.
         if (::fchown(m_fd, st.st_uid, st.st_gid) != 0) {
@@ -193,9 +351,65 @@ bool AtomicFile::open(const fs::path& target) {
         if (::fchmod(m_fd, st.st_mode & 07777) != 0) {
             return fail(errno);
         }
+        copyAttributes(m_target, m_fd);
     }
     m_buffer.reserve(kBufferSize);
     return true;
+}
+
+bool AtomicFile::openInPlace() {
+    const fs::path cache = privateCacheFolder();
+    if (cache.empty()) {
+        m_error = EACCES;
+        return false;
+    }
+    const std::string name = m_target.filename().string().substr(0, 100);
+    int error = 0;
+    for (int attempt = 0; attempt < 100 && m_backup.empty(); ++attempt) {
+        const fs::path backup = cache / (name + "." + randomSuffix() + ".bak");
+        const int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            continue;
+        }
+        if (fd < 0) {
+            m_error = errno;
+            return false;
+        }
+        m_backup = backup;
+        if (!copyContent(m_target, fd, error) || ::fsync(fd) != 0) {
+            error = error != 0 ? error : errno;
+        }
+        ::close(fd);
+        syncFolder(cache);
+    }
+    if (m_backup.empty() || error != 0) {
+        return fail(m_backup.empty() ? EEXIST : error);
+    }
+    m_fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        return fail(errno);
+    }
+    m_inPlace = true;
+    m_buffer.reserve(kBufferSize);
+    return true;
+}
+
+// Puts the old contents back after a failed write in place. The copy stays in the
+// cache folder when that fails too, so the user can still recover the file.
+void AtomicFile::restoreInPlace() {
+    if (m_touched) {
+        int error = 0;
+        const int fd = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC);
+        const bool restored = fd >= 0 && copyContent(m_backup, fd, error) &&
+                              ::ftruncate(fd, ::lseek(fd, 0, SEEK_CUR)) == 0 && ::fsync(fd) == 0;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        if (!restored) {
+            return;
+        }
+    }
+    ::unlink(m_backup.c_str());
 }
 
 bool AtomicFile::flushBuffer() {
@@ -206,9 +420,11 @@ bool AtomicFile::flushBuffer() {
         return fail(e);
     }
     int error = 0;
+    m_touched = true;
     if (!writeAll(m_fd, m_buffer.data(), m_buffer.size(), error)) {
         return fail(error);
     }
+    m_written += m_buffer.size();
     m_buffer.clear();
     return true;
 }
@@ -244,6 +460,12 @@ bool AtomicFile::commit() {
     if (!flushBuffer()) {
         return false;
     }
+    if (m_inPlace) {
+        m_touched = true;
+        if (::ftruncate(m_fd, static_cast<off_t>(m_written)) != 0) {
+            return fail(errno);
+        }
+    }
     if (const int e = injected(Step::Sync)) {
         return fail(e);
     }
@@ -256,6 +478,13 @@ bool AtomicFile::commit() {
     const int closeError = injected(Step::Close);
     if (::close(fd) != 0 || closeError != 0) {
         return fail(closeError != 0 ? closeError : errno);
+    }
+    if (m_inPlace) {
+        // Written and synced in the file itself: the copy is no longer needed.
+        m_committed = true;
+        ::unlink(m_backup.c_str());
+        m_backup.clear();
+        return true;
     }
     if (const int e = injected(Step::Rename)) {
         return fail(e);
@@ -270,13 +499,7 @@ bool AtomicFile::commit() {
     // place by now, so a failure here is reported but there is nothing to undo.
     int folderError = injected(Step::SyncFolder);
     if (folderError == 0) {
-        const int dir = ::open(folderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            if (::fsync(dir) != 0 && errno != EINVAL && errno != EROFS) {
-                folderError = errno;
-            }
-            ::close(dir);
-        }
+        folderError = syncFolder(folderOf(m_target));
     }
     if (folderError != 0) {
         m_error = folderError;
@@ -293,8 +516,15 @@ void AtomicFile::discard() {
     if (!m_temp.empty() && !m_committed) {
         ::unlink(m_temp.c_str());
     }
+    if (!m_backup.empty() && !m_committed) {
+        restoreInPlace();
+    }
     m_temp.clear();
+    m_backup.clear();
     m_buffer.clear();
+    m_inPlace = false;
+    m_touched = false;
+    m_written = 0;
 }
 
 std::string AtomicFile::errorMessage() const {

@@ -14,7 +14,15 @@ namespace lexicor {
 // succeeds the old file stays exactly as it was; any failure removes the temporary file.
 //
 // A symlinked target keeps its link (the file it points to is replaced), and an
-// existing target keeps its permission bits. Every writer of user files uses this.
+// existing target keeps its permission bits and extended attributes. Stale
+// temporaries of earlier, killed saves of the same file are removed first.
+//
+// Two cases are written in place instead, after the old contents were copied (and
+// synced) into the user's cache folder: a file with several hard links, which a
+// rename would split, and the user's writable file in a folder that refuses the
+// temporary. A failure then writes the copy back; the copy is removed once the
+// file is whole again, and stays in the cache folder only when putting it back
+// failed too. Every writer of user files uses this.
 class AtomicFile {
 public:
     AtomicFile() = default;
@@ -54,6 +62,8 @@ public:
     static void setFaultHook(FaultHook hook);
 
 private:
+    bool openInPlace();
+    void restoreInPlace();
     bool fail(int error);
     bool flushBuffer();
     int injected(Step step);
@@ -64,6 +74,10 @@ private:
     int m_stepCounts[6] = {};
     std::filesystem::path m_target;
     std::filesystem::path m_temp;
+    std::filesystem::path m_backup; // the old contents while writing in place
+    bool m_inPlace = false;
+    bool m_touched = false; // the file itself was written to
+    std::size_t m_written = 0;
     std::string m_buffer;
 };
 

@@ -1,10 +1,13 @@
 #include "files/AtomicFile.h"
 
 #include <cerrno>
+#include <functional>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,36 @@ mode_t modeOf(const std::filesystem::path& p) {
     struct stat st;
     ::stat(p.c_str(), &st);
     return st.st_mode & 07777;
+}
+
+void setAge(const std::filesystem::path& p, int seconds) {
+    struct timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec += seconds;
+    times[1] = times[0];
+    ::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotDrop = 77;
+
+// Runs `body` in a child process as an ordinary user (nobody, when this runs as
+// root, since root may write any folder); its exit code is the result: 0 for
+// success, kCannotDrop when the privileges could not be dropped.
+int runUnprivileged(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 ||
+                                 ::setuid(kNobody) != 0 || ::geteuid() == 0)) {
+            ::_exit(kCannotDrop);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }
 
 } // namespace
@@ -194,6 +227,132 @@ TEST(AtomicFileTest, FullFileSystemLeavesOldFileIntact) {
         GTEST_SKIP() << "cannot mount a small file system here";
     }
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A killed save leaves ".NAME.<random>.tmp"; the next save of NAME removes its
+// own stale ones and nothing else.
+TEST(AtomicFileTest, StaleTemporariesOfTheSameFileAreRemovedByTheNextSave) {
+    TempDir dir;
+    writeBytes(dir / "list.gls", kOld);
+    const std::vector<std::string> stale = {".list.gls.abcdefghij01.tmp",
+                                            ".list.gls.zzzzzzzzzzzz.tmp"};
+    const std::vector<std::string> kept = {
+        ".list.gls.abc.tmp",           // not our pattern
+        ".list.gls.ABCDEFGHIJ01.tmp",  // not our alphabet
+        ".other.gls.abcdefghij01.tmp", // another file's
+        ".list.gls.newerthansave.tmp", // written after the save began
+        ".list.gls.someoneelses.tmp",  // another user's
+        "list.gls.abcdefghij01.tmp",   // not hidden
+    };
+    for (const std::string& name : stale) {
+        writeBytes(dir / name, "torn");
+        setAge(dir / name, -3600);
+    }
+    for (const std::string& name : kept) {
+        writeBytes(dir / name, "keep");
+        setAge(dir / name, name.find("newer") != std::string::npos ? 3600 : -3600);
+    }
+    const bool canChown =
+        ::chown((dir / ".list.gls.someoneelses.tmp").c_str(), kNobody, kNobody) == 0;
+
+    ASSERT_TRUE(writeFileAtomically(dir / "list.gls", "new"));
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        if (name.find("someoneelses") != std::string::npos && !canChown) {
+            continue;
+        }
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    }
+}
+
+TEST(AtomicFileTest, ATemporaryStillBeingWrittenIsNotTakenForStale) {
+    TempDir dir;
+    AtomicFile running;
+    ASSERT_TRUE(running.open(dir / "list.gls"));
+    setAge(running.temporaryPath(), -3600);
+    ASSERT_TRUE(writeFileAtomically(dir / "list.gls", "other"));
+    EXPECT_TRUE(std::filesystem::exists(running.temporaryPath()));
+    ASSERT_TRUE(running.write("mine"));
+    EXPECT_TRUE(running.commit());
+    EXPECT_EQ(readBytes(dir / "list.gls"), "mine");
+}
+
+TEST(AtomicFileTest, AFileWithSeveralLinksStaysOneFile) {
+    TempDir dir;
+    writeBytes(dir / "list.gls", kOld);
+    std::filesystem::create_hard_link(dir / "list.gls", dir / "other-name.gls");
+    const std::string content = bigText(200 * 1024);
+    ASSERT_TRUE(writeFileAtomically(dir / "list.gls", content));
+    EXPECT_EQ(readBytes(dir / "other-name.gls"), content);
+    EXPECT_EQ(std::filesystem::hard_link_count(dir / "list.gls"), 2u);
+    ASSERT_TRUE(writeFileAtomically(dir / "list.gls", "short"));
+    EXPECT_EQ(readBytes(dir / "other-name.gls"), "short") << "cut to the new length";
+    EXPECT_EQ(dir.names().size(), 2u);
+}
+
+TEST(AtomicFileTest, ExtendedAttributesAreKept) {
+    TempDir dir;
+    writeBytes(dir / "list.gls", kOld);
+    if (::setxattr((dir / "list.gls").c_str(), "user.lexicor.tag", "blue", 4, 0) != 0) {
+        GTEST_SKIP() << "no user extended attributes on this file system";
+    }
+    ASSERT_TRUE(writeFileAtomically(dir / "list.gls", "new"));
+    char value[16] = {};
+    EXPECT_EQ(::getxattr((dir / "list.gls").c_str(), "user.lexicor.tag", value, sizeof value), 4);
+    EXPECT_STREQ(value, "blue");
+}
+
+// The user's own writable file in a folder they may not write: saved in place, the
+// old contents copied to their cache folder meanwhile and put back on failure.
+TEST(AtomicFileTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+    const int result = runUnprivileged([] {
+        char pattern[] = "/tmp/lexicor-shared-XXXXXX";
+        if (!::mkdtemp(pattern)) {
+            return 2;
+        }
+        const std::filesystem::path root = pattern;
+        const auto shared = root / "shared";
+        const auto cache = root / "cache";
+        std::filesystem::create_directory(shared);
+        writeBytes(shared / "f.gls", kOld);
+        ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        ::chmod(shared.c_str(), 0555);
+        const auto cacheEmpty = [&] { return std::filesystem::is_empty(cache / "lexicor"); };
+
+        int code = 0;
+        const std::string content = bigText(300 * 1024);
+        if (!writeFileAtomically(shared / "f.gls", content) ||
+            readBytes(shared / "f.gls") != content) {
+            code = 3;
+        } else if (!cacheEmpty()) {
+            code = 4;
+        }
+        for (AtomicFile::Step step : {AtomicFile::Step::Write, AtomicFile::Step::Sync}) {
+            ScopedAtomicFileFault fault([step](AtomicFile::Step s, int count) {
+                return s == step && count == (step == AtomicFile::Step::Write ? 2 : 0) ? EIO : 0;
+            });
+            if (code == 0 && writeFileAtomically(shared / "f.gls", bigText(500 * 1024))) {
+                code = 5;
+            } else if (code == 0 && (readBytes(shared / "f.gls") != content || !cacheEmpty())) {
+                code = 6;
+            }
+        }
+        if (code == 0 &&
+            std::filesystem::directory_iterator(shared)->path().filename() != "f.gls") {
+            code = 7;
+        }
+        ::chmod(shared.c_str(), 0755);
+        std::filesystem::remove_all(root);
+        return code;
+    });
+    if (result == kCannotDrop) {
+        GTEST_SKIP() << "cannot run as an ordinary user here";
+    }
+    // 3: the save failed, 4 or 6: the copy was left behind, 5: a fault went unreported,
+    // 6: the old contents did not come back.
+    EXPECT_EQ(result, 0);
 }
 
 } // namespace lexicor::test
