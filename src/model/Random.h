@@ -4,8 +4,9 @@
 
 namespace lexicor {
 
-// The application's one source of randomness. draw() is uniform over 0..32767, so
-// every algorithm that was specified on a 15-bit generator keeps its figures; a
+// The application's one source of randomness. draw() is uniform over 0..32767, the
+// classic C runtime generator, so the shuffle and the quiz's word picking, which are
+// built on 15-bit draws, give the same orders for the same seed on every platform; a
 // seeded source makes shuffles and quizzes reproducible in tests.
 class Random {
 public:
@@ -27,8 +28,8 @@ public:
     int draw();
     // Uniform over 0..n-1 for any n >= 1; for n above 32768 it combines draws.
     std::uint32_t below(std::uint32_t n);
-    // A draw wide enough for lists of any size: 15 bits for small lists as the
-    // specified algorithms use them, 30 bits beyond 32767.
+    // A draw wide enough for lists of any size: one 15-bit draw while the range fits,
+    // so small lists keep their classic orders, and 30 bits beyond 32767.
     std::uint32_t wideDraw(std::uint32_t range);
 
 private:
