@@ -5,7 +5,8 @@
 #include <set>
 #include <vector>
 
-#include "resources/StrictUtf8.h"
+#include "text/QuotedText.h"
+#include "text/StrictUtf8.h"
 #include "text/TextLines.h"
 
 namespace lexicor {
@@ -101,7 +102,7 @@ private:
         }
         for (std::size_t i = 0; i < raw.size();) {
             char32_t code = 0;
-            const std::size_t taken = decodeUtf8Strict(raw, i, code);
+            const std::size_t taken = text::decodeUtf8Strict(raw, i, code);
             if (taken == 0) {
                 return fault("the text is not valid UTF-8");
             }
@@ -223,59 +224,15 @@ private:
 
     template <typename Add>
     std::optional<Fault> readQuoted(std::string_view value, Add add) {
-        std::u16string text;
-        if (auto f = unquote(value, text)) {
-            return f;
+        text::QuotedText quoted = text::readQuotedText(value);
+        if (!quoted.fault.empty()) {
+            return fault(std::string(quoted.fault));
         }
-        if (!add(std::move(text))) {
+        if (!quoted.rest.empty()) {
+            return fault("a text ends at its closing quote; a quote inside is written \\\"");
+        }
+        if (!add(std::move(quoted.text))) {
             return fault("the number appears twice");
-        }
-        return std::nullopt;
-    }
-
-    std::optional<Fault> unquote(std::string_view value, std::u16string& out) {
-        if (value.size() < 2 || value.front() != '"' || value.back() != '"') {
-            return fault("a text must stand in double quotes");
-        }
-        const std::string_view body = value.substr(1, value.size() - 2);
-        for (std::size_t i = 0; i < body.size();) {
-            const char c = body[i];
-            if (c == '"') {
-                return fault("a double quote inside a text must be written \\\"");
-            }
-            if (c == '\\') {
-                if (i + 1 >= body.size()) {
-                    return fault("a text must not end in a lone backslash");
-                }
-                switch (body[i + 1]) {
-                case 'n':
-                    out.push_back(u'\n');
-                    break;
-                case 'r':
-                    out.push_back(u'\r');
-                    break;
-                case 't':
-                    out.push_back(u'\t');
-                    break;
-                case '"':
-                    out.push_back(u'"');
-                    break;
-                case '\\':
-                    out.push_back(u'\\');
-                    break;
-                default:
-                    return fault("unknown escape; use \\n, \\r, \\t, \\\" or \\\\");
-                }
-                i += 2;
-                continue;
-            }
-            char32_t code = 0;
-            const std::size_t taken = decodeUtf8Strict(body, i, code);
-            if (taken == 0) {
-                return fault("the text is not valid UTF-8");
-            }
-            appendUtf16(out, code);
-            i += taken;
         }
         return std::nullopt;
     }

@@ -14,7 +14,8 @@
 #include <unistd.h>
 
 #include "files/AtomicFile.h"
-#include "resources/StrictUtf8.h"
+#include "text/QuotedText.h"
+#include "text/StrictUtf8.h"
 #include "text/TextLines.h"
 #include "text/Utf.h"
 
@@ -85,46 +86,6 @@ void appendHex(std::string& out, const std::vector<std::uint8_t>& data) {
     }
 }
 
-std::string quoteText(std::u16string_view text) {
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        switch (c) {
-        case u'\n':
-            out += "\\n";
-            continue;
-        case u'\r':
-            out += "\\r";
-            continue;
-        case u'\t':
-            out += "\\t";
-            continue;
-        case u'"':
-            out += "\\\"";
-            continue;
-        case u'\\':
-            out += "\\\\";
-            continue;
-        default:
-            break;
-        }
-        const bool high = c >= 0xD800 && c <= 0xDBFF;
-        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            appendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else if (isControl(c) || (c >= 0xD800 && c <= 0xDFFF)) {
-            // Lone surrogates and control characters keep their exact unit.
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", unsigned(c));
-            out += buffer;
-        } else {
-            appendUtf8(out, c);
-        }
-    }
-    out += '"';
-    return out;
-}
-
 bool bareName(std::u16string_view name) {
     if (name.empty() || name.front() == u' ' || name.back() == u' ') {
         return false;
@@ -150,7 +111,7 @@ std::string valueText(const RegistryValue& value) {
         for (std::size_t i = 0; i + 2 < d.size(); i += 2) {
             text.push_back(static_cast<char16_t>(d[i] | (d[i + 1] << 8)));
         }
-        return (value.type == RegType::string ? "sz:" : "expand_sz:") + quoteText(text);
+        return (value.type == RegType::string ? "sz:" : "expand_sz:") + text::quoteText(text);
     }
     if (d.size() == 4 && (value.type == RegType::binary || value.type == RegType::dword)) {
         const std::uint32_t v = d[0] | (d[1] << 8) | (d[2] << 16) | (std::uint32_t(d[3]) << 24);
@@ -216,11 +177,11 @@ private:
     bool decode(std::string_view s, std::u16string& out) {
         for (std::size_t i = 0; i < s.size();) {
             char32_t c = 0;
-            const std::size_t taken = decodeUtf8Strict(s, i, c);
+            const std::size_t taken = text::decodeUtf8Strict(s, i, c);
             if (taken == 0) {
                 return fail("not valid UTF-8");
             }
-            appendUtf16(out, c);
+            text::appendUtf16(out, c);
             i += taken;
         }
         return true;
@@ -228,67 +189,13 @@ private:
 
     // A quoted text at the start of s; `rest` receives what follows the closing quote.
     bool unquote(std::string_view s, std::u16string& out, std::string_view& rest) {
-        if (s.empty() || s.front() != '"') {
-            return fail("expected a text in double quotes");
+        text::QuotedText quoted = text::readQuotedText(s);
+        if (!quoted.fault.empty()) {
+            return fail(std::string(quoted.fault));
         }
-        std::size_t i = 1;
-        std::size_t runStart = i;
-        const auto flushRun = [&](std::size_t end) {
-            return decode(s.substr(runStart, end - runStart), out);
-        };
-        while (i < s.size()) {
-            const char c = s[i];
-            if (c == '"') {
-                if (!flushRun(i)) {
-                    return false;
-                }
-                rest = s.substr(i + 1);
-                return true;
-            }
-            if (c != '\\') {
-                ++i;
-                continue;
-            }
-            if (!flushRun(i) || i + 1 >= s.size()) {
-                return fail("a text must not end in a backslash");
-            }
-            const char e = s[i + 1];
-            i += 2;
-            switch (e) {
-            case 'n':
-                out.push_back(u'\n');
-                break;
-            case 'r':
-                out.push_back(u'\r');
-                break;
-            case 't':
-                out.push_back(u'\t');
-                break;
-            case '"':
-                out.push_back(u'"');
-                break;
-            case '\\':
-                out.push_back(u'\\');
-                break;
-            case 'u': {
-                unsigned unit = 0;
-                if (i + 4 > s.size()) {
-                    return fail("\\u takes four hexadecimal digits");
-                }
-                auto [end, ec] = std::from_chars(s.data() + i, s.data() + i + 4, unit, 16);
-                if (ec != std::errc() || end != s.data() + i + 4) {
-                    return fail("\\u takes four hexadecimal digits");
-                }
-                out.push_back(static_cast<char16_t>(unit));
-                i += 4;
-                break;
-            }
-            default:
-                return fail("unknown escape");
-            }
-            runStart = i;
-        }
-        return fail("the closing double quote is missing");
+        out = std::move(quoted.text);
+        rest = quoted.rest;
+        return true;
     }
 
     bool readLine(std::string_view raw) {
@@ -548,10 +455,6 @@ bool renameAside(const std::string& from, std::string& to) {
 
 } // namespace
 
-std::string RegistryStore::quoteText(std::u16string_view text) {
-    return lexicor::quoteText(text);
-}
-
 RegistryValue RegistryValue::text(std::u16string_view text, std::uint32_t type) {
     RegistryValue value;
     value.type = type;
@@ -763,7 +666,7 @@ std::string RegistryStore::toText() {
         out += text::toUtf8(key.path);
         out += "]\n";
         for (const auto& [foldedName, entry] : key.values) {
-            out += bareName(entry.first) ? text::toUtf8(entry.first) : quoteText(entry.first);
+            out += bareName(entry.first) ? text::toUtf8(entry.first) : text::quoteText(entry.first);
             out += " = ";
             out += valueText(entry.second);
             out += '\n';

@@ -100,10 +100,6 @@ public:
 
     const std::map<std::u16string, RegistryKeyData>& keys();
 
-    // A text in double quotes as the file writes it: \\, \", \n, \r, \t, and \uXXXX for
-    // other control characters and lone surrogates; everything else as UTF-8.
-    static std::string quoteText(std::u16string_view text);
-
 private:
     void ensureRead();
     void setBadFileAside(FileState movedState);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "text/QuotedText.h"
 #include "text/Utf.h"
 
 namespace lexicor {
@@ -24,12 +25,12 @@ public:
         add(info, buffer);
     }
     void visitString(const SettingInfo& info, std::u16string& field) override {
-        add(info, RegistryStore::quoteText(field));
+        add(info, text::quoteText(field));
     }
     void visitStringList(const SettingInfo& info, std::vector<std::u16string>& field) override {
         std::string value = "[";
         for (std::size_t i = 0; i < field.size(); ++i) {
-            value += (i ? ", " : "") + RegistryStore::quoteText(field[i]);
+            value += (i ? ", " : "") + text::quoteText(field[i]);
         }
         add(info, value + "]");
     }

@@ -50,6 +50,16 @@ TEST(ResourceText, ReadsEverySectionKind) {
     EXPECT_EQ(image->pixels, (std::vector<std::uint32_t>{0x12ABCD, 0x000000}));
 }
 
+// Resource texts are quoted as in the settings file, \uXXXX included, so a translator
+// can write a no-break space or any other unit that is hard to type.
+TEST(ResourceText, ReadsUnicodeEscapes) {
+    auto table = parseResourceText(
+        "lexicor-resources 1\n[strings]\n1 = \"a\\u00A0b\\u0001\\ud83d\\ude00\"\n",
+        ResourceTextKind::builtin);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->string(1), (std::u16string{u'a', 0xA0, u'b', 0x01} + u"\U0001F600"));
+}
+
 struct Malformed {
     const char* name;
     std::string text;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace lexicor {
+namespace lexicor::text {
 
 // Strict UTF-8 for the readers of our own text formats, which refuse a damaged text
 // instead of repairing it: no overlong forms, no surrogates, nothing above U+10FFFF.
@@ -16,4 +16,4 @@ void appendUtf16(std::u16string& out, char32_t c);
 // The text as UTF-8; a lone surrogate, which UTF-8 cannot carry, becomes U+FFFD.
 void appendUtf8(std::string& out, char32_t c);
 
-} // namespace lexicor
+} // namespace lexicor::text

@@ -1,6 +1,6 @@
-#include "resources/StrictUtf8.h"
+#include "text/StrictUtf8.h"
 
-namespace lexicor {
+namespace lexicor::text {
 
 std::size_t decodeUtf8Strict(std::string_view s, std::size_t at, char32_t& out) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -65,4 +65,4 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-} // namespace lexicor
+} // namespace lexicor::text
