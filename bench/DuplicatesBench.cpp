@@ -9,8 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "../tests/model/ReferenceDuplicateWalk.h"
 #include "BenchSupport.h"
+#include "doubles/ReferenceDuplicateWalk.h"
 #include "model/Random.h"
 #include "model/WordList.h"
 

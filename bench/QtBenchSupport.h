@@ -8,7 +8,7 @@
 
 #include <QApplication>
 
-#include "../tests/editor/NullViewHost.h"
+#include "doubles/NullViewHost.h"
 
 namespace lexicor::bench {
 

@@ -14,11 +14,12 @@ endfunction()
 # lexicor_add_qt_test(NAME name SOURCES ... LIBS ...)
 # As lexicor_add_test, with one QApplication for the whole run (on the offscreen
 # platform unless QT_QPA_PLATFORM says otherwise), for tests of widgets. The
-# helpers in tests/qt/ are included as "qt/ModalDialogs.h" and "qt/QtPrinting.h".
+# helpers in tests/qt/ are included as "qt/ModalDialogs.h" and "qt/QtPrinting.h", the
+# test doubles as "doubles/ScriptedPrompter.h".
 function(lexicor_add_qt_test)
     cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBS" ${ARGN})
     lexicor_add_test(NAME ${ARG_NAME}
         SOURCES ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/qt/QtApplicationEnvironment.cpp
-        LIBS ${ARG_LIBS} Qt6::Widgets Qt6::Test)
+        LIBS ${ARG_LIBS} lexicor_qt_test_support Qt6::Widgets Qt6::Test)
     target_include_directories(${ARG_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endfunction()

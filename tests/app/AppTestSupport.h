@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "app/LanguageSelectDialog.h"
+#include "doubles/ScriptedPrompter.h"
 #include "platform/Installable.h"
 #include "platform/QtText.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Shell.h"
 #include "resources/Resources.h"
 #include "settings/RegistryStore.h"

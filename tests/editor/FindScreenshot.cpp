@@ -11,7 +11,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "NullViewHost.h"
+#include "doubles/NullViewHost.h"
 #include "editor/FindWindow.h"
 #include "editor/WordListView.h"
 #include "model/WordListHistory.h"

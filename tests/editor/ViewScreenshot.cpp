@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "NullViewHost.h"
+#include "doubles/NullViewHost.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
 #include "model/WordListHistory.h"

@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/ScriptedPrompter.h"
 #include "editor/ViewHost.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
 #include "model/WordListHistory.h"
-#include "platform/ScriptedPrompter.h"
 #include "qt/QtPrinting.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"

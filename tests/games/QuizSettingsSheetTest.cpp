@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/ScriptedPrompter.h"
 #include "games/SpinEdit.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Sound.h"
 #include "qt/ModalDialogs.h"
 #include "settings/QuizSettings.h"

@@ -13,12 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include "games/WindowTexts.h"
+#include "doubles/ScriptedPrompter.h"
 #include "platform/Clipboard.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Sound.h"
 #include "quiz/QuizFixtures.h"
 #include "settings/AppSettings.h"
+#include "games/WindowTexts.h"
 
 namespace lexicor::test {
 

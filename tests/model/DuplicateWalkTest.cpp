@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ListFixtures.h"
-#include "ReferenceDuplicateWalk.h"
+#include "doubles/ReferenceDuplicateWalk.h"
 #include "model/WordList.h"
 
 namespace lexicor::test {

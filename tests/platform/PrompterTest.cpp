@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/ScriptedPrompter.h"
 #include "platform/QtTranslations.h"
-#include "platform/ScriptedPrompter.h"
 #include "qt/ModalDialogs.h"
 #include "qt/QtPrinting.h"
 

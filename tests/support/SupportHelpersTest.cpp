@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/ScriptedPrompter.h"
 #include "platform/Prompter.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Shell.h"
 #include "qt/QtPrinting.h"
 #include "support/DialogFont.h"

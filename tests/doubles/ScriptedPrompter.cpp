@@ -1,4 +1,4 @@
-#include "platform/ScriptedPrompter.h"
+#include "doubles/ScriptedPrompter.h"
 
 namespace lexicor {
 
