@@ -19,6 +19,7 @@
 #include "resources/LanguageModule.h"
 #include "resources/Resources.h"
 #include "settings/RegistryStore.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
@@ -63,8 +64,8 @@ bool Application::start(const QStringList& arguments) {
 
     // 2. The version tag a language module must carry. Graphics always come from the
     //    program itself, so no resource handle needs keeping for them.
-    m_moduleVersionTag = toQString(loadString(kVersionTag));
-    Prompter::setDefaultCaption(toQString(loadString(kApplicationName)));
+    m_moduleVersionTag = stringText(kVersionTag);
+    Prompter::setDefaultCaption(stringText(kApplicationName));
     installQtTranslations(QLocale(QLocale::Swedish, QLocale::Sweden));
 
     // 3. The settings; a first run is one without "autoOpen" stored.

@@ -13,6 +13,7 @@
 #include "app/KeyText.h"
 #include "platform/QtText.h"
 #include "resources/Resources.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
@@ -45,7 +46,7 @@ CommandTable::Command& CommandTable::command(int id) {
     if (!inserted)
         return cmd;
     cmd.menuText = toQString(m_resources.menuText(m_menuId, id));
-    const QString prompt = toQString(m_resources.string(id));
+    const QString prompt = stringText(id, m_resources);
     cmd.prompt = prompt.section(QLatin1Char('\n'), 0, 0);
     cmd.tip = prompt.contains(QLatin1Char('\n')) ? prompt.section(QLatin1Char('\n'), 1, 1)
                                                  : plainMenuText(cmd.menuText);

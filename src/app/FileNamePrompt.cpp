@@ -5,6 +5,7 @@
 #include "app/RecentFileList.h"
 #include "platform/Prompter.h"
 #include "resources/Resources.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
@@ -14,20 +15,15 @@ constexpr int kOpenFilter = 61010;
 constexpr int kSaveFilter = 61011;
 constexpr int kDefaultExtension = 61012;
 
-QString text(int id) {
-    const std::u16string s = loadString(id);
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
-
 } // namespace
 
 bool FileNamePrompt::promptFileName(QString& fileName, int titleId, bool open,
                                     QWidget* owner) const {
     FileRequest request;
     request.mode = open ? FileMode::Open : FileMode::Save;
-    request.title = text(titleId);
-    request.filter = text(open ? kOpenFilter : kSaveFilter);
-    request.defaultSuffix = text(kDefaultExtension);
+    request.title = stringText(titleId);
+    request.filter = stringText(open ? kOpenFilter : kSaveFilter);
+    request.defaultSuffix = stringText(kDefaultExtension);
     const QString recent = m_recentFiles.first();
     if (!recent.isEmpty())
         request.startFolder = QFileInfo(recent).absolutePath();

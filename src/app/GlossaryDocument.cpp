@@ -18,6 +18,7 @@
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
@@ -39,13 +40,9 @@ constexpr int kNewerVersion = 61029;
 
 const QString kTitleMark = QStringLiteral("* ");
 
-QString text(int id) {
-    return toQString(loadString(id));
-}
-
 // A string-table text with its "%s" filled in.
 QString withArgument(int id, const QString& argument) {
-    QString s = text(id);
+    QString s = stringText(id);
     s.replace(QStringLiteral("%s"), argument);
     return s;
 }
@@ -64,7 +61,7 @@ GlossaryDocument::~GlossaryDocument() {
 }
 
 QString GlossaryDocument::untitledName() const {
-    return text(kUntitled);
+    return stringText(kUntitled);
 }
 
 bool GlossaryDocument::newDocument() {
@@ -120,7 +117,8 @@ LoadResult GlossaryDocument::openDocument(const QString& path) {
     case LoadResult::UnknownVersion:
         m_history.setFileName();
         setPathName(fullPath);
-        showMessage(m_owner, text(result == LoadResult::PlainText ? kReadAsText : kNewerVersion),
+        showMessage(m_owner,
+                    stringText(result == LoadResult::PlainText ? kReadAsText : kNewerVersion),
                     MessageIcon::Warning);
         clearPathName();
         break;
@@ -149,7 +147,7 @@ bool GlossaryDocument::save(const QString& path, bool replace) {
     QString name = path.isEmpty() ? m_pathName : path;
     if (name.isEmpty() && replace) {
         name = suggestedFileName();
-        const QString extension = text(kDefaultExtension);
+        const QString extension = stringText(kDefaultExtension);
         if (!extension.isEmpty())
             name += QLatin1Char('.') + extension;
     }
@@ -218,7 +216,7 @@ void GlossaryDocument::sendMail() {
                                                            QStringLiteral("/lexicor-mail-XXXXXX"));
         }
         if (!m_mailFolder->isValid()) {
-            showMessage(m_owner, text(kMailFailed), MessageIcon::Warning);
+            showMessage(m_owner, stringText(kMailFailed), MessageIcon::Warning);
             return;
         }
         QString name =
@@ -226,7 +224,7 @@ void GlossaryDocument::sendMail() {
         if (name.trimmed().isEmpty())
             name = untitledName();
         if (m_pathName.isEmpty())
-            name += QLatin1Char('.') + text(kDefaultExtension);
+            name += QLatin1Char('.') + stringText(kDefaultExtension);
         attachment = QDir(m_mailFolder->path()).filePath(name);
         const std::u16string fileName = m_history.fileName();
         const bool copied = save(attachment, false);
@@ -237,7 +235,7 @@ void GlossaryDocument::sendMail() {
             return;
     }
     const QPointer<QWidget> owner(m_owner);
-    const auto failed = [owner, message = text(kMailFailed)] {
+    const auto failed = [owner, message = stringText(kMailFailed)] {
         showMessage(owner.data(), message, MessageIcon::Warning);
     };
     if (!Shell::current().mailFile(attachment, failed))
@@ -275,7 +273,7 @@ void GlossaryDocument::updateTitleMark() {
 }
 
 QString GlossaryDocument::windowTitle() const {
-    return m_title + QStringLiteral(" – ") + text(kApplicationName);
+    return m_title + QStringLiteral(" – ") + stringText(kApplicationName);
 }
 
 void GlossaryDocument::setPathName(const QString& path, bool addToRecentFiles) {

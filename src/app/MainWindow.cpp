@@ -44,6 +44,7 @@
 #include "support/AboutBox.h"
 #include "support/HelpPage.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 #include "version/Version.h"
 
 namespace lexicor {
@@ -191,10 +192,6 @@ DialogFontSettings MainWindow::dialogFont() const {
             toQString(m_settings.misc.fontName), m_settings.misc.fontSize};
 }
 
-QString MainWindow::text(int id) const {
-    return toQString(m_resources.string(id));
-}
-
 void MainWindow::createCommands() {
     using namespace cmd;
     CommandTable& c = *m_commands;
@@ -222,7 +219,10 @@ void MainWindow::createCommands() {
         AboutBox about(m_resources, QString::fromLatin1(kVersion), this);
         about.exec();
     });
-    c.setHandler(kHelp, this, [this] { openHelpPage(this, text(kHelpFile), text(kHelpFailed)); });
+    c.setHandler(kHelp, this, [this] {
+        openHelpPage(this, stringText(kHelpFile, m_resources),
+                     stringText(kHelpFailed, m_resources));
+    });
     wireClipboardCommands(c, *m_view, m_doc->history(), m_settings.editor, m_resources);
 
     c.setHandler(kEditFind, this, [this] { m_find->openFind(); });
@@ -329,7 +329,7 @@ void MainWindow::updateRecentFileItem(CommandUpdate& u) const {
 }
 
 void MainWindow::createToolBar() {
-    m_toolBar = addToolBar(text(kToolBarCaption));
+    m_toolBar = addToolBar(stringText(kToolBarCaption, m_resources));
     m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setMovable(true);
@@ -343,7 +343,7 @@ void MainWindow::createToolBar() {
 
 void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
-    m_messagePane = new QLabel(text(kIdleMessage), bar);
+    m_messagePane = new QLabel(stringText(kIdleMessage, m_resources), bar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_messagePane->setTextFormat(Qt::PlainText);
     m_messagePane->setMinimumWidth(1);
@@ -351,8 +351,9 @@ void MainWindow::createStatusBar() {
     for (int pane = 0; pane < 3; ++pane) {
         auto* label = new QLabel(bar);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text(kIndicatorText[pane])) +
-                               12);
+        label->setMinimumWidth(
+            label->fontMetrics().horizontalAdvance(stringText(kIndicatorText[pane], m_resources)) +
+            12);
         bar->addPermanentWidget(label);
         m_lockPanes[pane] = label;
     }
@@ -363,7 +364,8 @@ void MainWindow::updateLockPanes() {
     static constexpr LockKey keys[3] = {LockKey::Caps, LockKey::Num, LockKey::Scroll};
     for (int pane = 0; pane < 3; ++pane) {
         const std::optional<bool> on = LockKeyState::current().isOn(keys[pane]);
-        const QString shown = on.value_or(false) ? text(kIndicatorText[pane]) : QString();
+        const QString shown =
+            on.value_or(false) ? stringText(kIndicatorText[pane], m_resources) : QString();
         if (m_lockPanes[pane]->text() != shown)
             m_lockPanes[pane]->setText(shown);
     }
@@ -481,7 +483,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (files.size() == 1)
         openDocumentFile(files.first());
     else
-        showMessage(this, text(kSeveralFilesDropped), MessageIcon::Information);
+        showMessage(this, stringText(kSeveralFilesDropped, m_resources), MessageIcon::Information);
 }
 
 void MainWindow::updateTitleMark() {

@@ -100,7 +100,6 @@ private:
     void updateLockPanes();
     void updateRecentFileItem(class CommandUpdate& update) const;
     void runQuizCommand(int id);
-    QString text(int id) const;
     DialogFontSettings dialogFont() const;
 
     AppSettings& m_settings;

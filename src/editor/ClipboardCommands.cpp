@@ -14,6 +14,7 @@
 #include "resources/Resources.h"
 #include "support/FormatCount.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 #include "text/CodePage.h"
 
 namespace lexicor {
@@ -115,7 +116,7 @@ void ClipboardCommands::pasteEntries() {
     const int added = pasteClipboardRecords(m_history, *records, first);
     if (added == 0) {
         wait.reset();
-        m_view.showStatus(QString::fromStdU16String(m_resources.string(kNothingPastedStatus)));
+        m_view.showStatus(stringText(kNothingPastedStatus, m_resources));
         return;
     }
     m_view.refreshAll();
@@ -123,8 +124,8 @@ void ClipboardCommands::pasteEntries() {
     m_view.setInsertionRow(first + added);
     m_view.selectEntryRange(first, first + added - 1);
     wait.reset();
-    m_view.showStatus(fillPlaceholders(QString::fromStdU16String(m_resources.string(kPastedStatus)),
-                                       {formatCount(added)}));
+    m_view.showStatus(
+        fillPlaceholders(stringText(kPastedStatus, m_resources), {formatCount(added)}));
 }
 
 void ClipboardCommands::copyCommand() {

@@ -13,6 +13,7 @@
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 namespace {
@@ -49,14 +50,10 @@ DuplicateCommands::DuplicateCommands(WordListView& view, WordListHistory& histor
                                      const EditorSettings& settings, const Resources& resources)
     : m_view(view), m_history(history), m_settings(settings), m_resources(resources) {}
 
-QString DuplicateCommands::text(int id) const {
-    return toQString(m_resources.string(id));
-}
-
 void DuplicateCommands::findDuplicates() {
     std::optional<Pair> pair = nextPair(m_history, m_cursor);
     if (!pair) {
-        showMessage(&m_view, text(kNoDuplicates), MessageIcon::Information);
+        showMessage(&m_view, stringText(kNoDuplicates, m_resources), MessageIcon::Information);
         return;
     }
     const Pair start = *pair;
@@ -65,7 +62,7 @@ void DuplicateCommands::findDuplicates() {
     const int maxPairs = 2 * m_history.count() + 1;
     for (int asked = 0; asked < maxPairs; ++asked) {
         const QString question = fillPlaceholders(
-            text(kPairQuestion),
+            stringText(kPairQuestion, m_resources),
             {toQString(m_history.languageName(pair->language)), formatCount(pair->first + 1),
              formatCount(pair->second + 1), toQString(m_history.word(pair->first, pair->language)),
              toQString(m_history.word(pair->second, pair->language))});
@@ -92,7 +89,7 @@ void DuplicateCommands::findDuplicates() {
         if (!pair || (pair->first == start.first && pair->second == start.second))
             break;
     }
-    showMessage(&m_view, text(kAllChecked), MessageIcon::Information);
+    showMessage(&m_view, stringText(kAllChecked, m_resources), MessageIcon::Information);
 }
 
 void DuplicateCommands::mergeSelected() {
@@ -113,8 +110,8 @@ void DuplicateCommands::mergeSelected() {
 
 void DuplicateCommands::mergeAllDuplicatesCommand() {
     if (m_history.count() >= kMergeAllAskFrom || m_settings.undoSize < 1) {
-        if (ask(&m_view, text(kMergeAllQuestion), MessageButtons::YesNo, MessageIcon::Warning,
-                MessageAnswer::No) != MessageAnswer::Yes)
+        if (ask(&m_view, stringText(kMergeAllQuestion, m_resources), MessageButtons::YesNo,
+                MessageIcon::Warning, MessageAnswer::No) != MessageAnswer::Yes)
             return;
     }
     int merged = 0;
@@ -124,9 +121,10 @@ void DuplicateCommands::mergeAllDuplicatesCommand() {
         m_view.refreshAll();
     }
     if (merged == 0)
-        showMessage(&m_view, text(kNoDuplicates), MessageIcon::Information);
+        showMessage(&m_view, stringText(kNoDuplicates, m_resources), MessageIcon::Information);
     else
-        showMessage(&m_view, fillPlaceholders(text(kMergedReport), {formatCount(merged)}),
+        showMessage(&m_view,
+                    fillPlaceholders(stringText(kMergedReport, m_resources), {formatCount(merged)}),
                     MessageIcon::Information);
 }
 
@@ -142,9 +140,8 @@ bool checkDuplicatesBeforeQuiz(const WordListHistory& history, const EditorSetti
     }
     if (!found)
         return true;
-    return ask(owner, toQString(resources.string(kQuizDuplicatesQuestion)),
-               MessageButtons::YesNoCancel, MessageIcon::Question,
-               MessageAnswer::Cancel) == MessageAnswer::Yes;
+    return ask(owner, stringText(kQuizDuplicatesQuestion, resources), MessageButtons::YesNoCancel,
+               MessageIcon::Question, MessageAnswer::Cancel) == MessageAnswer::Yes;
 }
 
 } // namespace lexicor

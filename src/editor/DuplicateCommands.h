@@ -37,8 +37,6 @@ public:
     const DuplicateCursor& duplicateCursor() const { return m_cursor; }
 
 private:
-    QString text(int id) const;
-
     WordListView& m_view;
     WordListHistory& m_history;
     const EditorSettings& m_settings;

@@ -17,6 +17,7 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 namespace {
@@ -54,10 +55,6 @@ EditorCommands::EditorCommands(WordListView& view, WordListHistory& history, App
                                const Resources& resources, ViewHost& host, QObject* parent)
     : QObject(parent), m_view(view), m_history(history), m_settings(settings),
       m_resources(resources), m_host(host) {}
-
-QString EditorCommands::text(int id) const {
-    return QString::fromStdU16String(m_resources.string(id));
-}
 
 QLineEdit* EditorCommands::focusedEdit() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -117,7 +114,7 @@ void EditorCommands::deleteSelection() {
     const int n = m_view.selectedEntryCount();
     if (n == 0)
         return;
-    if (ask(&m_view, fillPlaceholders(text(kDeleteQuestion), {formatCount(n)}),
+    if (ask(&m_view, fillPlaceholders(stringText(kDeleteQuestion, m_resources), {formatCount(n)}),
             MessageButtons::YesNoCancel, MessageIcon::Warning) != MessageAnswer::Yes)
         return;
     const std::vector<int> entries = m_view.selectedEntries();

@@ -71,8 +71,6 @@ public:
     void sort(int field);
 
 private:
-    QString text(int id) const;
-
     WordListView& m_view;
     WordListHistory& m_history;
     AppSettings& m_settings;

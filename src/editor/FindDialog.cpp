@@ -26,6 +26,7 @@
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 #include "support/WorkArea.h"
 
 namespace lexicor {
@@ -57,7 +58,7 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, WordList
       m_flagLabel{new QLabel(this), new QLabel(this)}, m_flag{new QComboBox(this),
                                                               new QComboBox(this)},
       m_resultList(new QTableView(this)), m_countLabel(new QLabel(this)) {
-    setWindowTitle(toQString(m_resources.dialogTitle(kDialogId)));
+    setWindowTitle(dialogTitleText(kDialogId, m_resources));
     setModal(false);
     setSizeGripEnabled(false);
 
@@ -68,7 +69,7 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, WordList
     m_findLabel->setBuddy(m_findEdit);
     m_directionLabel->setBuddy(m_direction);
     m_columnLabel->setBuddy(m_column);
-    m_findLabel->setText(toQString(m_resources.dialogText(kDialogId, kFindText)));
+    m_findLabel->setText(dialogControlText(kDialogId, kFindText, m_resources));
     const std::pair<QAbstractButton*, int> buttons[] = {{m_matchCase, kMatchCase},
                                                         {m_wholeWord, kWholeWord},
                                                         {m_wildcard, kWildcard},
@@ -78,12 +79,12 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, WordList
                                                         {m_findAllButton, kFindAllButton},
                                                         {m_cancelButton, kCancelButton}};
     for (const auto& [button, id] : buttons)
-        button->setText(toQString(m_resources.dialogText(kDialogId, id)));
-    m_directionLabel->setText(toQString(m_resources.dialogText(kDialogId, kDirectionLabel)));
-    m_columnLabel->setText(toQString(m_resources.dialogText(kDialogId, kColumnLabel)));
-    m_flagGroup->setTitle(toQString(m_resources.dialogText(kDialogId, kFlagGroup)));
-    m_flagLabelTemplate[0] = toQString(m_resources.dialogText(kDialogId, kFlag1Label));
-    m_flagLabelTemplate[1] = toQString(m_resources.dialogText(kDialogId, kFlag2Label));
+        button->setText(dialogControlText(kDialogId, id, m_resources));
+    m_directionLabel->setText(dialogControlText(kDialogId, kDirectionLabel, m_resources));
+    m_columnLabel->setText(dialogControlText(kDialogId, kColumnLabel, m_resources));
+    m_flagGroup->setTitle(dialogControlText(kDialogId, kFlagGroup, m_resources));
+    m_flagLabelTemplate[0] = dialogControlText(kDialogId, kFlag1Label, m_resources);
+    m_flagLabelTemplate[1] = dialogControlText(kDialogId, kFlag2Label, m_resources);
     m_findButton->setDefault(true);
 
     m_resultList->setObjectName(QStringLiteral("resultList"));
@@ -113,7 +114,7 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, WordList
                                         toQString(misc.fontName), misc.fontSize},
                      false);
     fillCombos();
-    m_countTemplate = toQString(m_resources.dialogText(kDialogId, kCountLabel));
+    m_countTemplate = dialogControlText(kDialogId, kCountLabel, m_resources);
     m_countLabel->clear();
 
     loadOptions();
@@ -149,10 +150,6 @@ FindDialog::FindDialog(AppSettings& settings, WordListHistory& history, WordList
 
 FindDialog::~FindDialog() = default;
 
-QString FindDialog::text(int id) const {
-    return toQString(m_resources.string(id));
-}
-
 QString FindDialog::withLanguageNames(QString s, bool mnemonic) const {
     for (int language = 0; language < 2; ++language) {
         const QString name = toQString(m_history.languageName(language)).trimmed();
@@ -163,7 +160,9 @@ QString FindDialog::withLanguageNames(QString s, bool mnemonic) const {
 }
 
 void FindDialog::fillCombos() {
-    const auto items = [this](int id) { return text(id).split(QLatin1Char('\n')); };
+    const auto items = [this](int id) {
+        return stringText(id, m_resources).split(QLatin1Char('\n'));
+    };
     const int direction = m_direction->currentIndex();
     m_direction->clear();
     m_direction->addItems(items(kDirectionItems));
@@ -189,7 +188,8 @@ void FindDialog::fillCombos() {
         m_flagLabel[language]->setText(withLanguageNames(m_flagLabelTemplate[language], true));
     }
     m_results->setHeaders({toQString(m_history.languageName(0)).trimmed(),
-                           toQString(m_history.languageName(1)).trimmed(), text(kNoteHeader)});
+                           toQString(m_history.languageName(1)).trimmed(),
+                           stringText(kNoteHeader, m_resources)});
 }
 
 void FindDialog::updateLanguageNames() {

@@ -97,7 +97,6 @@ private:
     void onDictionaryClicked();
     void onAdvancedClicked();
     void onResultSelectionChanged();
-    QString text(int id) const;
     QString withLanguageNames(QString text, bool mnemonic) const;
 
     AppSettings& m_settings;

@@ -10,6 +10,7 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 #include "support/WorkArea.h"
 
 namespace lexicor {
@@ -97,8 +98,7 @@ void FindWindow::findNextMatch() {
         advanced ? find.flag2 - 1 : -1, &field, &first, &last);
     if (found < 0) {
         QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
-        showMessage(owner, QString::fromStdU16String(m_resources.string(kNoMatch)),
-                    MessageIcon::Information);
+        showMessage(owner, stringText(kNoMatch, m_resources), MessageIcon::Information);
         field = 0;
     }
     m_view.selectEntry(found);
@@ -124,8 +124,7 @@ void FindWindow::findAllMatches() {
         find.wholeWord, advanced ? find.flag1 - 1 : -1, advanced ? find.flag2 - 1 : -1);
     if (found.empty()) {
         QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
-        showMessage(owner, QString::fromStdU16String(m_resources.string(kNoMatch)),
-                    MessageIcon::Information);
+        showMessage(owner, stringText(kNoMatch, m_resources), MessageIcon::Information);
         return;
     }
     m_view.selectEntries(found);

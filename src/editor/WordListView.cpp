@@ -31,6 +31,7 @@
 #include "support/FormatCount.h"
 #include "support/HelpPage.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 namespace {
@@ -86,7 +87,7 @@ WordListView::WordListView(WordListHistory& history, AppSettings& settings,
       m_noteLabel(new QLabel(this)), m_edit{new QLineEdit(this), new QLineEdit(this),
                                             new QLineEdit(this)},
       m_newEntryButton(new QPushButton(this)), m_commitButton(new QPushButton(this)) {
-    m_newEntryText = text(kNewEntryText);
+    m_newEntryText = stringText(kNewEntryText, m_resources);
     m_list->setObjectName(QStringLiteral("wordList"));
     const char* editNames[3] = {"word1Edit", "word2Edit", "noteEdit"};
     for (int field = 0; field < 3; ++field) {
@@ -106,8 +107,8 @@ WordListView::WordListView(WordListHistory& history, AppSettings& settings,
         label->installEventFilter(this);
     m_noteLabel->setText(m_resources.dialogText(kDialogId, kNoteLabel).empty()
                              ? QString()
-                             : toQString(m_resources.dialogText(kDialogId, kNoteLabel)));
-    m_newEntryButton->setText(toQString(m_resources.dialogText(kDialogId, kNewEntryButton)));
+                             : dialogControlText(kDialogId, kNoteLabel, m_resources));
+    m_newEntryButton->setText(dialogControlText(kDialogId, kNewEntryButton, m_resources));
     m_commitButton->setDefault(true);
     connect(m_newEntryButton, &QPushButton::clicked, this, [this] { startNewEntry(); });
     connect(m_commitButton, &QPushButton::clicked, this, [this] { commitEntry(); });
@@ -119,10 +120,6 @@ WordListView::~WordListView() {
     // focus it would report while the window closes.
     m_list->endEdit(false);
     delete m_list;
-}
-
-QString WordListView::text(int id) const {
-    return toQString(m_resources.string(id));
 }
 
 QString WordListView::languageName(int language) const {
@@ -168,7 +165,7 @@ void WordListView::firstSetUp() {
                                         toQString(misc.fontName), misc.fontSize},
                      false);
     for (int i = 0; i < 4; ++i)
-        m_labelTemplate[i] = toQString(m_resources.dialogText(kDialogId, kLabelIds[i]));
+        m_labelTemplate[i] = dialogControlText(kDialogId, kLabelIds[i], m_resources);
 
     m_list->setEnterBeginsEdit(true);
     // F2 inserts a synonym instead, and the view decides what a lost focus means.
@@ -184,7 +181,7 @@ void WordListView::firstSetUp() {
     // its glossary instead of standing empty.
     if (m_settings.firstRun)
         QTimer::singleShot(0, this, [this] {
-            if (ask(this, text(kFirstRunQuestion), MessageButtons::YesNo,
+            if (ask(this, stringText(kFirstRunQuestion, m_resources), MessageButtons::YesNo,
                     MessageIcon::Information) == MessageAnswer::Yes)
                 helpCommand();
         });
@@ -473,10 +470,10 @@ void WordListView::refreshColumns() {
 
     QStringList headers;
     if (editor.showWordNumber)
-        headers << text(kNumberHeader);
+        headers << stringText(kNumberHeader, m_resources);
     headers << languageName(0) << languageName(1);
     if (editor.showNotes)
-        headers << text(kNoteHeader);
+        headers << stringText(kNoteHeader, m_resources);
     for (int column = 0; column < headers.size(); ++column)
         m_list->setColumnHeader(column, headers[column].trimmed());
 
@@ -590,8 +587,8 @@ void WordListView::layoutControls() {
     int listBottom = H - my;
     if (shown) {
         const int buttonWidth =
-            std::max({buttonSize(*m_commitButton, text(kAddText)).width(),
-                      buttonSize(*m_commitButton, text(kChangeText)).width(),
+            std::max({buttonSize(*m_commitButton, stringText(kAddText, m_resources)).width(),
+                      buttonSize(*m_commitButton, stringText(kChangeText, m_resources)).width(),
                       buttonSize(*m_newEntryButton, m_newEntryButton->text()).width(),
                       static_cast<int>(std::lround(50 * unitX))});
         const int buttonHeight =
@@ -668,7 +665,7 @@ void WordListView::showStatus() {
         flagged[1] += e.isFlagged(1) ? 1 : 0;
     });
     const QString summary = fillPlaceholders(
-        text(kSummaryStatus),
+        stringText(kSummaryStatus, m_resources),
         {formatCount(n), formatCount(flagged[0]), formatCount(percentage(flagged[0], n)),
          languageName(0), formatCount(flagged[1]), formatCount(percentage(flagged[1], n)),
          languageName(1)});
@@ -678,13 +675,13 @@ void WordListView::showStatus() {
     } else if (selected == 1) {
         const int row = m_list->selectedRanges().front().first;
         if (row == m_insertionRow)
-            showStatus(text(kInsertionStatus));
+            showStatus(stringText(kInsertionStatus, m_resources));
         else
-            showStatus(
-                fillPlaceholders(text(kEntryStatus), {formatCount(rowToEntry(row) + 1), summary}));
+            showStatus(fillPlaceholders(stringText(kEntryStatus, m_resources),
+                                        {formatCount(rowToEntry(row) + 1), summary}));
     } else {
-        showStatus(
-            fillPlaceholders(text(kSelectionStatus), {formatCount(selectedEntryCount()), summary}));
+        showStatus(fillPlaceholders(stringText(kSelectionStatus, m_resources),
+                                    {formatCount(selectedEntryCount()), summary}));
     }
 }
 
@@ -709,7 +706,7 @@ void WordListView::onSelectionChanged() {
 
 void WordListView::setCommitMode(bool change) {
     m_changeMode = change;
-    m_commitButton->setText(text(change ? kChangeText : kAddText));
+    m_commitButton->setText(stringText(change ? kChangeText : kAddText, m_resources));
     m_commitButton->setIcon(editorImages::buttonIcon(change ? kChangeImage : kAddImage));
 }
 
@@ -730,7 +727,7 @@ void WordListView::startNewEntry() {
 }
 
 void WordListView::helpCommand() {
-    openHelpPage(this, text(kHelpFile), text(kHelpFailed));
+    openHelpPage(this, stringText(kHelpFile, m_resources), stringText(kHelpFailed, m_resources));
 }
 
 // ---- Mouse and keys on the list ----
@@ -925,7 +922,7 @@ void WordListView::synonymFormatCheck(std::u16string& word) {
     if (candidate == word)
         return;
     const std::u16string offered = normalizeWordText(candidate);
-    if (ask(this, fillPlaceholders(text(kSynonymQuestion), {toQString(offered)}),
+    if (ask(this, fillPlaceholders(stringText(kSynonymQuestion, m_resources), {toQString(offered)}),
             MessageButtons::YesNo, MessageIcon::Information) == MessageAnswer::Yes)
         word = offered;
 }
@@ -936,9 +933,10 @@ bool WordListView::duplicateWarning(int duplicate) {
     const int row = entryToRow(duplicate);
     m_list->ensureRowVisible(row);
     m_list->setHotRow(row);
-    const MessageAnswer answer =
-        ask(this, fillPlaceholders(text(kDuplicateQuestion), {formatCount(duplicate + 1)}),
-            MessageButtons::YesNo, MessageIcon::Question);
+    const MessageAnswer answer = ask(
+        this,
+        fillPlaceholders(stringText(kDuplicateQuestion, m_resources), {formatCount(duplicate + 1)}),
+        MessageButtons::YesNo, MessageIcon::Question);
     m_list->setHotRow(-1);
     return answer == MessageAnswer::Yes;
 }

@@ -141,7 +141,6 @@ private:
 
     void firstSetUp();
     void clampInsertionRow();
-    QString text(int id) const;
     QString languageName(int language) const;
     QString formattedLabel(int index, const QString& value, bool mnemonic) const;
     // The field's contents as shown, or nothing for a column the settings do not show.

@@ -7,10 +7,10 @@
 #include <QPushButton>
 
 #include "games/QuestionView.h"
-#include "games/WindowTexts.h"
 #include "model/Random.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 

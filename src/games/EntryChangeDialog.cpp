@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "games/WindowTexts.h"
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizText.h"
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 namespace {

@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "games/FlagImages.h"
-#include "games/WindowTexts.h"
 #include "platform/Prompter.h"
 #include "settings/QuizSettings.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 namespace {

@@ -14,10 +14,10 @@
 #include <QPushButton>
 
 #include "games/QuestionView.h"
-#include "games/WindowTexts.h"
 #include "model/TextRules.h"
 #include "model/WordEntry.h"
 #include "quiz/QuizRun.h"
+#include "support/WindowTexts.h"
 #include "text/CharClass.h"
 
 namespace lexicor {

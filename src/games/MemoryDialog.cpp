@@ -6,11 +6,11 @@
 
 #include "games/MemoryCardPanel.h"
 #include "games/QuestionView.h"
-#include "games/WindowTexts.h"
 #include "model/Random.h"
 #include "model/WordEntry.h"
 #include "quiz/QuizRun.h"
 #include "settings/AppSettings.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 

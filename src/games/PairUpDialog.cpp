@@ -12,7 +12,6 @@
 #include <QScrollBar>
 
 #include "games/QuizIcons.h"
-#include "games/WindowTexts.h"
 #include "model/Random.h"
 #include "model/WordEntry.h"
 #include "model/WordListHistory.h"
@@ -21,6 +20,7 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 

@@ -11,6 +11,7 @@
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
 #include "resources/Resources.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
@@ -32,10 +33,10 @@ std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit) {
 std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit, int minimum, int maximum) {
     const std::optional<int> number = edit.number();
     if (!number)
-        return PageProblem{const_cast<SpinEdit*>(&edit), toQString(loadString(kNotANumberString))};
+        return PageProblem{const_cast<SpinEdit*>(&edit), stringText(kNotANumberString)};
     if (*number < minimum || *number > maximum)
         return PageProblem{const_cast<SpinEdit*>(&edit),
-                           toQString(loadString(kOutOfRangeString))
+                           stringText(kOutOfRangeString)
                                .replace(QLatin1String("%1"), QString::number(minimum))
                                .replace(QLatin1String("%2"), QString::number(maximum))};
     return std::nullopt;
@@ -45,8 +46,8 @@ PropertySheet::PropertySheet(const QString& title, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setWindowTitle(title);
-    m_buttons->button(QDialogButtonBox::Ok)->setText(toQString(loadString(kOkString)));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(toQString(loadString(kCancelString)));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(stringText(kOkString));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(stringText(kCancelString));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PropertySheet::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PropertySheet::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {

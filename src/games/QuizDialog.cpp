@@ -14,7 +14,6 @@
 
 #include "games/EntryChangeDialog.h"
 #include "games/ResultDialog.h"
-#include "games/WindowTexts.h"
 #include "platform/Prompter.h"
 #include "platform/Sound.h"
 #include "quiz/QuizRun.h"
@@ -24,6 +23,7 @@
 #include "support/DataFolders.h"
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 namespace {

@@ -25,6 +25,7 @@
 #include "quiz/QuizText.h"
 #include "resources/Resources.h"
 #include "settings/QuizSettings.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
@@ -36,10 +37,6 @@ constexpr int kCharacterCheckLines = 62953;
 constexpr int kIncludeFlaggedLines = 62954;
 constexpr int kSoundFilter = 62955;
 
-QString dialogText(int dialog, int control) {
-    return toQString(currentResources().dialogText(dialog, control));
-}
-
 // Controls carry their resource number as object name, so the enabling rules and
 // the tests can speak of them as the dialog templates do.
 template <class W>
@@ -49,19 +46,19 @@ W* named(W* widget, int id) {
 }
 
 QLabel* label(QWidget* parent, int dialog, int id, QWidget* buddy = nullptr) {
-    auto* result = named(new QLabel(dialogText(dialog, id), parent), id);
+    auto* result = named(new QLabel(dialogControlText(dialog, id), parent), id);
     if (buddy)
         result->setBuddy(buddy);
     return result;
 }
 
 QCheckBox* checkBox(QWidget* parent, int dialog, int id) {
-    return named(new QCheckBox(dialogText(dialog, id), parent), id);
+    return named(new QCheckBox(dialogControlText(dialog, id), parent), id);
 }
 
 QComboBox* comboBox(QWidget* parent, int id, int linesString) {
     auto* combo = named(new QComboBox(parent), id);
-    combo->addItems(toQString(loadString(linesString)).split(QLatin1Char('\n')));
+    combo->addItems(stringText(linesString).split(QLatin1Char('\n')));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
@@ -142,11 +139,11 @@ QuizGeneralPage::QuizGeneralPage(QuizSettings& settings, const QString& language
     m_allowChanges = checkBox(this, d, 1084);
     m_order = comboBox(this, 1081, kOrderLines);
 
-    auto* language = named(new QGroupBox(dialogText(d, 1367), this), 1367);
+    auto* language = named(new QGroupBox(dialogControlText(d, 1367), this), 1367);
     const QString pair[2][2] = {{language1, language2}, {language2, language1}};
     for (int i = 0; i < 2; ++i) {
         const std::u16string caption =
-            fillTemplate(dialogText(d, 1368 + i).toStdU16String(),
+            fillTemplate(dialogControlText(d, 1368 + i).toStdU16String(),
                          {plain(pair[i][0]).toStdU16String(), plain(pair[i][1]).toStdU16String()});
         m_direction[i] = named(new QRadioButton(toQString(caption), language), 1368 + i);
     }
@@ -296,16 +293,16 @@ QuizAnswersPage::QuizAnswersPage(QuizSettings& settings, const QString& applicat
     m_showAnswerIfOneCorrect = checkBox(this, d, 1206);
     m_playRight = checkBox(this, d, 1109);
     m_rightSoundFile = named(new QLineEdit(this), 1092);
-    auto* browseRight = named(new QPushButton(dialogText(d, 1220), this), 1220);
+    auto* browseRight = named(new QPushButton(dialogControlText(d, 1220), this), 1220);
     m_playWrong = checkBox(this, d, 11110);
     m_wrongSoundFile = named(new QLineEdit(this), 11093);
-    auto* browseWrong = named(new QPushButton(dialogText(d, 1221), this), 1221);
+    auto* browseWrong = named(new QPushButton(dialogControlText(d, 1221), this), 1221);
 
-    auto* requizBox = named(new QGroupBox(dialogText(d, 1194), this), 1194);
+    auto* requizBox = named(new QGroupBox(dialogControlText(d, 1194), this), 1194);
     m_requiz = new QButtonGroup(this);
     auto* requizLayout = new QGridLayout(requizBox);
     for (int i = 0; i < 3; ++i) {
-        auto* radio = named(new QRadioButton(dialogText(d, 1191 + i), requizBox), 1191 + i);
+        auto* radio = named(new QRadioButton(dialogControlText(d, 1191 + i), requizBox), 1191 + i);
         m_requiz->addButton(radio, i);
         requizLayout->addWidget(radio, i, 0, 1, 4);
     }
@@ -407,7 +404,7 @@ void QuizAnswersPage::browse(QLineEdit* edit, QCheckBox* check) {
 
     FileRequest request;
     request.mode = FileMode::Open;
-    request.filter = toQString(loadString(kSoundFilter));
+    request.filter = stringText(kSoundFilter);
     request.fileName = start;
     request.owner = this;
     const FileAnswer answer = Prompter::current().chooseFiles(request);
@@ -426,16 +423,14 @@ void QuizAnswersPage::browse(QLineEdit* edit, QCheckBox* check) {
 
 QuizSettingsSheet::QuizSettingsSheet(QuizSettings& settings,
                                      const QuizSettingsSheetContext& context, QWidget* parent)
-    : PropertySheet(toQString(loadString(kQuizSettingsTitleString)), parent) {
+    : PropertySheet(stringText(kQuizSettingsTitleString), parent) {
     const QString folder = context.applicationFolder.isEmpty()
                                ? QCoreApplication::applicationDirPath()
                                : context.applicationFolder;
     addPage(new QuizGeneralPage(settings, context.language1, context.language2),
-            toQString(currentResources().dialogTitle(QuizGeneralPage::kDialogId)));
-    addPage(new QuizWordsPage(settings),
-            toQString(currentResources().dialogTitle(QuizWordsPage::kDialogId)));
-    addPage(new QuizAnswersPage(settings, folder),
-            toQString(currentResources().dialogTitle(QuizAnswersPage::kDialogId)));
+            dialogTitleText(QuizGeneralPage::kDialogId));
+    addPage(new QuizWordsPage(settings), dialogTitleText(QuizWordsPage::kDialogId));
+    addPage(new QuizAnswersPage(settings, folder), dialogTitleText(QuizAnswersPage::kDialogId));
     adjustDialogFont(*this, context.font, false);
 }
 

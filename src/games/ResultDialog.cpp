@@ -16,7 +16,6 @@
 #include "files/TextStream.h"
 #include "games/FlagImages.h"
 #include "games/FlagSettingsDialog.h"
-#include "games/WindowTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompter.h"
 #include "quiz/QuizRun.h"
@@ -26,6 +25,7 @@
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 namespace {

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "games/QuestionView.h"
-#include "games/WindowTexts.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 namespace {

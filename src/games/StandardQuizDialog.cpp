@@ -6,11 +6,11 @@
 #include <QPushButton>
 
 #include "games/QuestionView.h"
-#include "games/WindowTexts.h"
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
 #include "settings/AppSettings.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 

@@ -10,7 +10,6 @@
 
 #include "games/QuestionView.h"
 #include "games/QuizIcons.h"
-#include "games/WindowTexts.h"
 #include "model/TextRules.h"
 #include "model/WordEntry.h"
 #include "model/WordListHistory.h"
@@ -19,6 +18,7 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 #include "text/Collation.h"
 
 namespace lexicor {

@@ -1,19 +1,17 @@
-#include "games/WindowTexts.h"
-
-#include "resources/Resources.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
-QString stringText(int id) {
-    return toQString(loadString(id));
+QString stringText(int id, const Resources& resources) {
+    return toQString(resources.string(id));
 }
 
-QString dialogTitleText(int dialogId) {
-    return toQString(currentResources().dialogTitle(dialogId));
+QString dialogTitleText(int dialogId, const Resources& resources) {
+    return toQString(resources.dialogTitle(dialogId));
 }
 
-QString dialogControlText(int dialogId, int controlId) {
-    return toQString(currentResources().dialogText(dialogId, controlId));
+QString dialogControlText(int dialogId, int controlId, const Resources& resources) {
+    return toQString(resources.dialogText(dialogId, controlId));
 }
 
 } // namespace lexicor

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <string_view>
-
 #include <QString>
 
 #include "platform/QtText.h"
+#include "resources/Resources.h"
 
 namespace lexicor {
 
-// Texts of the current resources as the windows use them.
-QString stringText(int id);
-QString dialogTitleText(int dialogId);
-QString dialogControlText(int dialogId, int controlId);
+// The one way a window gets its texts from the resources. Without a source named,
+// the current resources: the loaded language module, or the built-in texts.
+QString stringText(int id, const Resources& resources = currentResources());
+QString dialogTitleText(int dialogId, const Resources& resources = currentResources());
+QString dialogControlText(int dialogId, int controlId,
+                          const Resources& resources = currentResources());
 
 } // namespace lexicor

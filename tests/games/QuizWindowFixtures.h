@@ -18,7 +18,7 @@
 #include "platform/Sound.h"
 #include "quiz/QuizFixtures.h"
 #include "settings/AppSettings.h"
-#include "games/WindowTexts.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor::test {
 
