@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "resources/ResourceIds.h"
 #include "resources/ResourceText.h"
 
 using namespace lexicor;
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (module->strings() != builtin->strings()) {
             std::abort();
         }
-        auto symbol = module->findImage(kModuleSymbolBitmap);
+        auto symbol = module->findImage(bitmaps::kModuleSymbol);
         if (!symbol || symbol->width != kModuleSymbolSize || symbol->height != kModuleSymbolSize ||
             module->images().size() != 1) {
             std::abort();

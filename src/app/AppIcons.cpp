@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "support/IconSource.h"
 
 // The images are compiled into this library; a static library must register them.

@@ -17,6 +17,7 @@
 #include "platform/QtTranslations.h"
 #include "platform/TypedText.h"
 #include "resources/LanguageModule.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/RegistryStore.h"
 #include "support/WindowTexts.h"
@@ -24,13 +25,6 @@
 namespace lexicor {
 
 namespace {
-
-constexpr int kVersionTag = 1;
-constexpr int kLanguageCode = 3;
-constexpr int kApplicationName = 57344;
-constexpr int kModuleFailed = 63512;
-constexpr int kSettingsSetAside = 63410;
-constexpr int kSettingsPartlyRead = 63411;
 
 // The X11 key codes of the digit row, 1 to 9 and 0: with Shift held the key event
 // names the shifted symbol ("!" for 1), so the digit is read from the key's position.
@@ -64,8 +58,8 @@ bool Application::start(const QStringList& arguments) {
 
     // 2. The version tag a language module must carry. Graphics always come from the
     //    program itself, so no resource handle needs keeping for them.
-    m_moduleVersionTag = stringText(kVersionTag);
-    Prompter::setDefaultCaption(stringText(kApplicationName));
+    m_moduleVersionTag = stringText(strings::kVersionTag);
+    Prompter::setDefaultCaption(stringText(strings::kApplicationName));
     installQtTranslations(QLocale(QLocale::Swedish, QLocale::Sweden));
 
     // 3. The settings; a first run is one without "autoOpen" stored.
@@ -131,14 +125,14 @@ void Application::loadChosenLanguageModule() {
         // The built-in texts stay, whole; the choice stays stored for a repaired module.
         showMessage(
             nullptr,
-            toQString(loadString(kModuleFailed)).replace(QLatin1String("%s"), toQString(path)),
+            stringText(strings::kModuleFailed).replace(QLatin1String("%s"), toQString(path)),
             MessageIcon::Warning);
         return;
     }
     if (m_settings.firstRun)
         m_settings.setDefaults();
-    QApplication::setApplicationDisplayName(toQString(loadString(kApplicationName)));
-    installQtTranslations(QLocale(toQString(loadString(kLanguageCode)).left(2)));
+    QApplication::setApplicationDisplayName(stringText(strings::kApplicationName));
+    installQtTranslations(QLocale(stringText(strings::kLanguageCode).left(2)));
 }
 
 void Application::reportSetAsideSettings() {
@@ -146,7 +140,8 @@ void Application::reportSetAsideSettings() {
     if (m_store.setAsidePath().empty())
         return;
     const bool whole = m_store.fileState() == RegistryStore::FileState::setAside;
-    const QString text = toQString(loadString(whole ? kSettingsSetAside : kSettingsPartlyRead));
+    const QString text =
+        stringText(whole ? strings::kSettingsSetAside : strings::kSettingsPartlyRead);
     showMessage(nullptr,
                 QString(text).replace(QLatin1String("%s"), toQString(m_store.setAsidePath())),
                 MessageIcon::Warning);

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "editor/ClipboardCommands.h"
 #include "editor/DuplicateCommands.h"
 #include "editor/WordListView.h"
 #include "model/WordListHistory.h"
+#include "resources/ResourceIds.h"
 
 namespace lexicor {
 

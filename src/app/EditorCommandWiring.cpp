@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "editor/EditorCommands.h"
 #include "editor/WordListView.h"
+#include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
 
 namespace lexicor {

@@ -4,26 +4,19 @@
 
 #include "app/RecentFileList.h"
 #include "platform/Prompter.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "support/WindowTexts.h"
 
 namespace lexicor {
-
-namespace {
-
-constexpr int kOpenFilter = 61010;
-constexpr int kSaveFilter = 61011;
-constexpr int kDefaultExtension = 61012;
-
-} // namespace
 
 bool FileNamePrompt::promptFileName(QString& fileName, int titleId, bool open,
                                     QWidget* owner) const {
     FileRequest request;
     request.mode = open ? FileMode::Open : FileMode::Save;
     request.title = stringText(titleId);
-    request.filter = stringText(open ? kOpenFilter : kSaveFilter);
-    request.defaultSuffix = stringText(kDefaultExtension);
+    request.filter = stringText(open ? strings::kOpenFilter : strings::kSaveFilter);
+    request.defaultSuffix = stringText(strings::kDefaultExtension);
     const QString recent = m_recentFiles.first();
     if (!recent.isEmpty())
         request.startFolder = QFileInfo(recent).absolutePath();

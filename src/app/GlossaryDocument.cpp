@@ -14,6 +14,7 @@
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
 #include "platform/Shell.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
@@ -23,20 +24,6 @@
 namespace lexicor {
 
 namespace {
-
-constexpr int kApplicationName = 57344;
-constexpr int kSaveAsTitle = 61441;
-constexpr int kUntitled = 61443;
-constexpr int kSaveCopyTitle = 61444;
-constexpr int kAskToSave = 61450;
-constexpr int kMailFailed = 61451;
-constexpr int kDefaultLanguage1 = 61000;
-constexpr int kDefaultLanguage2 = 61001;
-constexpr int kDefaultExtension = 61012;
-constexpr int kSaveFailed = 61014;
-constexpr int kOpenFailed = 61025;
-constexpr int kReadAsText = 61026;
-constexpr int kNewerVersion = 61029;
 
 const QString kTitleMark = QStringLiteral("* ");
 
@@ -61,7 +48,7 @@ GlossaryDocument::~GlossaryDocument() {
 }
 
 QString GlossaryDocument::untitledName() const {
-    return stringText(kUntitled);
+    return stringText(strings::kUntitled);
 }
 
 bool GlossaryDocument::newDocument() {
@@ -77,10 +64,10 @@ bool GlossaryDocument::newDocument() {
     std::u16string author = m_history.author();
     if (name1.empty() || name2.empty() || author.empty()) {
         if (name1.empty())
-            name1 = m_settings.editor.language1.empty() ? loadString(kDefaultLanguage1)
+            name1 = m_settings.editor.language1.empty() ? loadString(strings::kDefaultLanguage1)
                                                         : m_settings.editor.language1;
         if (name2.empty())
-            name2 = m_settings.editor.language2.empty() ? loadString(kDefaultLanguage2)
+            name2 = m_settings.editor.language2.empty() ? loadString(strings::kDefaultLanguage2)
                                                         : m_settings.editor.language2;
         if (author.empty())
             author = m_settings.editor.author;
@@ -110,7 +97,7 @@ LoadResult GlossaryDocument::openDocument(const QString& path) {
         m_history.setFileName();
         clearPathName();
         m_recentFiles.remove(fullPath);
-        showMessage(m_owner, withArgument(kOpenFailed, QDir::toNativeSeparators(fullPath)),
+        showMessage(m_owner, withArgument(strings::kOpenFailed, QDir::toNativeSeparators(fullPath)),
                     MessageIcon::Error);
         break;
     case LoadResult::PlainText:
@@ -118,7 +105,8 @@ LoadResult GlossaryDocument::openDocument(const QString& path) {
         m_history.setFileName();
         setPathName(fullPath);
         showMessage(m_owner,
-                    stringText(result == LoadResult::PlainText ? kReadAsText : kNewerVersion),
+                    stringText(result == LoadResult::PlainText ? strings::kReadAsText
+                                                               : strings::kNewerVersion),
                     MessageIcon::Warning);
         clearPathName();
         break;
@@ -136,7 +124,7 @@ bool GlossaryDocument::saveDocument(const QString& path) {
     m_history.setFileName(toU16(path));
     if (!saveGlossary(m_history, false, m_settings.editor.alwaysSaveInUnicode)) {
         m_history.setFileName(previous);
-        showMessage(m_owner, withArgument(kSaveFailed, QDir::toNativeSeparators(path)),
+        showMessage(m_owner, withArgument(strings::kSaveFailed, QDir::toNativeSeparators(path)),
                     MessageIcon::Warning);
         return false;
     }
@@ -147,13 +135,13 @@ bool GlossaryDocument::save(const QString& path, bool replace) {
     QString name = path.isEmpty() ? m_pathName : path;
     if (name.isEmpty() && replace) {
         name = suggestedFileName();
-        const QString extension = stringText(kDefaultExtension);
+        const QString extension = stringText(strings::kDefaultExtension);
         if (!extension.isEmpty())
             name += QLatin1Char('.') + extension;
     }
     if (path.isEmpty()) {
-        if (!m_fileNamePrompt.promptFileName(name, replace ? kSaveAsTitle : kSaveCopyTitle, false,
-                                             m_owner))
+        if (!m_fileNamePrompt.promptFileName(
+                name, replace ? strings::kSaveAsTitle : strings::kSaveCopyTitle, false, m_owner))
             return false;
     }
     bool saved = false;
@@ -186,7 +174,7 @@ bool GlossaryDocument::askToSaveChanges() {
     QString name = m_title;
     if (name.startsWith(kTitleMark))
         name = name.mid(kTitleMark.size());
-    switch (ask(m_owner, withArgument(kAskToSave, name), MessageButtons::YesNoCancel,
+    switch (ask(m_owner, withArgument(strings::kAskToSave, name), MessageButtons::YesNoCancel,
                 MessageIcon::Warning)) {
     case MessageAnswer::Yes:
         return saveOrAsk();
@@ -216,7 +204,7 @@ void GlossaryDocument::sendMail() {
                                                            QStringLiteral("/lexicor-mail-XXXXXX"));
         }
         if (!m_mailFolder->isValid()) {
-            showMessage(m_owner, stringText(kMailFailed), MessageIcon::Warning);
+            showMessage(m_owner, stringText(strings::kMailFailed), MessageIcon::Warning);
             return;
         }
         QString name =
@@ -224,7 +212,7 @@ void GlossaryDocument::sendMail() {
         if (name.trimmed().isEmpty())
             name = untitledName();
         if (m_pathName.isEmpty())
-            name += QLatin1Char('.') + stringText(kDefaultExtension);
+            name += QLatin1Char('.') + stringText(strings::kDefaultExtension);
         attachment = QDir(m_mailFolder->path()).filePath(name);
         const std::u16string fileName = m_history.fileName();
         const bool copied = save(attachment, false);
@@ -235,7 +223,7 @@ void GlossaryDocument::sendMail() {
             return;
     }
     const QPointer<QWidget> owner(m_owner);
-    const auto failed = [owner, message = stringText(kMailFailed)] {
+    const auto failed = [owner, message = stringText(strings::kMailFailed)] {
         showMessage(owner.data(), message, MessageIcon::Warning);
     };
     if (!Shell::current().mailFile(attachment, failed))
@@ -273,7 +261,7 @@ void GlossaryDocument::updateTitleMark() {
 }
 
 QString GlossaryDocument::windowTitle() const {
-    return m_title + QStringLiteral(" – ") + stringText(kApplicationName);
+    return m_title + QStringLiteral(" – ") + stringText(strings::kApplicationName);
 }
 
 void GlossaryDocument::setPathName(const QString& path, bool addToRecentFiles) {

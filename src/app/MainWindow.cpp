@@ -17,7 +17,6 @@
 
 #include "app/AppIcons.h"
 #include "app/ClipboardCommandWiring.h"
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/DocumentProperties.h"
 #include "app/EditorCommandWiring.h"
@@ -39,6 +38,7 @@
 #include "platform/LockKeys.h"
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/AboutBox.h"
@@ -51,13 +51,8 @@ namespace lexicor {
 
 namespace {
 
-constexpr int kOpenTitle = 61440;
-constexpr int kIdleMessage = 57345;
-constexpr int kIndicatorText[3] = {59137, 59138, 59139};
-constexpr int kToolBarCaption = 61140;
-constexpr int kSeveralFilesDropped = 61024;
-constexpr int kHelpFile = 60003;
-constexpr int kHelpFailed = 60010;
+constexpr int kIndicatorText[3] = {strings::kCapsLockIndicator, strings::kNumLockIndicator,
+                                   strings::kScrollLockIndicator};
 
 // Show commands of a stored placement.
 constexpr int kShowNormal = 1;
@@ -113,7 +108,7 @@ MainWindow::MainWindow(AppSettings& settings, RecentFileList& recentFiles, Profi
                        const Resources& resources, QWidget* parent)
     : QMainWindow(parent), m_settings(settings), m_recentFiles(recentFiles), m_profile(profile),
       m_resources(resources), m_fileNamePrompt(recentFiles),
-      m_commands(new CommandTable(resources, kMainMenuId, this)),
+      m_commands(new CommandTable(resources, menus::kMain, this)),
       m_doc(new GlossaryDocument(settings, recentFiles, m_fileNamePrompt, this)) {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowIcon(applicationIcon());
@@ -220,8 +215,8 @@ void MainWindow::createCommands() {
         about.exec();
     });
     c.setHandler(kHelp, this, [this] {
-        openHelpPage(this, stringText(kHelpFile, m_resources),
-                     stringText(kHelpFailed, m_resources));
+        openHelpPage(this, stringText(strings::kHelpFile, m_resources),
+                     stringText(strings::kHelpFailed, m_resources));
     });
     wireClipboardCommands(c, *m_view, m_doc->history(), m_settings.editor, m_resources);
 
@@ -329,7 +324,7 @@ void MainWindow::updateRecentFileItem(CommandUpdate& u) const {
 }
 
 void MainWindow::createToolBar() {
-    m_toolBar = addToolBar(stringText(kToolBarCaption, m_resources));
+    m_toolBar = addToolBar(stringText(strings::kToolBarCaption, m_resources));
     m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
     m_toolBar->setIconSize(QSize(16, 16));
     m_toolBar->setMovable(true);
@@ -343,7 +338,7 @@ void MainWindow::createToolBar() {
 
 void MainWindow::createStatusBar() {
     QStatusBar* bar = statusBar();
-    m_messagePane = new QLabel(stringText(kIdleMessage, m_resources), bar);
+    m_messagePane = new QLabel(stringText(strings::kIdleMessage, m_resources), bar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_messagePane->setTextFormat(Qt::PlainText);
     m_messagePane->setMinimumWidth(1);
@@ -394,7 +389,7 @@ bool MainWindow::fileNew() {
 
 void MainWindow::fileOpen() {
     QString name;
-    if (m_fileNamePrompt.promptFileName(name, kOpenTitle, true, this))
+    if (m_fileNamePrompt.promptFileName(name, strings::kOpenTitle, true, this))
         openDocumentFile(name);
 }
 
@@ -483,7 +478,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (files.size() == 1)
         openDocumentFile(files.first());
     else
-        showMessage(this, stringText(kSeveralFilesDropped, m_resources), MessageIcon::Information);
+        showMessage(this, stringText(strings::kSeveralFilesDropped, m_resources),
+                    MessageIcon::Information);
 }
 
 void MainWindow::updateTitleMark() {

@@ -9,6 +9,7 @@
 
 #include "app/FileNamePrompt.h"
 #include "editor/ViewHost.h"
+#include "resources/ResourceIds.h"
 #include "settings/ProfileData.h"
 
 class QLabel;
@@ -35,7 +36,6 @@ class MainWindow : public QMainWindow, public ViewHost {
 
 public:
     // The control id of the main toolbar.
-    static constexpr int kMainToolBarId = 59392;
 
     MainWindow(AppSettings& settings, RecentFileList& recentFiles, ProfileData& profile,
                const Resources& resources, QWidget* parent = nullptr);

@@ -3,9 +3,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "platform/QtText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
 namespace lexicor {
@@ -93,7 +93,7 @@ void fillMenu(QMenu& menu, const std::vector<MenuNode>& nodes, CommandTable& com
             menu.addSeparator();
             break;
         case Kind::Popup: {
-            QMenu* sub = menu.addMenu(toQString(resources.menuPopupText(kMainMenuId, node.id)));
+            QMenu* sub = menu.addMenu(toQString(resources.menuPopupText(menus::kMain, node.id)));
             fillMenu(*sub, node.children, commands, resources);
             break;
         }
@@ -160,7 +160,7 @@ std::vector<int> mainMenuCommands() {
 
 void buildMenuBar(QMenuBar& bar, CommandTable& commands, const Resources& resources) {
     for (const MenuNode& node : mainMenuLayout()) {
-        QMenu* menu = bar.addMenu(toQString(resources.menuPopupText(kMainMenuId, node.id)));
+        QMenu* menu = bar.addMenu(toQString(resources.menuPopupText(menus::kMain, node.id)));
         fillMenu(*menu, node.children, commands, resources);
     }
 }

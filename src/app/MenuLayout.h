@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "resources/ResourceIds.h"
+
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -20,8 +22,6 @@ struct MenuNode {
     int id = 0; // the command id, or the popup's number
     std::vector<MenuNode> children;
 };
-
-inline constexpr int kMainMenuId = 128;
 
 // The top-level popups of the main menu.
 const std::vector<MenuNode>& mainMenuLayout();

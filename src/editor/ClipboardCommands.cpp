@@ -11,6 +11,7 @@
 #include "files/ClipboardFormats.h"
 #include "model/WordListHistory.h"
 #include "platform/Clipboard.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "support/FormatCount.h"
 #include "support/WaitCursor.h"
@@ -19,9 +20,6 @@
 
 namespace lexicor {
 namespace {
-
-constexpr int kPastedStatus = 61103;
-constexpr int kNothingPastedStatus = 61104;
 
 QString mimeType(std::string_view type) {
     return QString::fromLatin1(type.data(), qsizetype(type.size()));
@@ -116,7 +114,7 @@ void ClipboardCommands::pasteEntries() {
     const int added = pasteClipboardRecords(m_history, *records, first);
     if (added == 0) {
         wait.reset();
-        m_view.showStatus(stringText(kNothingPastedStatus, m_resources));
+        m_view.showStatus(stringText(strings::kNothingPastedStatus, m_resources));
         return;
     }
     m_view.refreshAll();
@@ -125,7 +123,7 @@ void ClipboardCommands::pasteEntries() {
     m_view.selectEntryRange(first, first + added - 1);
     wait.reset();
     m_view.showStatus(
-        fillPlaceholders(stringText(kPastedStatus, m_resources), {formatCount(added)}));
+        fillPlaceholders(stringText(strings::kPastedStatus, m_resources), {formatCount(added)}));
 }
 
 void ClipboardCommands::copyCommand() {

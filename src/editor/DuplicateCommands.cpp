@@ -9,6 +9,7 @@
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
@@ -17,13 +18,6 @@
 
 namespace lexicor {
 namespace {
-
-constexpr int kQuizDuplicatesQuestion = 61005;
-constexpr int kPairQuestion = 61008;
-constexpr int kNoDuplicates = 61009;
-constexpr int kAllChecked = 61020;
-constexpr int kMergeAllQuestion = 61030;
-constexpr int kMergedReport = 61031;
 
 // Below this many entries merging everything is quick enough to start unasked.
 constexpr int kMergeAllAskFrom = 400;
@@ -53,7 +47,8 @@ DuplicateCommands::DuplicateCommands(WordListView& view, WordListHistory& histor
 void DuplicateCommands::findDuplicates() {
     std::optional<Pair> pair = nextPair(m_history, m_cursor);
     if (!pair) {
-        showMessage(&m_view, stringText(kNoDuplicates, m_resources), MessageIcon::Information);
+        showMessage(&m_view, stringText(strings::kNoDuplicates, m_resources),
+                    MessageIcon::Information);
         return;
     }
     const Pair start = *pair;
@@ -62,7 +57,7 @@ void DuplicateCommands::findDuplicates() {
     const int maxPairs = 2 * m_history.count() + 1;
     for (int asked = 0; asked < maxPairs; ++asked) {
         const QString question = fillPlaceholders(
-            stringText(kPairQuestion, m_resources),
+            stringText(strings::kPairQuestion, m_resources),
             {toQString(m_history.languageName(pair->language)), formatCount(pair->first + 1),
              formatCount(pair->second + 1), toQString(m_history.word(pair->first, pair->language)),
              toQString(m_history.word(pair->second, pair->language))});
@@ -89,7 +84,7 @@ void DuplicateCommands::findDuplicates() {
         if (!pair || (pair->first == start.first && pair->second == start.second))
             break;
     }
-    showMessage(&m_view, stringText(kAllChecked, m_resources), MessageIcon::Information);
+    showMessage(&m_view, stringText(strings::kAllChecked, m_resources), MessageIcon::Information);
 }
 
 void DuplicateCommands::mergeSelected() {
@@ -110,7 +105,7 @@ void DuplicateCommands::mergeSelected() {
 
 void DuplicateCommands::mergeAllDuplicatesCommand() {
     if (m_history.count() >= kMergeAllAskFrom || m_settings.undoSize < 1) {
-        if (ask(&m_view, stringText(kMergeAllQuestion, m_resources), MessageButtons::YesNo,
+        if (ask(&m_view, stringText(strings::kMergeAllQuestion, m_resources), MessageButtons::YesNo,
                 MessageIcon::Warning, MessageAnswer::No) != MessageAnswer::Yes)
             return;
     }
@@ -121,10 +116,12 @@ void DuplicateCommands::mergeAllDuplicatesCommand() {
         m_view.refreshAll();
     }
     if (merged == 0)
-        showMessage(&m_view, stringText(kNoDuplicates, m_resources), MessageIcon::Information);
+        showMessage(&m_view, stringText(strings::kNoDuplicates, m_resources),
+                    MessageIcon::Information);
     else
         showMessage(&m_view,
-                    fillPlaceholders(stringText(kMergedReport, m_resources), {formatCount(merged)}),
+                    fillPlaceholders(stringText(strings::kMergedReport, m_resources),
+                                     {formatCount(merged)}),
                     MessageIcon::Information);
 }
 
@@ -140,8 +137,9 @@ bool checkDuplicatesBeforeQuiz(const WordListHistory& history, const EditorSetti
     }
     if (!found)
         return true;
-    return ask(owner, stringText(kQuizDuplicatesQuestion, resources), MessageButtons::YesNoCancel,
-               MessageIcon::Question, MessageAnswer::Cancel) == MessageAnswer::Yes;
+    return ask(owner, stringText(strings::kQuizDuplicatesQuestion, resources),
+               MessageButtons::YesNoCancel, MessageIcon::Question,
+               MessageAnswer::Cancel) == MessageAnswer::Yes;
 }
 
 } // namespace lexicor

@@ -14,6 +14,7 @@
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
@@ -21,8 +22,6 @@
 
 namespace lexicor {
 namespace {
-
-constexpr int kDeleteQuestion = 61007;
 
 // The enabling rules run before every shortcut is matched, so they look at the
 // selection's ranges as they stand and stop at the first answer instead of counting
@@ -114,7 +113,8 @@ void EditorCommands::deleteSelection() {
     const int n = m_view.selectedEntryCount();
     if (n == 0)
         return;
-    if (ask(&m_view, fillPlaceholders(stringText(kDeleteQuestion, m_resources), {formatCount(n)}),
+    if (ask(&m_view,
+            fillPlaceholders(stringText(strings::kDeleteQuestion, m_resources), {formatCount(n)}),
             MessageButtons::YesNoCancel, MessageIcon::Warning) != MessageAnswer::Yes)
         return;
     const std::vector<int> entries = m_view.selectedEntries();

@@ -21,6 +21,7 @@
 #include "editor/WordListView.h"
 #include "model/WordListHistory.h"
 #include "platform/QtText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
@@ -31,11 +32,6 @@
 
 namespace lexicor {
 namespace {
-
-constexpr int kColumnItems = 62550;
-constexpr int kFlagItems = 62551;
-constexpr int kDirectionItems = 62552;
-constexpr int kNoteHeader = 61041;
 
 int lround(double value) {
     return static_cast<int>(std::lround(value));
@@ -165,17 +161,17 @@ void FindDialog::fillCombos() {
     };
     const int direction = m_direction->currentIndex();
     m_direction->clear();
-    m_direction->addItems(items(kDirectionItems));
+    m_direction->addItems(items(strings::kFindDirectionItems));
     m_direction->setCurrentIndex(direction);
 
     const int column = m_column->currentIndex();
     m_column->clear();
-    for (const QString& item : items(kColumnItems))
+    for (const QString& item : items(strings::kFindColumnItems))
         m_column->addItem(withLanguageNames(item, false));
     m_column->setCurrentIndex(column);
 
     // "Flaggade" shows the flagged mark and "Ej flaggade" the unflagged one.
-    const QStringList flagItems = items(kFlagItems);
+    const QStringList flagItems = items(strings::kFindFlagItems);
     const int images[3] = {-1, editorImages::kFlagged, editorImages::kUnflagged};
     for (int language = 0; language < 2; ++language) {
         QComboBox* combo = m_flag[language];
@@ -189,7 +185,7 @@ void FindDialog::fillCombos() {
     }
     m_results->setHeaders({toQString(m_history.languageName(0)).trimmed(),
                            toQString(m_history.languageName(1)).trimmed(),
-                           stringText(kNoteHeader, m_resources)});
+                           stringText(strings::kNoteHeader, m_resources)});
 }
 
 void FindDialog::updateLanguageNames() {

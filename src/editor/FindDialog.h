@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "resources/ResourceIds.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -56,7 +58,7 @@ public:
     // The label of the search text has no number of its own; its text is kept under
     // the edit's.
     static constexpr int kFindTextLabel = -1;
-    static constexpr int kDialogId = 133;
+    static constexpr int kDialogId = dialogs::kFind;
     static constexpr int kSearchDelayMs = 750;
 
     // What the window asks of the view.

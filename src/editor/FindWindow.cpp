@@ -7,6 +7,7 @@
 #include "editor/WordTable.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/WaitCursor.h"
@@ -14,11 +15,6 @@
 #include "support/WorkArea.h"
 
 namespace lexicor {
-namespace {
-
-constexpr int kNoMatch = 61022;
-
-} // namespace
 
 FindWindow::FindWindow(WordListView& view, WordListHistory& history, AppSettings& settings,
                        const Resources& resources)
@@ -98,7 +94,7 @@ void FindWindow::findNextMatch() {
         advanced ? find.flag2 - 1 : -1, &field, &first, &last);
     if (found < 0) {
         QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
-        showMessage(owner, stringText(kNoMatch, m_resources), MessageIcon::Information);
+        showMessage(owner, stringText(strings::kNoMatch, m_resources), MessageIcon::Information);
         field = 0;
     }
     m_view.selectEntry(found);
@@ -124,7 +120,7 @@ void FindWindow::findAllMatches() {
         find.wholeWord, advanced ? find.flag1 - 1 : -1, advanced ? find.flag2 - 1 : -1);
     if (found.empty()) {
         QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
-        showMessage(owner, stringText(kNoMatch, m_resources), MessageIcon::Information);
+        showMessage(owner, stringText(strings::kNoMatch, m_resources), MessageIcon::Information);
         return;
     }
     m_view.selectEntries(found);

@@ -25,6 +25,7 @@
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
@@ -35,25 +36,6 @@
 
 namespace lexicor {
 namespace {
-
-constexpr int kNewEntryText = 61042;
-constexpr int kNumberHeader = 61040;
-constexpr int kNoteHeader = 61041;
-constexpr int kAddText = 61002;
-constexpr int kChangeText = 61003;
-constexpr int kEntryStatus = 61101;
-constexpr int kSelectionStatus = 61102;
-constexpr int kInsertionStatus = 61105;
-constexpr int kSummaryStatus = 61106;
-constexpr int kFirstRunQuestion = 60011;
-constexpr int kHelpFile = 60003;
-constexpr int kHelpFailed = 60010;
-constexpr int kDuplicateQuestion = 61006;
-constexpr int kSynonymQuestion = 61023;
-
-constexpr int kAddImage = 172;
-constexpr int kNewEntryImage = 173;
-constexpr int kChangeImage = 176;
 
 // The order of the label templates: 1510, 1511, 1512, 1513.
 constexpr int kLabelIds[4] = {WordListView::kLanguage1Label, WordListView::kLanguage2Label,
@@ -87,7 +69,7 @@ WordListView::WordListView(WordListHistory& history, AppSettings& settings,
       m_noteLabel(new QLabel(this)), m_edit{new QLineEdit(this), new QLineEdit(this),
                                             new QLineEdit(this)},
       m_newEntryButton(new QPushButton(this)), m_commitButton(new QPushButton(this)) {
-    m_newEntryText = stringText(kNewEntryText, m_resources);
+    m_newEntryText = stringText(strings::kNewEntryText, m_resources);
     m_list->setObjectName(QStringLiteral("wordList"));
     const char* editNames[3] = {"word1Edit", "word2Edit", "noteEdit"};
     for (int field = 0; field < 3; ++field) {
@@ -181,12 +163,12 @@ void WordListView::firstSetUp() {
     // its glossary instead of standing empty.
     if (m_settings.firstRun)
         QTimer::singleShot(0, this, [this] {
-            if (ask(this, stringText(kFirstRunQuestion, m_resources), MessageButtons::YesNo,
-                    MessageIcon::Information) == MessageAnswer::Yes)
+            if (ask(this, stringText(strings::kFirstRunQuestion, m_resources),
+                    MessageButtons::YesNo, MessageIcon::Information) == MessageAnswer::Yes)
                 helpCommand();
         });
 
-    m_newEntryButton->setIcon(editorImages::buttonIcon(kNewEntryImage));
+    m_newEntryButton->setIcon(editorImages::buttonIcon(bitmaps::kNewEntryButton));
 }
 
 void WordListView::documentLoaded() {
@@ -470,10 +452,10 @@ void WordListView::refreshColumns() {
 
     QStringList headers;
     if (editor.showWordNumber)
-        headers << stringText(kNumberHeader, m_resources);
+        headers << stringText(strings::kNumberHeader, m_resources);
     headers << languageName(0) << languageName(1);
     if (editor.showNotes)
-        headers << stringText(kNoteHeader, m_resources);
+        headers << stringText(strings::kNoteHeader, m_resources);
     for (int column = 0; column < headers.size(); ++column)
         m_list->setColumnHeader(column, headers[column].trimmed());
 
@@ -586,11 +568,11 @@ void WordListView::layoutControls() {
     const int listTop = my + topHeight + my / 2;
     int listBottom = H - my;
     if (shown) {
-        const int buttonWidth =
-            std::max({buttonSize(*m_commitButton, stringText(kAddText, m_resources)).width(),
-                      buttonSize(*m_commitButton, stringText(kChangeText, m_resources)).width(),
-                      buttonSize(*m_newEntryButton, m_newEntryButton->text()).width(),
-                      static_cast<int>(std::lround(50 * unitX))});
+        const int buttonWidth = std::max(
+            {buttonSize(*m_commitButton, stringText(strings::kAddText, m_resources)).width(),
+             buttonSize(*m_commitButton, stringText(strings::kChangeText, m_resources)).width(),
+             buttonSize(*m_newEntryButton, m_newEntryButton->text()).width(),
+             static_cast<int>(std::lround(50 * unitX))});
         const int buttonHeight =
             std::max(m_commitButton->sizeHint().height(), m_newEntryButton->sizeHint().height());
         const int fieldHeight = m_edit[0]->sizeHint().height();
@@ -665,7 +647,7 @@ void WordListView::showStatus() {
         flagged[1] += e.isFlagged(1) ? 1 : 0;
     });
     const QString summary = fillPlaceholders(
-        stringText(kSummaryStatus, m_resources),
+        stringText(strings::kSummaryStatus, m_resources),
         {formatCount(n), formatCount(flagged[0]), formatCount(percentage(flagged[0], n)),
          languageName(0), formatCount(flagged[1]), formatCount(percentage(flagged[1], n)),
          languageName(1)});
@@ -675,12 +657,12 @@ void WordListView::showStatus() {
     } else if (selected == 1) {
         const int row = m_list->selectedRanges().front().first;
         if (row == m_insertionRow)
-            showStatus(stringText(kInsertionStatus, m_resources));
+            showStatus(stringText(strings::kInsertionStatus, m_resources));
         else
-            showStatus(fillPlaceholders(stringText(kEntryStatus, m_resources),
+            showStatus(fillPlaceholders(stringText(strings::kEntryStatus, m_resources),
                                         {formatCount(rowToEntry(row) + 1), summary}));
     } else {
-        showStatus(fillPlaceholders(stringText(kSelectionStatus, m_resources),
+        showStatus(fillPlaceholders(stringText(strings::kSelectionStatus, m_resources),
                                     {formatCount(selectedEntryCount()), summary}));
     }
 }
@@ -706,8 +688,10 @@ void WordListView::onSelectionChanged() {
 
 void WordListView::setCommitMode(bool change) {
     m_changeMode = change;
-    m_commitButton->setText(stringText(change ? kChangeText : kAddText, m_resources));
-    m_commitButton->setIcon(editorImages::buttonIcon(change ? kChangeImage : kAddImage));
+    m_commitButton->setText(
+        stringText(change ? strings::kChangeText : strings::kAddText, m_resources));
+    m_commitButton->setIcon(
+        editorImages::buttonIcon(change ? bitmaps::kChangeButton : bitmaps::kAddButton));
 }
 
 void WordListView::clearEditFields() {
@@ -727,7 +711,8 @@ void WordListView::startNewEntry() {
 }
 
 void WordListView::helpCommand() {
-    openHelpPage(this, stringText(kHelpFile, m_resources), stringText(kHelpFailed, m_resources));
+    openHelpPage(this, stringText(strings::kHelpFile, m_resources),
+                 stringText(strings::kHelpFailed, m_resources));
 }
 
 // ---- Mouse and keys on the list ----
@@ -922,7 +907,9 @@ void WordListView::synonymFormatCheck(std::u16string& word) {
     if (candidate == word)
         return;
     const std::u16string offered = normalizeWordText(candidate);
-    if (ask(this, fillPlaceholders(stringText(kSynonymQuestion, m_resources), {toQString(offered)}),
+    if (ask(this,
+            fillPlaceholders(stringText(strings::kSynonymQuestion, m_resources),
+                             {toQString(offered)}),
             MessageButtons::YesNo, MessageIcon::Information) == MessageAnswer::Yes)
         word = offered;
 }
@@ -933,10 +920,11 @@ bool WordListView::duplicateWarning(int duplicate) {
     const int row = entryToRow(duplicate);
     m_list->ensureRowVisible(row);
     m_list->setHotRow(row);
-    const MessageAnswer answer = ask(
-        this,
-        fillPlaceholders(stringText(kDuplicateQuestion, m_resources), {formatCount(duplicate + 1)}),
-        MessageButtons::YesNo, MessageIcon::Question);
+    const MessageAnswer answer =
+        ask(this,
+            fillPlaceholders(stringText(strings::kDuplicateQuestion, m_resources),
+                             {formatCount(duplicate + 1)}),
+            MessageButtons::YesNo, MessageIcon::Question);
     m_list->setHotRow(-1);
     return answer == MessageAnswer::Yes;
 }

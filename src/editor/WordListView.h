@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "editor/WordTableClient.h"
+#include "resources/ResourceIds.h"
 
 class QLabel;
 class QLineEdit;
@@ -44,7 +45,7 @@ public:
         kAuthorLabel = 1512,
         kCommentsLabel = 1513,
     };
-    static constexpr int kDialogId = 101;
+    static constexpr int kDialogId = dialogs::kWordListView;
 
     WordListView(WordListHistory& history, AppSettings& settings, const Resources& resources,
                  ViewHost& host, QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "games/QuizDialog.h"
+#include "resources/ResourceIds.h"
 
 namespace lexicor {
 
@@ -41,7 +42,7 @@ class AlternativesQuizDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 154;
+    static constexpr int kTemplateId = dialogs::kAlternativesQuiz;
     // The alternatives' controls in screen order.
     static constexpr std::array<int, 4> kAlternativeIds{1147, 1149, 1750, 1148};
 

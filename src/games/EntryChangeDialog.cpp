@@ -11,6 +11,7 @@
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
 #include "support/WindowTexts.h"
@@ -18,7 +19,6 @@
 namespace lexicor {
 namespace {
 
-constexpr int kEntryLine = 62200;
 constexpr int kEntries = 1099;
 constexpr int kLanguage1Label = 1100;
 constexpr int kLanguage2Label = 1101;
@@ -115,7 +115,7 @@ void EntryChangeDialog::showEntry(int entry) {
 }
 
 QString EntryChangeDialog::lineOf(int entry) const {
-    QString line = stringText(kEntryLine);
+    QString line = stringText(strings::kEntryLine);
     const WordEntry& e = m_glossary.entry(entry);
     line.replace(QStringLiteral("%1"), toQString(e.word(0)));
     line.replace(QStringLiteral("%2"), toQString(e.word(1)));

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "resources/ResourceIds.h"
+
 class QComboBox;
 class QLineEdit;
 
@@ -16,7 +18,7 @@ class EntryChangeDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 142;
+    static constexpr int kTemplateId = dialogs::kEntryChange;
 
     EntryChangeDialog(WordListHistory& glossary, int entry, AppSettings& settings,
                       QWidget* parent = nullptr);

@@ -11,6 +11,7 @@
 
 #include "games/FlagImages.h"
 #include "platform/Prompter.h"
+#include "resources/ResourceIds.h"
 #include "settings/QuizSettings.h"
 #include "support/WindowTexts.h"
 
@@ -23,8 +24,6 @@ constexpr int kUnaskedBox = 1105;
 constexpr int kPercentRight = 1704;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
-constexpr int kUnaskedChoices = 62130;
-constexpr int kLimitsCross = 62126;
 
 QString templateText(int control) {
     return dialogControlText(FlagSettingsDialog::kTemplateId, control);
@@ -56,7 +55,7 @@ FlagSettingsDialog::FlagSettingsDialog(QuizSettings& settings, QWidget* parent)
     m_changeUnasked->setChecked(settings.changeUnasked);
     m_unaskedTo = new QComboBox(this);
     m_unaskedTo->setObjectName(QStringLiteral("changeUnaskedTo"));
-    const QStringList choices = stringText(kUnaskedChoices).split(QLatin1Char('\n'));
+    const QStringList choices = stringText(strings::kUnaskedChoices).split(QLatin1Char('\n'));
     for (int i = 0; i < choices.size() && i < 2; ++i) {
         m_unaskedTo->addItem(flagImage(i), choices[i]);
     }
@@ -104,7 +103,7 @@ void FlagSettingsDialog::accept() {
     m_unflagLimit->interpretText();
     if (m_flag->isChecked() && m_unflag->isChecked() &&
         m_unflagLimit->value() >= m_flagLimit->value()) {
-        lexicor::showMessage(this, stringText(kLimitsCross), MessageIcon::Information);
+        lexicor::showMessage(this, stringText(strings::kLimitsCross), MessageIcon::Information);
         return;
     }
     m_settings.flagWord = m_flag->isChecked();

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "resources/ResourceIds.h"
+
 class QCheckBox;
 class QComboBox;
 class QSpinBox;
@@ -17,7 +19,7 @@ class FlagSettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 167;
+    static constexpr int kTemplateId = dialogs::kFlagSettings;
 
     explicit FlagSettingsDialog(QuizSettings& settings, QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "games/QuizDialog.h"
+#include "resources/ResourceIds.h"
 
 class QLineEdit;
 
@@ -65,7 +66,7 @@ class HangmanDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 156;
+    static constexpr int kTemplateId = dialogs::kHangman;
 
     HangmanDialog(QuizRun& run, AppSettings& settings, QWidget* owner = nullptr);
 

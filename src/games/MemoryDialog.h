@@ -5,6 +5,7 @@
 
 #include "games/MemoryCardPanel.h"
 #include "games/QuizDialog.h"
+#include "resources/ResourceIds.h"
 
 namespace lexicor {
 
@@ -19,7 +20,7 @@ class MemoryDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 20196;
+    static constexpr int kTemplateId = dialogs::kMemory;
     static constexpr int kLeftPanel = 1372;
     static constexpr int kRightPanel = 1006;
 

@@ -17,6 +17,7 @@
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
@@ -26,9 +27,6 @@ namespace lexicor {
 
 namespace {
 
-constexpr int kAllRight = 63100;
-constexpr int kContinueCaption = 63101;
-constexpr int kWrongCount = 63102;
 // How often the table scrolls a row while a dragged answer is held above or below it.
 constexpr int kScrollIntervalMs = 80;
 
@@ -316,7 +314,7 @@ void PairUpDialog::correct() {
     if (wrongRows.empty()) {
         playSound(true);
         updateStatistics();
-        showMessage(kAllRight, true);
+        showMessage(strings::kAllRight, true);
         continueQuiz();
         return;
     }
@@ -333,12 +331,12 @@ void PairUpDialog::correct() {
     m_table->setMovable(false);
     m_model->reset();
     m_table->selectRow(0);
-    m_correct->setText(stringText(kContinueCaption));
+    m_correct->setText(stringText(strings::kContinueCaption));
     m_correct->setIcon(continueIcon());
     m_correct->setFocus();
     control(quizcontrol::kEdit)->setEnabled(false);
-    m_instruction->setText(toQString(
-        fillTemplate(loadString(kWrongCount), {toU16(formatCount(int(wrongRows.size())))})));
+    m_instruction->setText(toQString(fillTemplate(loadString(strings::kWrongCount),
+                                                  {toU16(formatCount(int(wrongRows.size())))})));
 }
 
 void PairUpDialog::continueQuiz() {

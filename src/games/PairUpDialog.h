@@ -8,6 +8,7 @@
 
 #include "games/QuizDialog.h"
 #include "games/TableQuizDialog.h"
+#include "resources/ResourceIds.h"
 
 class QLabel;
 
@@ -66,7 +67,7 @@ class PairUpDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 162;
+    static constexpr int kTemplateId = dialogs::kPairUp;
     static constexpr int kInstruction = 1198;
 
     PairUpDialog(QuizRun& run, AppSettings& settings, QWidget* owner = nullptr);

@@ -10,6 +10,7 @@
 #include "games/SpinEdit.h"
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "support/WindowTexts.h"
 
@@ -19,10 +20,6 @@ namespace {
 
 // The framework's own messages for a number field that holds no number or one out
 // of its range.
-constexpr int kNotANumberString = 61712;
-constexpr int kOutOfRangeString = 61714;
-constexpr int kOkString = 63510;
-constexpr int kCancelString = 62800;
 
 } // namespace
 
@@ -33,10 +30,10 @@ std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit) {
 std::optional<PageProblem> SheetPage::checkRange(const SpinEdit& edit, int minimum, int maximum) {
     const std::optional<int> number = edit.number();
     if (!number)
-        return PageProblem{const_cast<SpinEdit*>(&edit), stringText(kNotANumberString)};
+        return PageProblem{const_cast<SpinEdit*>(&edit), stringText(strings::kNotANumber)};
     if (*number < minimum || *number > maximum)
         return PageProblem{const_cast<SpinEdit*>(&edit),
-                           stringText(kOutOfRangeString)
+                           stringText(strings::kOutOfRange)
                                .replace(QLatin1String("%1"), QString::number(minimum))
                                .replace(QLatin1String("%2"), QString::number(maximum))};
     return std::nullopt;
@@ -46,8 +43,8 @@ PropertySheet::PropertySheet(const QString& title, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setWindowTitle(title);
-    m_buttons->button(QDialogButtonBox::Ok)->setText(stringText(kOkString));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(stringText(kCancelString));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(stringText(strings::kOk));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(stringText(strings::kCancel));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PropertySheet::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PropertySheet::reject);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {

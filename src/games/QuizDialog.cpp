@@ -18,6 +18,7 @@
 #include "platform/Sound.h"
 #include "quiz/QuizRun.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/DataFolders.h"
@@ -28,30 +29,23 @@
 namespace lexicor {
 namespace {
 
-constexpr int kStatisticsTitle = 63050;
-constexpr int kQuizTitle = 63060;
-constexpr int kWordLineText = 63051;
-constexpr int kScoreLineText = 63052;
-constexpr int kReallyCancel = 63006;
-constexpr int kProgramName = 57344;
-
 // The string that replaces a button's "_" placeholder.
 int placeholderString(int id) {
     switch (id) {
     case quizcontrol::kSkip:
-        return 63070;
+        return strings::kSkipButton;
     case quizcontrol::kAnswerButton:
-        return 63071;
+        return strings::kAnswerButton;
     case quizcontrol::kCancel:
-        return 62800;
+        return strings::kCancel;
     case quizcontrol::kEdit:
-        return 63073;
+        return strings::kEditButton;
     case quizcontrol::kResult:
-        return 63074;
+        return strings::kResultButton;
     case quizcontrol::kCorrect:
-        return 63075;
+        return strings::kCorrectButton;
     case quizcontrol::kStatistics:
-        return kStatisticsTitle;
+        return strings::kStatisticsTitle;
     default:
         return 0;
     }
@@ -104,7 +98,7 @@ void QuizDialog::initialise() {
         return;
     }
     m_initialised = true;
-    setWindowTitle(stringText(kQuizTitle));
+    setWindowTitle(stringText(strings::kQuizTitle));
     setUpLayout();
     if (QWidget* edit = control(quizcontrol::kEdit)) {
         edit->setEnabled(quizSettings().allowChanges);
@@ -210,7 +204,7 @@ void QuizDialog::updateWordLine() {
     const int length = static_cast<int>(m_run.sequence().size());
     if (auto* label = qobject_cast<QLabel*>(control(quizcontrol::kWordLine))) {
         label->setText(toQString(fillTemplate(
-            loadString(kWordLineText), {toU16(count(m_position + 1)), toU16(count(length))})));
+            loadString(strings::kWordLine), {toU16(count(m_position + 1)), toU16(count(length))})));
     }
     if (auto* bar = qobject_cast<QProgressBar*>(control(quizcontrol::kWordBar))) {
         bar->setRange(0, std::max(length, 1));
@@ -222,8 +216,8 @@ void QuizDialog::updateScoreLine() {
     const int right = m_run.rightCount();
     const int total = right + m_run.wrongCount();
     if (auto* label = qobject_cast<QLabel*>(control(quizcontrol::kScoreLine))) {
-        label->setText(toQString(
-            fillTemplate(loadString(kScoreLineText), {toU16(count(right)), toU16(count(total))})));
+        label->setText(toQString(fillTemplate(loadString(strings::kScoreLine),
+                                              {toU16(count(right)), toU16(count(total))})));
     }
     if (auto* bar = qobject_cast<QProgressBar*>(control(quizcontrol::kScoreBar))) {
         // A range of 0 to 0 would make Qt draw a busy bar.
@@ -255,7 +249,7 @@ void QuizDialog::showMessage(const QString& text, bool right) {
     request.icon = MessageIcon::Information;
     request.silent = soundOn;
     if (soundOn) {
-        request.caption = stringText(kProgramName);
+        request.caption = stringText(strings::kApplicationName);
     }
     request.owner = this;
     Prompter::current().message(request);
@@ -283,8 +277,8 @@ void QuizDialog::feedback(int result, std::u16string_view answer, int position) 
 }
 
 void QuizDialog::reject() {
-    if (ask(this, stringText(kReallyCancel), MessageButtons::YesNoCancel, MessageIcon::Question,
-            MessageAnswer::Cancel) != MessageAnswer::Yes) {
+    if (ask(this, stringText(strings::kReallyCancel), MessageButtons::YesNoCancel,
+            MessageIcon::Question, MessageAnswer::Cancel) != MessageAnswer::Yes) {
         return;
     }
     m_cancelledByUser = true;
@@ -339,7 +333,7 @@ QPushButton* QuizDialog::frameButton(int id) {
 }
 
 QGroupBox* QuizDialog::statisticsBox(bool wordLine, bool scoreLine) {
-    auto* box = new QGroupBox(stringText(kStatisticsTitle), this);
+    auto* box = new QGroupBox(stringText(strings::kStatisticsTitle), this);
     registerControl(quizcontrol::kStatistics, box);
     // The labels' column is as wide as the wider line; each bar starts half the
     // indent after it and ends one indent short of the box's edge.

@@ -23,6 +23,7 @@
 #include "platform/QtText.h"
 #include "platform/Sound.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/QuizSettings.h"
 #include "support/WindowTexts.h"
@@ -30,12 +31,6 @@
 namespace lexicor {
 
 namespace {
-
-constexpr int kOrderLines = 62950;
-constexpr int kWordsToQuizLines = 62952;
-constexpr int kCharacterCheckLines = 62953;
-constexpr int kIncludeFlaggedLines = 62954;
-constexpr int kSoundFilter = 62955;
 
 // Controls carry their resource number as object name, so the enabling rules and
 // the tests can speak of them as the dialog templates do.
@@ -137,7 +132,7 @@ QuizGeneralPage::QuizGeneralPage(QuizSettings& settings, const QString& language
     m_selectTested = checkBox(this, d, 1120);
     m_learning = checkBox(this, d, 1083);
     m_allowChanges = checkBox(this, d, 1084);
-    m_order = comboBox(this, 1081, kOrderLines);
+    m_order = comboBox(this, 1081, strings::kOrderLines);
 
     auto* language = named(new QGroupBox(dialogControlText(d, 1367), this), 1367);
     const QString pair[2][2] = {{language1, language2}, {language2, language1}};
@@ -197,10 +192,10 @@ void QuizGeneralPage::save() {
 QuizWordsPage::QuizWordsPage(QuizSettings& settings, QWidget* parent)
     : SheetPage(parent), m_settings(settings) {
     constexpr int d = kDialogId;
-    m_wordsToQuiz = comboBox(this, 1180, kWordsToQuizLines);
+    m_wordsToQuiz = comboBox(this, 1180, strings::kWordsToQuizLines);
     m_numberOfWords = spinEdit(this, 1182, 1, 1000);
     m_partOfWords = spinEdit(this, 1185, 1, 100);
-    m_includeFlagged = comboBox(this, 1403, kIncludeFlaggedLines);
+    m_includeFlagged = comboBox(this, 1403, strings::kIncludeFlaggedLines);
     m_probability = spinEdit(this, 1405, 1, 99);
 
     m_numberGroup = {branchMark(this, 1427), label(this, d, 1181, m_numberOfWords), m_numberOfWords,
@@ -287,7 +282,7 @@ QuizAnswersPage::QuizAnswersPage(QuizSettings& settings, const QString& applicat
                                  QWidget* parent)
     : SheetPage(parent), m_settings(settings), m_applicationFolder(applicationFolder) {
     constexpr int d = kDialogId;
-    m_characterCheck = comboBox(this, 1072, kCharacterCheckLines);
+    m_characterCheck = comboBox(this, 1072, strings::kCharacterCheckLines);
     m_ignoreCase = checkBox(this, d, 1800);
     m_showAnswer = checkBox(this, d, 1075);
     m_showAnswerIfOneCorrect = checkBox(this, d, 1206);
@@ -404,7 +399,7 @@ void QuizAnswersPage::browse(QLineEdit* edit, QCheckBox* check) {
 
     FileRequest request;
     request.mode = FileMode::Open;
-    request.filter = stringText(kSoundFilter);
+    request.filter = stringText(strings::kSoundFilter);
     request.fileName = start;
     request.owner = this;
     const FileAnswer answer = Prompter::current().chooseFiles(request);
@@ -423,7 +418,7 @@ void QuizAnswersPage::browse(QLineEdit* edit, QCheckBox* check) {
 
 QuizSettingsSheet::QuizSettingsSheet(QuizSettings& settings,
                                      const QuizSettingsSheetContext& context, QWidget* parent)
-    : PropertySheet(stringText(kQuizSettingsTitleString), parent) {
+    : PropertySheet(stringText(strings::kQuizSettingsTitle), parent) {
     const QString folder = context.applicationFolder.isEmpty()
                                ? QCoreApplication::applicationDirPath()
                                : context.applicationFolder;
@@ -441,14 +436,14 @@ bool runQuizSettingsSheet(QuizSettings& settings, const QuizSettingsSheetContext
 }
 
 bool applyDirectionCommand(QuizSettings& settings, int command) {
-    if (command != kFirstDirectionCommand && command != kFirstDirectionCommand + 1)
+    if (command != cmd::kDirection1To2 && command != cmd::kDirection2To1)
         return false;
-    settings.showLanguage = command - kFirstDirectionCommand;
+    settings.showLanguage = command - cmd::kDirection1To2;
     return true;
 }
 
 bool isDirectionCommandChecked(const QuizSettings& settings, int command) {
-    return settings.showLanguage == command - kFirstDirectionCommand;
+    return settings.showLanguage == command - cmd::kDirection1To2;
 }
 
 } // namespace lexicor

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "games/PropertySheet.h"
+#include "resources/ResourceIds.h"
 #include "support/DialogFont.h"
 
 class QButtonGroup;
@@ -17,8 +18,6 @@ class SpinEdit;
 struct QuizSettings;
 
 // The quiz settings command: the menu command and the sheet's texts.
-inline constexpr int kQuizSettingsCommand = 32850;
-inline constexpr int kQuizSettingsTitleString = 62940;
 
 // What the quiz settings sheet needs to know besides the settings themselves.
 struct QuizSettingsSheetContext {
@@ -36,7 +35,7 @@ class QuizGeneralPage : public SheetPage {
     Q_OBJECT
 
 public:
-    static constexpr int kDialogId = 150;
+    static constexpr int kDialogId = dialogs::kQuizGeneralPage;
 
     QuizGeneralPage(QuizSettings& settings, const QString& language1, const QString& language2,
                     QWidget* parent = nullptr);
@@ -61,7 +60,7 @@ class QuizWordsPage : public SheetPage {
     Q_OBJECT
 
 public:
-    static constexpr int kDialogId = 155;
+    static constexpr int kDialogId = dialogs::kQuizWordsPage;
 
     explicit QuizWordsPage(QuizSettings& settings, QWidget* parent = nullptr);
 
@@ -88,7 +87,7 @@ class QuizAnswersPage : public SheetPage {
     Q_OBJECT
 
 public:
-    static constexpr int kDialogId = 152;
+    static constexpr int kDialogId = dialogs::kQuizAnswersPage;
 
     QuizAnswersPage(QuizSettings& settings, const QString& applicationFolder,
                     QWidget* parent = nullptr);

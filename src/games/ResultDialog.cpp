@@ -20,6 +20,7 @@
 #include "platform/Prompter.h"
 #include "quiz/QuizRun.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
@@ -36,9 +37,6 @@ constexpr int kCopy = 1143;
 constexpr int kSave = 1111;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
-constexpr int kSaveFilter = 62144;
-constexpr int kSaveSuffix = 62145;
-constexpr int kSaveFailed = 61014;
 constexpr int kBarRole = Qt::UserRole + 1;
 
 QString templateText(int control) {
@@ -333,9 +331,9 @@ void ResultDialog::copyResult() {
 bool ResultDialog::saveResult() {
     FileRequest request;
     request.mode = FileMode::Save;
-    request.filter = stringText(kSaveFilter);
+    request.filter = stringText(strings::kResultSaveFilter);
     request.filterIndex = 0;
-    request.defaultSuffix = stringText(kSaveSuffix);
+    request.defaultSuffix = stringText(strings::kResultSaveSuffix);
     request.fileName = suggestedResultName(m_recentFile, request.defaultSuffix);
     if (request.fileName.isEmpty() && !m_recentFile.isEmpty()) {
         request.startFolder = QFileInfo(m_recentFile).absolutePath();
@@ -361,8 +359,9 @@ bool ResultDialog::saveResult() {
         }
     }
     if (!written) {
-        lexicor::showMessage(this, toQString(fillTemplate(loadString(kSaveFailed), {toU16(path)})),
-                             MessageIcon::Warning);
+        lexicor::showMessage(
+            this, toQString(fillTemplate(loadString(strings::kSaveFailed), {toU16(path)})),
+            MessageIcon::Warning);
     }
     return written;
 }

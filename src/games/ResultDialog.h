@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "quiz/QuizResults.h"
+#include "resources/ResourceIds.h"
 
 class QLabel;
 class QProgressBar;
@@ -24,7 +25,7 @@ class ResultDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 143;
+    static constexpr int kTemplateId = dialogs::kResult;
 
     // recentFile: the most recently used glossary file, the first suggestion for Save.
     ResultDialog(QuizRun& run, AppSettings& settings, bool duringQuiz, QWidget* parent = nullptr,

@@ -9,14 +9,10 @@
 #include "games/QuestionView.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
+#include "resources/ResourceIds.h"
 #include "support/WindowTexts.h"
 
 namespace lexicor {
-namespace {
-
-constexpr int kAnswerTemplate = 63150;
-
-} // namespace
 
 SelfTestDialog::SelfTestDialog(QuizRun& run, AppSettings& settings, QWidget* owner)
     : QuizDialog(run, settings, kTemplateId, owner) {}
@@ -70,7 +66,7 @@ void SelfTestDialog::showCurrentWord() {
 
 void SelfTestDialog::showAnswer() {
     const int item = run().sequence()[static_cast<std::size_t>(position())];
-    QString text = stringText(kAnswerTemplate);
+    QString text = stringText(strings::kSelfTestAnswer);
     text.replace(QStringLiteral("%1"), toQString(run().entryOf(item).word(run().toLanguage())));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_answer->setText(text);

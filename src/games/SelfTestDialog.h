@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/QuizDialog.h"
+#include "resources/ResourceIds.h"
 
 namespace lexicor {
 
@@ -13,7 +14,7 @@ class SelfTestDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 20195;
+    static constexpr int kTemplateId = dialogs::kSelfTest;
     static constexpr int kAnswerText = 1116;
     static constexpr int kFlag = 1058;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/QuizDialog.h"
+#include "resources/ResourceIds.h"
 
 class QLineEdit;
 
@@ -14,7 +15,7 @@ class StandardQuizDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 140;
+    static constexpr int kTemplateId = dialogs::kStandardQuiz;
 
     StandardQuizDialog(QuizRun& run, AppSettings& settings, QWidget* owner = nullptr);
 

@@ -15,6 +15,7 @@
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
@@ -22,15 +23,6 @@
 #include "text/Collation.h"
 
 namespace lexicor {
-
-namespace {
-
-constexpr int kAllRight = 63100;
-constexpr int kContinueCaption = 63101;
-constexpr int kWrongCount = 63102;
-constexpr int kSynonymHeader = 63103;
-
-} // namespace
 
 // The two columns of the table, read from the dialog's rows as they stand; the
 // table is as virtual as the list it stands for.
@@ -290,7 +282,7 @@ void TableQuizDialog::correct() {
             m_answers.push_back(row.second);
         }
         if (!synonymRows.empty()) {
-            const std::u16string header = loadString(kSynonymHeader);
+            const std::u16string header = loadString(strings::kSynonymHeader);
             m_display.push_back(header);
             m_answers.push_back(header);
             for (const Pair& row : synonymRows) {
@@ -300,7 +292,7 @@ void TableQuizDialog::correct() {
         }
         m_corrected = true;
         m_model->reset();
-        m_answerButton->setText(stringText(kContinueCaption));
+        m_answerButton->setText(stringText(strings::kContinueCaption));
         m_answerButton->setIcon(continueIcon());
         m_answerButton->setFocus();
         m_answer->setEnabled(false);
@@ -311,14 +303,14 @@ void TableQuizDialog::correct() {
     if (wrong == 0) {
         playSound(true);
         if (showCorrection)
-            m_question->setText(stringText(kAllRight));
+            m_question->setText(stringText(strings::kAllRight));
         else
-            showMessage(kAllRight, true);
+            showMessage(strings::kAllRight, true);
     } else {
         playSound(false);
         if (settings.showAnswer)
-            m_question->setText(
-                toQString(fillTemplate(loadString(kWrongCount), {toU16(formatCount(wrong))})));
+            m_question->setText(toQString(
+                fillTemplate(loadString(strings::kWrongCount), {toU16(formatCount(wrong))})));
     }
     // The score counts the pass just corrected, whatever the table shows now.
     updateStatistics();

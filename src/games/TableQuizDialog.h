@@ -7,6 +7,7 @@
 #include <QTreeView>
 
 #include "games/QuizDialog.h"
+#include "resources/ResourceIds.h"
 
 class QLineEdit;
 
@@ -40,7 +41,7 @@ class TableQuizDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 153;
+    static constexpr int kTemplateId = dialogs::kTableQuiz;
 
     TableQuizDialog(QuizRun& run, AppSettings& settings, QWidget* owner = nullptr);
     ~TableQuizDialog() override;

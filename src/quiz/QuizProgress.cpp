@@ -2,15 +2,10 @@
 
 #include "quiz/QuizRun.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
 namespace lexicor {
-namespace {
-
-constexpr int kWordLine = 63051;
-constexpr int kScoreLine = 63052;
-
-} // namespace
 
 bool QuizProgress::advance(int movedOn) {
     if (movedOn != 0 || !m_requizAtOnce) {
@@ -24,14 +19,14 @@ bool QuizProgress::advance(int movedOn) {
 }
 
 std::u16string QuizProgress::wordLine() const {
-    return fillTemplate(loadString(kWordLine),
+    return fillTemplate(loadString(strings::kWordLine),
                         {decimalText(m_position + 1),
                          decimalText(static_cast<long long>(m_run.sequence().size()))});
 }
 
 std::u16string QuizProgress::scoreLine() const {
     return fillTemplate(
-        loadString(kScoreLine),
+        loadString(strings::kScoreLine),
         {decimalText(m_run.rightCount()), decimalText(m_run.rightCount() + m_run.wrongCount())});
 }
 

@@ -4,25 +4,13 @@
 
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/QuizSettings.h"
 
 namespace lexicor {
 namespace {
 
-constexpr int kItemResult = 62120;
-constexpr int kNoChanges = 62121;
-constexpr int kResultHeading = 62122;
-constexpr int kWillFlag = 62123;
-constexpr int kWillUnflag = 62124;
-constexpr int kWillFlagAndUnflag = 62125;
-constexpr int kNone = 62127;
-constexpr int kQuotedAnswer = 62141;
-constexpr int kAnswerSeparator = 62142;
-constexpr int kWrongAnswersHeading = 62146;
-
-constexpr int kResultDialog = 143;
-constexpr int kSummaryControl = 1112;
 // The summary's text lives in the result dialog's template; this is the built-in
 // one, for as long as no template supplies it.
 constexpr std::u16string_view kSummaryTemplate = u"Totalt %s glosor. Av %s svar är %s rätt (%s%%).";
@@ -53,15 +41,16 @@ std::u16string flagSummaryText(const QuizRun& run, const FlagLimits& limits,
                                const CountText& count) {
     const FlagCounts c = countFlagChanges(run, limits);
     if (c.toFlag == 0 && c.toUnflag == 0) {
-        return loadString(kNoChanges);
+        return loadString(strings::kNoChanges);
     }
     if (c.toUnflag == 0) {
-        return fillTemplate(loadString(kWillFlag), {count(c.toFlag)});
+        return fillTemplate(loadString(strings::kWillFlag), {count(c.toFlag)});
     }
     if (c.toFlag == 0) {
-        return fillTemplate(loadString(kWillUnflag), {count(c.toUnflag)});
+        return fillTemplate(loadString(strings::kWillUnflag), {count(c.toUnflag)});
     }
-    return fillTemplate(loadString(kWillFlagAndUnflag), {count(c.toFlag), count(c.toUnflag)});
+    return fillTemplate(loadString(strings::kWillFlagAndUnflag),
+                        {count(c.toFlag), count(c.toUnflag)});
 }
 
 QuizResultTable::QuizResultTable(const QuizRun& run, bool duringQuiz, CountText count)
@@ -83,9 +72,9 @@ std::u16string QuizResultTable::heading(Column column) const {
     case Column::answer:
         return m_run.glossary().languageName(m_run.toLanguage());
     case Column::result:
-        return loadString(kResultHeading);
+        return loadString(strings::kResultHeading);
     case Column::wrongAnswers:
-        return loadString(kWrongAnswersHeading);
+        return loadString(strings::kWrongAnswersHeading);
     }
     return {};
 }
@@ -99,17 +88,17 @@ std::u16string QuizResultTable::cellText(int row, Column column) const {
     case Column::result: {
         const QuizItem& item = m_run.items()[static_cast<std::size_t>(row)];
         if (item.answers.empty()) {
-            return loadString(kNone);
+            return loadString(strings::kNone);
         }
-        return fillTemplate(loadString(kItemResult),
+        return fillTemplate(loadString(strings::kItemResult),
                             {m_count(item.rightAnswers),
                              m_count(static_cast<long long>(item.answers.size())),
                              m_count(barValue(row))});
     }
     case Column::wrongAnswers: {
         std::u16string text;
-        const std::u16string quoted = loadString(kQuotedAnswer);
-        const std::u16string separator = loadString(kAnswerSeparator);
+        const std::u16string quoted = loadString(strings::kQuotedAnswer);
+        const std::u16string separator = loadString(strings::kAnswerSeparator);
         bool first = true;
         for (const std::u16string& answer : m_run.wrongAnswers(row)) {
             if (answer.empty()) {
@@ -121,7 +110,7 @@ std::u16string QuizResultTable::cellText(int row, Column column) const {
             text += fillTemplate(quoted, {answer});
             first = false;
         }
-        return first ? loadString(kNone) : text;
+        return first ? loadString(strings::kNone) : text;
     }
     }
     return {};
@@ -132,7 +121,8 @@ int QuizResultTable::barValue(int row) const {
 }
 
 std::u16string QuizResultTable::summaryText() const {
-    std::u16string summaryTemplate = currentResources().dialogText(kResultDialog, kSummaryControl);
+    std::u16string summaryTemplate =
+        currentResources().dialogText(dialogs::kResult, controls::kResultSummary);
     if (summaryTemplate.empty()) {
         summaryTemplate = kSummaryTemplate;
     }

@@ -9,21 +9,11 @@
 #include "model/TextRules.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/QuizSettings.h"
 
 namespace lexicor {
-namespace {
-
-constexpr int kPassCaption = 63000;
-constexpr int kPassCaptionRequizLimited = 63001;
-constexpr int kPassCaptionRequiz = 63002;
-constexpr int kRightAnswerIs = 63003;
-constexpr int kAllRightAnswersAre = 63004;
-constexpr int kWrongRightAnswerIs = 63005;
-constexpr int kDefaultQuestion = 63010;
-
-} // namespace
 
 QuizRun::QuizRun(WordListHistory& glossary, const QuizSettings& settings, int requizLimit,
                  Random& random, std::optional<std::span<const int>> selection)
@@ -251,7 +241,7 @@ std::u16string QuizRun::questionText(int position) const {
         m_entryIndices[static_cast<std::size_t>(m_sequence[static_cast<std::size_t>(position)])];
     const std::u16string questionTemplate = m_glossary.customQuestionEnabled(m_fromLanguage)
                                                 ? m_glossary.customQuestion(m_fromLanguage)
-                                                : loadString(kDefaultQuestion);
+                                                : loadString(strings::kDefaultQuestion);
     return m_glossary.questionText(questionTemplate, m_fromLanguage, entry);
 }
 
@@ -275,9 +265,10 @@ QuizFeedback QuizRun::feedback(int result, std::u16string_view answer, int posit
             f.sound = QuizSound::wrong;
         }
         if (settings.showAnswer) {
-            f.message = answer.empty()
-                            ? answerText(loadString(kRightAnswerIs), std::nullopt, position)
-                            : answerText(loadString(kWrongRightAnswerIs), answer, position);
+            f.message =
+                answer.empty()
+                    ? answerText(loadString(strings::kRightAnswerIs), std::nullopt, position)
+                    : answerText(loadString(strings::kWrongRightAnswerIs), answer, position);
         }
         return f;
     }
@@ -285,7 +276,7 @@ QuizFeedback QuizRun::feedback(int result, std::u16string_view answer, int posit
         f.sound = QuizSound::right;
     }
     if (result == kAnswerRightOfSeveral && settings.showAnswerIfOneCorrect) {
-        f.message = answerText(loadString(kAllRightAnswersAre), std::nullopt, position);
+        f.message = answerText(loadString(strings::kAllRightAnswersAre), std::nullopt, position);
         f.rightMessage = true;
     }
     return f;
@@ -295,15 +286,15 @@ std::u16string QuizRun::passCaption() const {
     const std::u16string pass = decimalText(m_pass);
     const std::u16string passes = decimalText(m_passCount);
     if (m_requizPass == 0) {
-        return fillTemplate(loadString(kPassCaption), {pass, passes});
+        return fillTemplate(loadString(strings::kPassCaption), {pass, passes});
     }
     const std::u16string requizPass = decimalText(m_requizPass);
     // A positive limit exists exactly when the requiz passes are limited.
     if (m_requizLimit > 0) {
-        return fillTemplate(loadString(kPassCaptionRequizLimited),
+        return fillTemplate(loadString(strings::kPassCaptionRequizLimited),
                             {pass, passes, requizPass, decimalText(m_requizLimit)});
     }
-    return fillTemplate(loadString(kPassCaptionRequiz), {pass, passes, requizPass});
+    return fillTemplate(loadString(strings::kPassCaptionRequiz), {pass, passes, requizPass});
 }
 
 double QuizRun::itemPercent(int item) const {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "resources/LayeredResources.h"
+#include "resources/ResourceIds.h"
 #include "resources/ResourceText.h"
 #include "text/Utf.h"
 
@@ -57,16 +58,16 @@ std::optional<std::string> readModuleFile(const std::u16string& path) {
 namespace {
 
 void fillEntry(const Resources& source, LanguageModule& entry, const std::u16string& path) {
-    entry.dialogTitle = source.string(63506);
-    entry.question = source.string(63507);
-    entry.languageName = source.string(2);
-    entry.selectedInfo = source.string(63508);
-    entry.cancelText = source.string(62800);
-    entry.okText = source.string(63510);
-    entry.invalidText = source.string(63511);
-    entry.languageCode = source.string(3);
-    entry.nextStartText = source.string(63211);
-    entry.image = source.findImage(kModuleSymbolBitmap);
+    entry.dialogTitle = source.string(strings::kModuleChooserTitle);
+    entry.question = source.string(strings::kModuleChooserQuestion);
+    entry.languageName = source.string(strings::kLanguageName);
+    entry.selectedInfo = source.string(strings::kModuleChooserSelected);
+    entry.cancelText = source.string(strings::kCancel);
+    entry.okText = source.string(strings::kOk);
+    entry.invalidText = source.string(strings::kModuleChooserInvalid);
+    entry.languageCode = source.string(strings::kLanguageCode);
+    entry.nextStartText = source.string(strings::kModuleChooserNextStart);
+    entry.image = source.findImage(bitmaps::kModuleSymbol);
     entry.path = path;
     entry.valid = true;
 }
@@ -88,7 +89,7 @@ int checkModule(const std::u16string& path, LanguageModule* entry,
         entry->valid = false;
     }
     // Exact comparison: a tag that differs only in letter case is another version.
-    if (table->string(1) != builtinResources().string(1)) {
+    if (table->string(strings::kVersionTag) != builtinResources().string(strings::kVersionTag)) {
         return moduleWrongVersion;
     }
     if (entry) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "resources/ResourceIds.h"
 #include "text/QuotedText.h"
 #include "text/StrictUtf8.h"
 #include "text/TextLines.h"
@@ -71,7 +72,7 @@ public:
         if (auto fault = endSection()) {
             return fault;
         }
-        if (m_kind == ResourceTextKind::module && !m_table.findImage(kModuleSymbolBitmap)) {
+        if (m_kind == ResourceTextKind::module && !m_table.findImage(bitmaps::kModuleSymbol)) {
             return Fault{0, "a language module must hold its symbol, bitmap 170"};
         }
         return std::nullopt;
@@ -189,7 +190,7 @@ private:
             return fault("the section appears twice");
         }
         if (m_section == Section::bitmap) {
-            if (m_kind == ResourceTextKind::module && m_sectionId != kModuleSymbolBitmap) {
+            if (m_kind == ResourceTextKind::module && m_sectionId != bitmaps::kModuleSymbol) {
                 return fault("a language module holds no images besides bitmap 170");
             }
             m_bitmap = Bitmap();

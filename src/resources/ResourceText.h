@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "resources/ResourceIds.h"
 #include "resources/ResourceTable.h"
 
 namespace lexicor {
@@ -19,7 +20,6 @@ struct ResourceTextError {
 
 // The largest resource text that is read at all.
 inline constexpr std::size_t kMaxResourceTextSize = 8 * 1024 * 1024;
-inline constexpr int kModuleSymbolBitmap = 170;
 inline constexpr int kModuleSymbolSize = 16;
 
 // Reads a resource text (UTF-8, format in docs/resource-format.md). The reading is

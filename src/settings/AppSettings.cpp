@@ -1,5 +1,6 @@
 #include "settings/AppSettings.h"
 
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
 namespace lexicor {
@@ -163,10 +164,10 @@ void AppSettings::visitStored(SettingsVisitor& visitor) {
     r.integer(kMisc, u"fontSize", misc.fontSize, 11, 1, NO_BOUND);
     r.text(kMisc, u"fontName", misc.fontName, u"Tahoma");
 
-    r.textString(kEditor, u"standardComments", editor.standardComments, 61018);
-    r.textString(kEditor, u"standardFilename", editor.standardFilename, 61017);
-    r.textString(kEditor, u"language1", editor.language1, 61000);
-    r.textString(kEditor, u"language2", editor.language2, 61001);
+    r.textString(kEditor, u"standardComments", editor.standardComments, strings::kStandardComments);
+    r.textString(kEditor, u"standardFilename", editor.standardFilename, strings::kStandardFilename);
+    r.textString(kEditor, u"language1", editor.language1, strings::kDefaultLanguage1);
+    r.textString(kEditor, u"language2", editor.language2, strings::kDefaultLanguage2);
     r.text(kEditor, u"author", editor.author, u"");
     r.boolean(kEditor, u"duplicateVarning", editor.duplicateWarning, true);
     r.boolean(kEditor, u"duplicateCheckBeforeQuiz", editor.duplicateCheckBeforeQuiz, true);
@@ -239,7 +240,8 @@ void AppSettings::visitStored(SettingsVisitor& visitor) {
     r.integer(kCreateTable, u"useSelected", table.useSelected, 0, 0, 1);
     r.text(kCreateTable, u"columns", table.columns, u"0\n1\n2");
     r.boolean(kCreateTable, u"doReplaceAsterisc", table.doReplaceAsterisk, true);
-    r.textString(kCreateTable, u"replaceAsterisc", table.replaceAsterisk, 62601);
+    r.textString(kCreateTable, u"replaceAsterisc", table.replaceAsterisk,
+                 strings::kAsteriskReplacement);
     r.boolean(kCreateTable, u"htmlFormat", table.htmlFormat, true);
     r.boolean(kCreateTable, u"fullTableWidth", table.fullTableWidth, false);
     r.integer(kCreateTable, u"makeBold", table.makeBold, 0, 0, 6);

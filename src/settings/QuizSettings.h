@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "resources/ResourceIds.h"
+
 namespace lexicor {
 
 // The nine kinds of quiz, numbered as the quiz menu commands are, from 32855 on.
@@ -21,19 +23,17 @@ enum class QuizKind : int {
 };
 
 inline constexpr int kQuizKindCount = 9;
-inline constexpr int kFirstQuizCommand = 32855;
 // The direction commands "%1 &till %2" and "%2 t&ill %1"; showLanguage is the
 // command minus the first of them.
-inline constexpr int kFirstDirectionCommand = 32879;
 
 constexpr bool isQuizCommand(int command) {
-    return command >= kFirstQuizCommand && command < kFirstQuizCommand + kQuizKindCount;
+    return command >= cmd::kQuizFirst && command < cmd::kQuizFirst + kQuizKindCount;
 }
 constexpr QuizKind quizKindOfCommand(int command) {
-    return static_cast<QuizKind>(command - kFirstQuizCommand);
+    return static_cast<QuizKind>(command - cmd::kQuizFirst);
 }
 constexpr int quizCommandOf(QuizKind kind) {
-    return kFirstQuizCommand + static_cast<int>(kind);
+    return cmd::kQuizFirst + static_cast<int>(kind);
 }
 
 // Which entries a quiz takes (`wordsToQuiz`, stored as the number).

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CommandIds.h"
 #include "app/KeyText.h"
 #include "app/MenuLayout.h"
+#include "resources/ResourceIds.h"
 #include "resources/ResourceTable.h"
 #include "resources/Resources.h"
 

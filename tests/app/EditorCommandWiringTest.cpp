@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/GlossaryDocument.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
 #include "model/WordListHistory.h"
+#include "resources/ResourceIds.h"
 
 namespace lexicor::test {
 namespace {

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/GlossaryDocument.h"
 #include "editor/FindWindow.h"
@@ -22,6 +21,7 @@
 #include "games/QuizDialogFactory.h"
 #include "platform/LockKeys.h"
 #include "qt/ModalDialogs.h"
+#include "resources/ResourceIds.h"
 #include "settings/ProfileData.h"
 #include "support/HelpPage.h"
 
