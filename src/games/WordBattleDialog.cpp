@@ -16,26 +16,22 @@
 #include "games/QuestionView.h"
 #include "games/QuizIcons.h"
 #include "games/SpinEdit.h"
-#include "games/WindowTexts.h"
 #include "model/Random.h"
 #include "model/TextRules.h"
 #include "model/WordEntry.h"
 #include "platform/Sound.h"
 #include "quiz/QuizRun.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
 namespace {
 
-constexpr int kNameHeader = 63120;
-constexpr int kBonusHeader = 63121;
-constexpr int kScoreHeader = 63122;
-constexpr int kWinners = 63123;
-constexpr int kTurnQuestion = 63140;
 constexpr int kTimeLabel = 1428;
 constexpr int kMinTime = 3;
 constexpr int kMaxTime = 999;
@@ -47,7 +43,7 @@ constexpr int kBonusColumn = 2;
 // "%1" the player, "%2" the question, in one pass so that neither text is read as
 // a placeholder itself.
 QString turnQuestion(const QString& player, const QString& question) {
-    const QString pattern = stringText(kTurnQuestion);
+    const QString pattern = stringText(strings::kBattleTurnQuestion);
     QString text;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
@@ -93,8 +89,9 @@ void WordBattleDialog::setUpLayout() {
     registerControl(kPlayerList, m_list);
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(3);
-    m_list->setHeaderLabels(
-        {stringText(kNameHeader), stringText(kScoreHeader), stringText(kBonusHeader)});
+    m_list->setHeaderLabels({stringText(strings::kBattleNameHeader),
+                             stringText(strings::kBattleScoreHeader),
+                             stringText(strings::kBattleBonusHeader)});
     m_list->headerItem()->setTextAlignment(kScoreColumn, Qt::AlignRight | Qt::AlignVCenter);
     m_list->headerItem()->setTextAlignment(kBonusColumn, Qt::AlignRight | Qt::AlignVCenter);
     m_list->header()->setStretchLastSection(false);
@@ -412,7 +409,8 @@ void WordBattleDialog::endGame() {
             winners += u"\r\n";
         winners += toU16(playerName(row));
     }
-    showMessage(toQString(fillTemplate(loadString(kWinners), {winners, toU16(formatCount(best))})),
+    showMessage(toQString(fillTemplate(loadString(strings::kBattleWinners),
+                                       {winners, toU16(formatCount(best))})),
                 true);
     finish();
 }

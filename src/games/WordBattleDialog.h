@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "games/QuizDialog.h"
+#include "resources/ResourceIds.h"
 
 class QLineEdit;
 class QProgressBar;
@@ -27,7 +28,7 @@ class WordBattleDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 163;
+    static constexpr int kTemplateId = dialogs::kWordBattle;
     static constexpr int kPlayerList = 1425;
     static constexpr int kNameField = 1426;
     static constexpr int kAddButton = 1424;

@@ -135,6 +135,11 @@ inline constexpr int kAllRight = 63100;
 inline constexpr int kContinueCaption = 63101;
 inline constexpr int kWrongCount = 63102;
 inline constexpr int kSynonymHeader = 63103;
+inline constexpr int kBattleNameHeader = 63120;
+inline constexpr int kBattleBonusHeader = 63121;
+inline constexpr int kBattleScoreHeader = 63122;
+inline constexpr int kBattleWinners = 63123;
+inline constexpr int kBattleTurnQuestion = 63140;
 inline constexpr int kSelfTestAnswer = 63150;
 
 } // namespace lexicor::strings
@@ -153,6 +158,7 @@ inline constexpr int kAlternativesQuiz = 154;
 inline constexpr int kQuizWordsPage = 155;
 inline constexpr int kHangman = 156;
 inline constexpr int kPairUp = 162;
+inline constexpr int kWordBattle = 163;
 inline constexpr int kFlagSettings = 167;
 inline constexpr int kSelfTest = 20195;
 inline constexpr int kMemory = 20196;
