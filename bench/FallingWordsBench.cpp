@@ -12,11 +12,11 @@
 
 #include "BenchSupport.h"
 #include "QtBenchSupport.h"
+#include "doubles/ScriptedPrompter.h"
 #include "games/FallingWordsDialog.h"
 #include "model/Random.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Sound.h"
 #include "quiz/QuizRun.h"
 #include "settings/AppSettings.h"

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLocale>
 
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/LanguageSelectDialog.h"
 #include "app/MainWindow.h"

@@ -14,17 +14,15 @@
 #include <QVBoxLayout>
 
 #include "app/VariableMenu.h"
-#include "games/WindowTexts.h"
 #include "model/WordListHistory.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
 namespace {
 
-constexpr int kDefaultQuestionString = 63010;
-constexpr int kNoEntriesString = 63601;
-constexpr int kVariableMenu = 194;
 constexpr int kGeneralEdits[4] = {1001, 1002, 1003, 1004};
 constexpr int kCheckIds[2] = {1073, 1076};
 constexpr int kQuestionIds[2] = {1074, 1077};
@@ -113,7 +111,8 @@ DocumentAdvancedPage::DocumentAdvancedPage(GlossaryHeader& values, const WordLis
         m_question[d] = named(new QLineEdit(this), kQuestionIds[d]);
         m_variable[d] = named(new QPushButton(dialogControlText(kDialogId, kVariableIds[d]), this),
                               kVariableIds[d]);
-        attachVariableMenu(*m_variable[d], *m_question[d], kVariableMenu, questionVariables());
+        attachVariableMenu(*m_variable[d], *m_question[d], menus::kQuestionVariables,
+                           questionVariables());
         m_question[d]->installEventFilter(this);
         auto* row = new QHBoxLayout;
         row->addSpacing(fontMetrics().averageCharWidth() * 3);
@@ -182,7 +181,7 @@ bool DocumentAdvancedPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString DocumentAdvancedPage::defaultQuestion() const {
-    return stringText(kDefaultQuestionString).remove(QLatin1Char('&'));
+    return stringText(strings::kDefaultQuestion).remove(QLatin1Char('&'));
 }
 
 void DocumentAdvancedPage::applySwitchRule(int direction) {
@@ -201,7 +200,7 @@ void DocumentAdvancedPage::applySwitchRule(int direction) {
 void DocumentAdvancedPage::showExample(int direction) {
     m_lastDirection = direction;
     if (m_example.count() == 0) {
-        m_exampleLabel->setText(stringText(kNoEntriesString));
+        m_exampleLabel->setText(stringText(strings::kNoExampleEntries));
         return;
     }
     const QString question = toQString(
@@ -225,7 +224,7 @@ bool runDocumentProperties(WordListHistory& history, int focusField, const Dialo
                          entry.isFlagged(1));
     }
 
-    PropertySheet sheet(stringText(kDocumentPropertiesTitleString), parent);
+    PropertySheet sheet(stringText(strings::kDocumentPropertiesTitle), parent);
     sheet.setObjectName(QStringLiteral("documentProperties"));
     sheet.addPage(new DocumentGeneralPage(values, example, focusField),
                   dialogTitleText(DocumentGeneralPage::kDialogId));

@@ -4,6 +4,7 @@
 
 #include "games/PropertySheet.h"
 #include "model/WordList.h"
+#include "resources/ResourceIds.h"
 #include "support/DialogFont.h"
 
 class QCheckBox;
@@ -16,15 +17,13 @@ namespace lexicor {
 
 class WordListHistory;
 
-inline constexpr int kDocumentPropertiesTitleString = 63600;
-
 // "Standard": the language names, the author and the comments. Typing a language
 // name renames it in the example list at once, so the other page speaks of it.
 class DocumentGeneralPage : public SheetPage {
     Q_OBJECT
 
 public:
-    static constexpr int kDialogId = 193;
+    static constexpr int kDialogId = dialogs::kDocumentGeneralPage;
 
     // focusField: 0 language 1, 1 language 2, 2 author, 3 comments.
     DocumentGeneralPage(GlossaryHeader& values, WordList& example, int focusField,
@@ -49,7 +48,7 @@ class DocumentAdvancedPage : public SheetPage {
     Q_OBJECT
 
 public:
-    static constexpr int kDialogId = 192;
+    static constexpr int kDialogId = dialogs::kDocumentAdvancedPage;
     // The example list holds at most this many of the glossary's entries.
     static constexpr int kExampleEntries = 100;
 

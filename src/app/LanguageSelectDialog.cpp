@@ -12,6 +12,7 @@
 
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/WaitCursor.h"
@@ -20,7 +21,6 @@ namespace lexicor {
 
 namespace {
 
-constexpr int kUnusableSymbol = 169;
 constexpr int kQuestionId = 1098;
 constexpr int kInfoId = 1445;
 constexpr char16_t kInstalledModules[] = u"../share/lexicor/lexmod/";
@@ -94,7 +94,7 @@ LanguageSelectDialog::LanguageSelectDialog(AppSettings& settings, bool firstRunM
     m_modules = findLanguageModules(folder);
     // An installed program keeps its modules with its other data.
     findModules(folder + kInstalledModules, folder, true, m_modules);
-    const QIcon unusable = symbolIcon(*builtinResources().findImage(kUnusableSymbol));
+    const QIcon unusable = symbolIcon(*builtinResources().findImage(bitmaps::kUnusableModule));
     m_list->setIconSize(QSize(16, 16));
     for (const LanguageModule& module : m_modules) {
         auto* item =

@@ -7,6 +7,7 @@
 
 #include "platform/Installable.h"
 #include "resources/LanguageModule.h"
+#include "resources/ResourceIds.h"
 
 class QLabel;
 class QListWidget;
@@ -23,7 +24,7 @@ class LanguageSelectDialog : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kDialogId = 168;
+    static constexpr int kDialogId = dialogs::kLanguageSelect;
 
     // programFolder ends with a slash; localeAbbreviation is what a first run
     // matches the modules' codes with (localeLanguageAbbreviation).

@@ -16,23 +16,17 @@
 #include "app/FileAssociation.h"
 #include "app/VariableMenu.h"
 #include "games/SpinEdit.h"
-#include "games/WindowTexts.h"
 #include "platform/Prompter.h"
+#include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
 namespace {
 
-constexpr int kDockLines = 63401;
-constexpr int kFontTooLargeString = 63402;
-constexpr int kAssociateQuestion = 63202;
-constexpr int kResetQuestion = 63203;
-constexpr int kAssociated = 63204;
-constexpr int kAssociationFailed = 63205;
-constexpr int kVariableMenu = 195;
 constexpr int kNoteId = 1436;
 // The duplicate limit's arrows go to 10 000; a typed value may reach a million.
 constexpr int kDuplicateMaxArrowLimit = 10000;
@@ -101,7 +95,7 @@ GeneralSettingsPage::GeneralSettingsPage(AppSettings& settings, QString programP
     m_unicode = checkBox(this, d, 1223);
     m_undoSize = named(new SpinEdit(0, 1000, this), 1415);
     m_dock = named(new QComboBox(this), 1438);
-    m_dock->addItems(stringText(kDockLines).split(QLatin1Char('\n')));
+    m_dock->addItems(stringText(strings::kDockLines).split(QLatin1Char('\n')));
     m_synonymWarning = checkBox(this, d, 1156);
     m_duplicateWarning = checkBox(this, d, 1370);
     m_duplicateCheck = checkBox(this, d, 1371);
@@ -192,18 +186,18 @@ void GeneralSettingsPage::updateEnabling() {
 }
 
 void GeneralSettingsPage::associate() {
-    if (ask(this, stringText(kAssociateQuestion), MessageButtons::YesNoCancel,
+    if (ask(this, stringText(strings::kAssociateQuestion), MessageButtons::YesNoCancel,
             MessageIcon::Information) != MessageAnswer::Yes)
         return;
     if (associateGlossaryFiles(m_programPath))
-        showMessage(this, stringText(kAssociated), MessageIcon::Information);
+        showMessage(this, stringText(strings::kAssociated), MessageIcon::Information);
     else
-        showMessage(this, stringText(kAssociationFailed), MessageIcon::Warning);
+        showMessage(this, stringText(strings::kAssociationFailed), MessageIcon::Warning);
 }
 
 void GeneralSettingsPage::reset() {
-    if (ask(this, stringText(kResetQuestion), MessageButtons::YesNoCancel, MessageIcon::Information,
-            MessageAnswer::No) != MessageAnswer::Yes)
+    if (ask(this, stringText(strings::kResetQuestion), MessageButtons::YesNoCancel,
+            MessageIcon::Information, MessageAnswer::No) != MessageAnswer::Yes)
         return;
     m_settings.setDefaults();
     cancelSheet(*this);
@@ -224,8 +218,8 @@ void GeneralSettingsPage::checkFontFits() {
     if (!m_settings.misc.useOtherFont || !screen ||
         window()->frameGeometry().height() <= screen->availableGeometry().height())
         return;
-    if (ask(this, stringText(kFontTooLargeString), MessageButtons::YesNo, MessageIcon::Warning) !=
-        MessageAnswer::Yes)
+    if (ask(this, stringText(strings::kFontTooLarge), MessageButtons::YesNo,
+            MessageIcon::Warning) != MessageAnswer::Yes)
         return;
     m_settings.misc.useOtherFont = false;
     cancelSheet(*this);
@@ -242,8 +236,8 @@ AdvancedSettingsPage::AdvancedSettingsPage(AppSettings& settings,
     m_comments = named(new QLineEdit(this), 1119);
     auto* fileNameVariable = button(this, d, 1087);
     auto* commentsVariable = button(this, d, 1088);
-    attachVariableMenu(*fileNameVariable, *m_fileName, kVariableMenu, fileNameVariables());
-    attachVariableMenu(*commentsVariable, *m_comments, kVariableMenu, commentVariables());
+    attachVariableMenu(*fileNameVariable, *m_fileName, menus::kFontVariables, fileNameVariables());
+    attachVariableMenu(*commentsVariable, *m_comments, menus::kFontVariables, commentVariables());
     auto* language = button(this, d, 1446);
     m_useOtherFont = checkBox(this, d, 1416);
     auto* font = button(this, d, 1417);
@@ -343,7 +337,7 @@ void AdvancedSettingsPage::updateFontLabel() {
 // --- The sheet ---------------------------------------------------------------------
 
 bool runSettingsSheet(AppSettings& settings, const SettingsSheetContext& context, QWidget* parent) {
-    PropertySheet sheet(stringText(kSettingsTitleString), parent);
+    PropertySheet sheet(stringText(strings::kSettingsTitle), parent);
     sheet.setObjectName(QStringLiteral("settings"));
     sheet.addPage(new GeneralSettingsPage(settings, context.programPath),
                   dialogTitleText(GeneralSettingsPage::kDialogId));

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "games/PropertySheet.h"
+#include "resources/ResourceIds.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,8 +17,6 @@ namespace lexicor {
 
 class AppSettings;
 class SpinEdit;
-
-inline constexpr int kSettingsTitleString = 63400;
 
 // What the settings sheet needs besides the settings: the program to associate
 // glossary files with and the language chooser "Ändra språk..." opens.
@@ -31,7 +30,7 @@ class GeneralSettingsPage : public SheetPage {
     Q_OBJECT
 
 public:
-    static constexpr int kDialogId = 160;
+    static constexpr int kDialogId = dialogs::kSettingsGeneralPage;
 
     GeneralSettingsPage(AppSettings& settings, QString programPath, QWidget* parent = nullptr);
 
@@ -71,7 +70,7 @@ class AdvancedSettingsPage : public SheetPage {
     Q_OBJECT
 
 public:
-    static constexpr int kDialogId = 151;
+    static constexpr int kDialogId = dialogs::kSettingsAdvancedPage;
 
     AdvancedSettingsPage(AppSettings& settings, std::function<void(QWidget*)> chooseLanguage,
                          QWidget* parent = nullptr);

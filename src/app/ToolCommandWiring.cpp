@@ -1,11 +1,11 @@
 #include "app/ToolCommandWiring.h"
 
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/RecentFileList.h"
 #include "editor/FindWindow.h"
 #include "editor/WordListView.h"
 #include "model/WordListHistory.h"
+#include "resources/ResourceIds.h"
 #include "tools/FileSearchDialog.h"
 #include "tools/ImportDialog.h"
 #include "tools/TableGuide.h"

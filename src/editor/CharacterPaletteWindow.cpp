@@ -16,6 +16,7 @@
 #include "editor/PaletteDocking.h"
 #include "platform/QtText.h"
 #include "platform/TypedText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 
@@ -23,12 +24,6 @@ namespace lexicor {
 
 namespace {
 
-constexpr int kDialogId = 146;
-constexpr int kCharacterColumnText = 63300;
-constexpr int kAddRowText = 63301;
-constexpr int kSetNames = 63302;
-constexpr int kCommandColumnText = 63303;
-constexpr int kCtrlText = 63304;
 constexpr int kShortcutCount = 10;
 
 } // namespace
@@ -39,14 +34,15 @@ CharacterPaletteWindow::CharacterPaletteWindow(EasyKeySettings& settings,
       m_sets(new QComboBox(this)), m_list(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("specialCharacters"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    setWindowTitle(toQString(resources.dialogTitle(kDialogId)));
+    setWindowTitle(toQString(resources.dialogTitle(dialogs::kCharacterPalette)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     layout->addWidget(m_sets);
     layout->addWidget(m_list, 1);
 
-    m_sets->addItems(toQString(resources.string(kSetNames)).split(QLatin1Char('\n')));
+    m_sets->addItems(
+        toQString(resources.string(strings::kPaletteSetNames)).split(QLatin1Char('\n')));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -93,16 +89,17 @@ void CharacterPaletteWindow::fillList() {
     const int mark = m_list->currentIndex().row();
     m_list->clear();
     const bool own = currentSet() == kOwnCharacterSet;
-    QStringList headers{toQString(m_resources.string(kCharacterColumnText))};
+    QStringList headers{toQString(m_resources.string(strings::kPaletteCharacterColumn))};
     if (own)
-        headers.append(toQString(m_resources.string(kCommandColumnText)));
+        headers.append(toQString(m_resources.string(strings::kPaletteCommandColumn)));
     m_list->setColumnCount(int(headers.size()));
     m_list->setHeaderLabels(headers);
     QList<QTreeWidgetItem*> rows;
     if (own) {
         for (const std::u16string& key : m_settings.keys)
             rows.append(new QTreeWidgetItem(QStringList{toQString(key)}));
-        rows.append(new QTreeWidgetItem(QStringList{toQString(m_resources.string(kAddRowText))}));
+        rows.append(new QTreeWidgetItem(
+            QStringList{toQString(m_resources.string(strings::kPaletteAddRow))}));
         for (QTreeWidgetItem* row : rows)
             row->setFlags(row->flags() | Qt::ItemIsEditable);
     } else {
@@ -122,7 +119,7 @@ void CharacterPaletteWindow::fillList() {
 void CharacterPaletteWindow::refreshShortcuts() {
     const bool wasFilling = m_filling;
     m_filling = true;
-    const QString ctrl = toQString(m_resources.string(kCtrlText));
+    const QString ctrl = toQString(m_resources.string(strings::kPaletteCtrl));
     const int count = m_list->topLevelItemCount();
     for (int row = 0; row < count; ++row) {
         const bool shortcut = row < kShortcutCount && !isAddRow(row);
@@ -163,14 +160,15 @@ void CharacterPaletteWindow::endEdit(QTreeWidgetItem* item) {
     if (item->text(0).isEmpty()) {
         // An empty text changes nothing: the row gets its old text back.
         m_filling = true;
-        item->setText(0, addRow ? toQString(m_resources.string(kAddRowText))
+        item->setText(0, addRow ? toQString(m_resources.string(strings::kPaletteAddRow))
                                 : toQString(m_settings.keys[std::size_t(row)]));
         m_filling = false;
         return;
     }
     if (addRow) {
         m_filling = true;
-        auto* added = new QTreeWidgetItem(QStringList{toQString(m_resources.string(kAddRowText))});
+        auto* added = new QTreeWidgetItem(
+            QStringList{toQString(m_resources.string(strings::kPaletteAddRow))});
         added->setFlags(added->flags() | Qt::ItemIsEditable);
         m_list->addTopLevelItem(added);
         m_filling = false;

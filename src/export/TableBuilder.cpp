@@ -5,31 +5,11 @@
 #include "export/TableColumns.h"
 #include "export/TableText.h"
 #include "model/WordList.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
 namespace lexicor {
 namespace {
-
-enum : int {
-    kFooter = 62600,
-    kNumberHeader = 62609,
-    kDocumentStart = 62610,
-    kDocumentEnd = 62611,
-    kRowStart = 62612,
-    kCellPattern = 62613,
-    kBoldPattern = 62614,
-    kEmptyCell = 62616,
-    kLineBreak = 62617,
-    kBgColorAttribute = 62618,
-    kTitleCell = 62619,
-    kWidthAttribute = 62624,
-    kRowEnd = 62625,
-    kItalicStart = 62630,
-    kItalicEnd = 62631,
-    kParenItalicStart = 62632,
-    kParenItalicEnd = 62633,
-    kNoteHeader = 61041,
-};
 
 // Rows of HTML are gathered in a small buffer and handed to the big one in blocks.
 constexpr int kRowBlock = 150;
@@ -66,7 +46,7 @@ std::u16string TableBuilder::cellText(int row, int column) const {
     if (row < 0) {
         switch (code) {
         case kColumnNumber:
-            return loadString(kNumberHeader);
+            return loadString(strings::kTableNumberHeader);
         case kColumnWord1:
         case kColumnEmpty1:
             return m_list.languageName(0);
@@ -75,7 +55,7 @@ std::u16string TableBuilder::cellText(int row, int column) const {
             return m_list.languageName(1);
         case kColumnNote:
         case kColumnEmptyNote:
-            return loadString(kNoteHeader);
+            return loadString(strings::kNoteHeader);
         }
         return {};
     }
@@ -152,34 +132,34 @@ std::u16string TableBuilder::htmlCell(int row, int column) const {
 
     std::u16string shown;
     if (text.empty()) {
-        shown = loadString(kEmptyCell);
+        shown = loadString(strings::kTableEmptyCell);
     } else {
         appendEscapedHtml(shown, text);
         if (commentStyle == 1) {
-            replaceAll(shown, u"[", loadString(kItalicStart));
-            replaceAll(shown, u"]", loadString(kItalicEnd));
+            replaceAll(shown, u"[", loadString(strings::kTableItalicStart));
+            replaceAll(shown, u"]", loadString(strings::kTableItalicEnd));
         } else if (commentStyle == 2) {
-            replaceAll(shown, u"[", loadString(kParenItalicStart));
-            replaceAll(shown, u"]", loadString(kParenItalicEnd));
+            replaceAll(shown, u"[", loadString(strings::kTableParenItalicStart));
+            replaceAll(shown, u"]", loadString(strings::kTableParenItalicEnd));
         }
     }
 
     std::u16string width;
     if (m_settings.fullTableWidth && code != kColumnNumber) {
         const int share = 100 / (columnCount() - m_shownNumberColumns);
-        width = formatPattern(loadString(kWidthAttribute), {decimal(share)});
+        width = formatPattern(loadString(strings::kTableWidthAttribute), {decimal(share)});
     }
     std::u16string background;
     if (hasSpecialBackground(row, code)) {
-        background =
-            formatPattern(loadString(kBgColorAttribute), {colorHex(m_settings.colorSpecial)});
+        background = formatPattern(loadString(strings::kTableBgColorAttribute),
+                                   {colorHex(m_settings.colorSpecial)});
     }
 
-    std::u16string cell = loadString(kCellPattern);
+    std::u16string cell = loadString(strings::kTableCellPattern);
     replaceFirst(cell, u"$width", width);
     replaceFirst(cell, u"$bg", background);
     if (isBold(row, code)) {
-        replaceFirst(cell, u"$s", loadString(kBoldPattern));
+        replaceFirst(cell, u"$s", loadString(strings::kTableBoldPattern));
     }
     replaceFirst(cell, u"$s", shown);
     return cell;
@@ -191,14 +171,14 @@ std::u16string TableBuilder::footer(bool html) const {
     }
     const std::u16string count = m_countText(m_rowCount);
     if (!html) {
-        return formatPattern(loadString(kFooter),
+        return formatPattern(loadString(strings::kTableFooter),
                              {count, m_list.author(), m_list.comments(), m_date});
     }
     std::u16string author;
     std::u16string comments;
     appendEscapedHtml(author, m_list.author());
     appendEscapedHtml(comments, m_list.comments());
-    return formatPattern(loadString(kFooter), {count, author, comments, m_date});
+    return formatPattern(loadString(strings::kTableFooter), {count, author, comments, m_date});
 }
 
 std::optional<std::u16string> TableBuilder::build(const std::atomic<bool>* keepRunning) const {
@@ -222,26 +202,28 @@ std::optional<std::u16string> TableBuilder::buildText(const std::atomic<bool>* k
 }
 
 std::optional<std::u16string> TableBuilder::buildHtml(const std::atomic<bool>* keepRunning) const {
-    const std::u16string fullWidth = m_settings.fullTableWidth
-                                         ? formatPattern(loadString(kWidthAttribute), {u"100"})
-                                         : std::u16string();
+    const std::u16string fullWidth =
+        m_settings.fullTableWidth
+            ? formatPattern(loadString(strings::kTableWidthAttribute), {u"100"})
+            : std::u16string();
     const std::u16string tableBg = m_settings.setTableBackground
-                                       ? formatPattern(loadString(kBgColorAttribute),
+                                       ? formatPattern(loadString(strings::kTableBgColorAttribute),
                                                        {colorHex(m_settings.colorTableBackground)})
                                        : std::u16string();
-    const std::u16string rowStart = loadString(kRowStart);
-    const std::u16string rowEnd = loadString(kRowEnd);
+    const std::u16string rowStart = loadString(strings::kTableRowStart);
+    const std::u16string rowEnd = loadString(strings::kTableRowEnd);
 
     std::u16string out;
     out.reserve(std::size_t(m_rowCount) * (columnCount() * 100 + 110));
-    out += formatPattern(loadString(kDocumentStart),
+    out += formatPattern(loadString(strings::kTableDocumentStart),
                          {colorHex(m_settings.colorBackground), colorHex(m_settings.colorText),
                           decimal(m_settings.border), tableBg, fullWidth});
     if (m_settings.showTitle && !m_settings.title.empty()) {
         std::u16string title;
         appendEscapedHtml(title, m_settings.title);
         out += rowStart;
-        out += formatPattern(loadString(kTitleCell), {decimal(columnCount()), fullWidth, title});
+        out += formatPattern(loadString(strings::kTableTitleCell),
+                             {decimal(columnCount()), fullWidth, title});
         out += rowEnd;
     }
 
@@ -263,8 +245,8 @@ std::optional<std::u16string> TableBuilder::buildHtml(const std::atomic<bool>* k
     out += block;
 
     std::u16string end = footer(true);
-    replaceAll(end, u"\r\n", loadString(kLineBreak));
-    out += formatPattern(loadString(kDocumentEnd), {end});
+    replaceAll(end, u"\r\n", loadString(strings::kTableLineBreak));
+    out += formatPattern(loadString(strings::kTableDocumentEnd), {end});
     return out;
 }
 

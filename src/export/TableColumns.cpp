@@ -1,12 +1,11 @@
 #include "export/TableColumns.h"
 
 #include "export/TableText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 
 namespace lexicor {
 namespace {
-
-constexpr int kCaptionsString = 62640;
 
 // Leading digits as atoi reads them after the trim: "12x" is 12, "x" is 0.
 int leadingNumber(std::u16string_view s) {
@@ -51,7 +50,7 @@ std::u16string joinColumnCodes(const std::vector<int>& codes) {
 
 std::u16string columnCaption(int code, std::u16string_view language1,
                              std::u16string_view language2) {
-    const std::u16string captions = loadString(kCaptionsString);
+    const std::u16string captions = loadString(strings::kTableColumnCaptions);
     const std::vector<std::u16string_view> pieces = splitPieces(captions);
     if (code < 0 || code >= static_cast<int>(pieces.size())) {
         return {};

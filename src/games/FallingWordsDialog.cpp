@@ -12,18 +12,18 @@
 #include <QSlider>
 
 #include "games/QuestionView.h"
-#include "games/WindowTexts.h"
 #include "model/Random.h"
 #include "model/WordEntry.h"
 #include "model/WordListHistory.h"
 #include "quiz/QuizRun.h"
+#include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor {
 
 namespace {
 
-constexpr int kIntroduction = 63130;
 constexpr double kSwingStep = 0.14;
 const QColor kRightFlash(0, 192, 0);
 const QColor kWrongFlash(192, 0, 0);
@@ -326,7 +326,7 @@ void FallingWordsDialog::drawIntroduction(QPainter& painter) {
     const QRectF band(8, size.height() / 4, size.width() - 16, size.height() / 2);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.setFont(font());
-    QString text = stringText(kIntroduction);
+    QString text = stringText(strings::kFallingWordsIntroduction);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     painter.drawText(band, Qt::AlignCenter | Qt::TextWordWrap, text);
 }

@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include "games/QuizDialog.h"
+#include "resources/ResourceIds.h"
 #include "support/WorkerThread.h"
 
 class QSlider;
@@ -97,7 +98,7 @@ class FallingWordsDialog : public QuizDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kTemplateId = 20194;
+    static constexpr int kTemplateId = dialogs::kFallingWords;
     static constexpr int kArea = 1299;
     static constexpr int kSlider = 11100;
     static constexpr int kMinTickMs = 10;

@@ -30,6 +30,12 @@ inline constexpr int kFirstRunQuestion = 60011;
 inline constexpr int kToolBarCaption = 61140;
 inline constexpr int kSeveralFilesDropped = 61024;
 
+// The about box.
+inline constexpr int kWebAddress = 60000;
+inline constexpr int kMailAddress = 60001;
+inline constexpr int kTranslatorAddress = 60002;
+inline constexpr int kCredits = 60004;
+
 // Defaults of the settings and of a new glossary.
 inline constexpr int kDefaultLanguage1 = 61000;
 inline constexpr int kDefaultLanguage2 = 61001;
@@ -88,6 +94,55 @@ inline constexpr int kOutOfRange = 61714;
 inline constexpr int kCancel = 62800;
 inline constexpr int kOk = 63510;
 
+// The settings sheet.
+inline constexpr int kAssociateQuestion = 63202;
+inline constexpr int kResetQuestion = 63203;
+inline constexpr int kAssociated = 63204;
+inline constexpr int kAssociationFailed = 63205;
+inline constexpr int kSettingsTitle = 63400;
+inline constexpr int kDockLines = 63401;
+inline constexpr int kFontTooLarge = 63402;
+
+// The glossary's properties.
+inline constexpr int kDocumentPropertiesTitle = 63600;
+inline constexpr int kNoExampleEntries = 63601;
+
+// The character palette.
+inline constexpr int kPaletteCharacterColumn = 63300;
+inline constexpr int kPaletteAddRow = 63301;
+inline constexpr int kPaletteSetNames = 63302;
+inline constexpr int kPaletteCommandColumn = 63303;
+inline constexpr int kPaletteCtrl = 63304;
+
+// Word tables: the guide's texts and the pieces of HTML a table is built from.
+inline constexpr int kTableFooter = 62600;
+inline constexpr int kTableSaveFilter = 62606;
+inline constexpr int kTableTextSuffix = 62607;
+inline constexpr int kTableHtmlSuffix = 62608;
+inline constexpr int kTableNumberHeader = 62609;
+inline constexpr int kTableDocumentStart = 62610;
+inline constexpr int kTableDocumentEnd = 62611;
+inline constexpr int kTableRowStart = 62612;
+inline constexpr int kTableCellPattern = 62613;
+inline constexpr int kTableBoldPattern = 62614;
+inline constexpr int kTableEmptyCell = 62616;
+inline constexpr int kTableLineBreak = 62617;
+inline constexpr int kTableBgColorAttribute = 62618;
+inline constexpr int kTableTitleCell = 62619;
+inline constexpr int kTableWidthAttribute = 62624;
+inline constexpr int kTableRowEnd = 62625;
+inline constexpr int kTableItalicStart = 62630;
+inline constexpr int kTableItalicEnd = 62631;
+inline constexpr int kTableParenItalicStart = 62632;
+inline constexpr int kTableParenItalicEnd = 62633;
+inline constexpr int kTableColumnCaptions = 62640;
+inline constexpr int kTableCommentStyles = 62641;
+inline constexpr int kTableBoldChoices = 62642;
+inline constexpr int kTableSpecialChoices = 62643;
+inline constexpr int kTableOpenedInBrowser = 62650;
+inline constexpr int kTableBuilding = 62655;
+inline constexpr int kTableGuideTitle = 62660;
+
 // Quiz settings.
 inline constexpr int kQuizSettingsTitle = 62940;
 inline constexpr int kOrderLines = 62950;
@@ -135,6 +190,7 @@ inline constexpr int kAllRight = 63100;
 inline constexpr int kContinueCaption = 63101;
 inline constexpr int kWrongCount = 63102;
 inline constexpr int kSynonymHeader = 63103;
+inline constexpr int kFallingWordsIntroduction = 63130;
 inline constexpr int kBattleNameHeader = 63120;
 inline constexpr int kBattleBonusHeader = 63121;
 inline constexpr int kBattleScoreHeader = 63122;
@@ -146,20 +202,32 @@ inline constexpr int kSelfTestAnswer = 63150;
 
 namespace lexicor::dialogs {
 
+inline constexpr int kAbout = 100;
 inline constexpr int kWordListView = 101; // the edit fields above the list
+inline constexpr int kTableFormatPage = 106;
 inline constexpr int kFind = 133;
 inline constexpr int kStandardQuiz = 140;
 inline constexpr int kEntryChange = 142;
 inline constexpr int kResult = 143;
+inline constexpr int kCharacterPalette = 146;
 inline constexpr int kQuizGeneralPage = 150;
+inline constexpr int kSettingsAdvancedPage = 151;
 inline constexpr int kQuizAnswersPage = 152;
 inline constexpr int kTableQuiz = 153;
 inline constexpr int kAlternativesQuiz = 154;
 inline constexpr int kQuizWordsPage = 155;
 inline constexpr int kHangman = 156;
+inline constexpr int kTableColumnsPage = 157;
+inline constexpr int kTableHtmlPage = 158;
+inline constexpr int kTableResultPage = 159;
+inline constexpr int kSettingsGeneralPage = 160;
 inline constexpr int kPairUp = 162;
 inline constexpr int kWordBattle = 163;
 inline constexpr int kFlagSettings = 167;
+inline constexpr int kLanguageSelect = 168;
+inline constexpr int kDocumentAdvancedPage = 192;
+inline constexpr int kDocumentGeneralPage = 193;
+inline constexpr int kFallingWords = 20194;
 inline constexpr int kSelfTest = 20195;
 inline constexpr int kMemory = 20196;
 
@@ -175,6 +243,8 @@ inline constexpr int kResultSummary = 1112;
 namespace lexicor::menus {
 
 inline constexpr int kMain = 128;
+inline constexpr int kQuestionVariables = 194; // the variables a quiz question may name
+inline constexpr int kFontVariables = 195;     // the variables of the font example
 
 } // namespace lexicor::menus
 
@@ -186,6 +256,7 @@ inline constexpr int kMain = 59392;
 
 namespace lexicor::bitmaps {
 
+inline constexpr int kUnusableModule = 169;
 inline constexpr int kModuleSymbol = 170;
 inline constexpr int kAddButton = 172;
 inline constexpr int kNewEntryButton = 173;

@@ -13,6 +13,7 @@
 
 #include "platform/QtText.h"
 #include "platform/Shell.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "support/HelpPage.h"
 
@@ -20,7 +21,6 @@ namespace lexicor {
 
 namespace {
 
-constexpr int kDialogId = 100;
 constexpr int kIcon = 1224;
 constexpr int kVersionLine = 1204;
 constexpr int kMaker = 1205;
@@ -29,12 +29,6 @@ constexpr int kMailLink = 11114;
 constexpr int kHelpButton = 11112;
 constexpr int kTranslatorLabel = 1210;
 constexpr int kTranslatorLink = 11115;
-constexpr int kWebAddress = 60000;
-constexpr int kMailAddress = 60001;
-constexpr int kTranslatorAddress = 60002;
-constexpr int kHelpFile = 60003;
-constexpr int kHelpFailed = 60010;
-constexpr int kCredits = 60004;
 
 constexpr int kFrameMilliseconds = 40;
 constexpr int kFramesShown = 60;
@@ -54,7 +48,7 @@ QString aboutVersionText(const QString& text, const QString& version) {
 
 AboutBox::AboutBox(const Resources& resources, const QString& version, QWidget* parent)
     : QDialog(parent), m_resources(resources), m_icon(new QLabel(this)), m_timer(new QTimer(this)) {
-    setWindowTitle(toQString(resources.dialogTitle(kDialogId)));
+    setWindowTitle(toQString(resources.dialogTitle(dialogs::kAbout)));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -72,33 +66,35 @@ AboutBox::AboutBox(const Resources& resources, const QString& version, QWidget* 
         m_controls.append(l);
         return l;
     };
-    QLabel* versionLine =
-        label(kVersionLine,
-              aboutVersionText(toQString(resources.dialogText(kDialogId, kVersionLine)), version));
+    QLabel* versionLine = label(
+        kVersionLine,
+        aboutVersionText(toQString(resources.dialogText(dialogs::kAbout, kVersionLine)), version));
     QFont bold = versionLine->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     versionLine->setFont(bold);
     grid->addWidget(versionLine, 0, 1, 1, 3);
-    grid->addWidget(label(kMaker, toQString(resources.dialogText(kDialogId, kMaker))), 1, 1, 1, 3);
+    grid->addWidget(label(kMaker, toQString(resources.dialogText(dialogs::kAbout, kMaker))), 1, 1,
+                    1, 3);
 
     auto* links = new QHBoxLayout;
-    links->addWidget(addLink(kWebLink, kWebAddress));
-    links->addWidget(addLink(kMailLink, kMailAddress));
-    auto* help = new QPushButton(toQString(resources.dialogText(kDialogId, kHelpButton)), this);
+    links->addWidget(addLink(kWebLink, strings::kWebAddress));
+    links->addWidget(addLink(kMailLink, strings::kMailAddress));
+    auto* help =
+        new QPushButton(toQString(resources.dialogText(dialogs::kAbout, kHelpButton)), this);
     help->setObjectName(QString::number(kHelpButton));
     m_controls.append(help);
     connect(help, &QPushButton::clicked, this, [this] {
-        openHelpPage(this, toQString(m_resources.string(kHelpFile)),
-                     toQString(m_resources.string(kHelpFailed)));
+        openHelpPage(this, toQString(m_resources.string(strings::kHelpFile)),
+                     toQString(m_resources.string(strings::kHelpFailed)));
     });
     links->addWidget(help);
     grid->addLayout(links, 2, 1, 1, 3);
 
     // A language module names its translator in place of the "-".
     QLabel* translatorLabel =
-        label(kTranslatorLabel, toQString(resources.dialogText(kDialogId, kTranslatorLabel)));
-    QPushButton* translator = addLink(kTranslatorLink, kTranslatorAddress);
+        label(kTranslatorLabel, toQString(resources.dialogText(dialogs::kAbout, kTranslatorLabel)));
+    QPushButton* translator = addLink(kTranslatorLink, strings::kTranslatorAddress);
     translator->setFlat(true);
     const bool translated = translator->text() != QStringLiteral("-");
     translatorLabel->setVisible(translated);
@@ -111,7 +107,7 @@ AboutBox::AboutBox(const Resources& resources, const QString& version, QWidget* 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     grid->addWidget(buttons, 4, 0, 1, 4);
 
-    m_lines = toQString(resources.string(kCredits)).split(QLatin1Char('_'));
+    m_lines = toQString(resources.string(strings::kCredits)).split(QLatin1Char('_'));
     m_timer->setInterval(kFrameMilliseconds);
     connect(m_timer, &QTimer::timeout, this, [this] {
         drawFrame();
@@ -129,7 +125,7 @@ QWidget* AboutBox::control(int id) const {
 }
 
 QPushButton* AboutBox::addLink(int id, int addressId) {
-    auto* button = new QPushButton(toQString(m_resources.dialogText(kDialogId, id)), this);
+    auto* button = new QPushButton(toQString(m_resources.dialogText(dialogs::kAbout, id)), this);
     button->setObjectName(QString::number(id));
     m_controls.append(button);
     connect(button, &QPushButton::clicked, this, [this, addressId] {

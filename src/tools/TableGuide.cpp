@@ -3,17 +3,14 @@
 #include <QDate>
 #include <QLocale>
 
-#include "games/WindowTexts.h"
+#include "resources/ResourceIds.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 #include "tools/TableGuidePages.h"
 #include "tools/TableResultPage.h"
 
 namespace lexicor {
-namespace {
-
-constexpr int kTitleString = 62660;
-
-} // namespace
+namespace {} // namespace
 
 CountText windowCountText() {
     return [](long long n) { return toU16(formatCount(n)); };
@@ -27,7 +24,7 @@ TableGuide::TableGuide(const WordList& list, AppSettings& settings, std::vector<
                        QString recentFile, QWidget* parent)
     : QWizard(parent), m_list(list), m_settings(settings), m_table(settings.table),
       m_selection(std::move(selection)), m_recentFile(std::move(recentFile)) {
-    setWindowTitle(stringText(kTitleString));
+    setWindowTitle(stringText(strings::kTableGuideTitle));
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::NoBackButtonOnStartPage);
     setOption(QWizard::HaveFinishButtonOnEarlyPages, false);

@@ -19,27 +19,15 @@
 
 #include "export/TableColumns.h"
 #include "export/TableText.h"
-#include "games/WindowTexts.h"
 #include "model/WordList.h"
 #include "platform/Prompter.h"
+#include "resources/ResourceIds.h"
+#include "support/WindowTexts.h"
 #include "tools/TableGuide.h"
 #include "tools/TablePreviewModel.h"
 
 namespace lexicor {
 namespace {
-
-enum : int {
-    kFormatDialog = 106,
-    kColumnsDialog = 157,
-    kHtmlDialog = 158,
-    kCommentStyles = 62641,
-    kBoldChoices = 62642,
-    kSpecialChoices = 62643,
-};
-
-QString text(int dialog, int control) {
-    return dialogControlText(dialog, control);
-}
 
 // The "\n"-separated choices of a string, with the language names for "%1", "%2".
 QStringList choices(int id, const WordList& list) {
@@ -68,11 +56,11 @@ void showColor(QPushButton& button, std::uint32_t ref) {
 } // namespace
 
 TableFormatPage::TableFormatPage(TableGuide& guide)
-    : m_guide(guide), m_text(new QRadioButton(text(kFormatDialog, 1517))),
-      m_html(new QRadioButton(text(kFormatDialog, 1518))),
-      m_all(new QRadioButton(text(kFormatDialog, 11106))),
-      m_selected(new QRadioButton(text(kFormatDialog, 11107))) {
-    setTitle(dialogTitleText(kFormatDialog));
+    : m_guide(guide), m_text(new QRadioButton(dialogControlText(dialogs::kTableFormatPage, 1517))),
+      m_html(new QRadioButton(dialogControlText(dialogs::kTableFormatPage, 1518))),
+      m_all(new QRadioButton(dialogControlText(dialogs::kTableFormatPage, 11106))),
+      m_selected(new QRadioButton(dialogControlText(dialogs::kTableFormatPage, 11107))) {
+    setTitle(dialogTitleText(dialogs::kTableFormatPage));
     m_text->setObjectName(QStringLiteral("textFormat"));
     m_html->setObjectName(QStringLiteral("htmlFormat"));
     m_all->setObjectName(QStringLiteral("allWords"));
@@ -85,8 +73,9 @@ TableFormatPage::TableFormatPage(TableGuide& guide)
         return box;
     };
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group(text(kFormatDialog, 1519), m_text, m_html));
-    layout->addWidget(group(text(kFormatDialog, 11105), m_all, m_selected));
+    layout->addWidget(group(dialogControlText(dialogs::kTableFormatPage, 1519), m_text, m_html));
+    layout->addWidget(
+        group(dialogControlText(dialogs::kTableFormatPage, 11105), m_all, m_selected));
     layout->addStretch();
 }
 
@@ -107,13 +96,14 @@ bool TableFormatPage::validatePage() {
 }
 
 TableColumnsPage::TableColumnsPage(TableGuide& guide)
-    : m_guide(guide), m_deleteComments(new QCheckBox(text(kColumnsDialog, 1207))),
-      m_replaceAsterisk(new QCheckBox(text(kColumnsDialog, 1138))), m_separator(new QLineEdit),
-      m_available(new QListWidget), m_shown(new QListWidget),
-      m_add(new QPushButton(text(kColumnsDialog, 1015))),
-      m_remove(new QPushButton(text(kColumnsDialog, 1027))), m_preview(new QTableView),
-      m_model(new TablePreviewModel(this)) {
-    setTitle(dialogTitleText(kColumnsDialog));
+    : m_guide(guide),
+      m_deleteComments(new QCheckBox(dialogControlText(dialogs::kTableColumnsPage, 1207))),
+      m_replaceAsterisk(new QCheckBox(dialogControlText(dialogs::kTableColumnsPage, 1138))),
+      m_separator(new QLineEdit), m_available(new QListWidget), m_shown(new QListWidget),
+      m_add(new QPushButton(dialogControlText(dialogs::kTableColumnsPage, 1015))),
+      m_remove(new QPushButton(dialogControlText(dialogs::kTableColumnsPage, 1027))),
+      m_preview(new QTableView), m_model(new TablePreviewModel(this)) {
+    setTitle(dialogTitleText(dialogs::kTableColumnsPage));
     m_deleteComments->setObjectName(QStringLiteral("deleteComments"));
     m_replaceAsterisk->setObjectName(QStringLiteral("replaceAsterisk"));
     m_separator->setObjectName(QStringLiteral("separator"));
@@ -140,9 +130,9 @@ TableColumnsPage::TableColumnsPage(TableGuide& guide)
     buttons->addWidget(m_remove);
     buttons->addStretch();
     auto* lists = new QGridLayout;
-    auto* availableLabel = new QLabel(text(kColumnsDialog, 11102));
+    auto* availableLabel = new QLabel(dialogControlText(dialogs::kTableColumnsPage, 11102));
     availableLabel->setBuddy(m_available);
-    auto* shownLabel = new QLabel(text(kColumnsDialog, 11103));
+    auto* shownLabel = new QLabel(dialogControlText(dialogs::kTableColumnsPage, 11103));
     shownLabel->setBuddy(m_shown);
     lists->addWidget(availableLabel, 0, 0);
     lists->addWidget(shownLabel, 0, 2);
@@ -158,7 +148,7 @@ TableColumnsPage::TableColumnsPage(TableGuide& guide)
     layout->addWidget(m_deleteComments);
     layout->addLayout(separatorRow);
     layout->addLayout(lists);
-    layout->addWidget(new QLabel(text(kColumnsDialog, 11108)));
+    layout->addWidget(new QLabel(dialogControlText(dialogs::kTableColumnsPage, 11108)));
     layout->addWidget(m_preview, 1);
 
     connect(m_deleteComments, &QCheckBox::toggled, this, &TableColumnsPage::changed);
@@ -237,14 +227,15 @@ void TableColumnsPage::changed() {
 }
 
 TableHtmlPage::TableHtmlPage(TableGuide& guide)
-    : m_guide(guide), m_showTitle(new QCheckBox(text(kHtmlDialog, 1178))), m_title(new QLineEdit),
-      m_comments(new QComboBox), m_bold(new QComboBox), m_border(new QSpinBox),
-      m_fullWidth(new QCheckBox(text(kHtmlDialog, 1197))),
-      m_tableBackground(new QCheckBox(text(kHtmlDialog, 1163))),
+    : m_guide(guide), m_showTitle(new QCheckBox(dialogControlText(dialogs::kTableHtmlPage, 1178))),
+      m_title(new QLineEdit), m_comments(new QComboBox), m_bold(new QComboBox),
+      m_border(new QSpinBox),
+      m_fullWidth(new QCheckBox(dialogControlText(dialogs::kTableHtmlPage, 1197))),
+      m_tableBackground(new QCheckBox(dialogControlText(dialogs::kTableHtmlPage, 1163))),
       m_tableBackgroundColor(colorButton(guide.table().colorTableBackground)),
-      m_special(new QCheckBox(text(kHtmlDialog, 1028))), m_specialChange(new QComboBox),
-      m_specialColor(colorButton(guide.table().colorSpecial)) {
-    setTitle(dialogTitleText(kHtmlDialog));
+      m_special(new QCheckBox(dialogControlText(dialogs::kTableHtmlPage, 1028))),
+      m_specialChange(new QComboBox), m_specialColor(colorButton(guide.table().colorSpecial)) {
+    setTitle(dialogTitleText(dialogs::kTableHtmlPage));
     m_showTitle->setObjectName(QStringLiteral("showTitle"));
     m_title->setObjectName(QStringLiteral("title"));
     m_comments->setObjectName(QStringLiteral("italicComments"));
@@ -264,7 +255,7 @@ TableHtmlPage::TableHtmlPage(TableGuide& guide)
 
     auto* form = new QGridLayout(this);
     auto label = [&](int control, QWidget* buddy, int row) {
-        auto* l = new QLabel(text(kHtmlDialog, control));
+        auto* l = new QLabel(dialogControlText(dialogs::kTableHtmlPage, control));
         l->setBuddy(buddy);
         form->addWidget(l, row, 0);
     };
@@ -285,7 +276,7 @@ TableHtmlPage::TableHtmlPage(TableGuide& guide)
     form->addWidget(m_tableBackgroundColor, 7, 1);
     form->addWidget(m_special, 8, 0);
     form->addWidget(m_specialChange, 8, 1);
-    form->addWidget(new QLabel(text(kHtmlDialog, 1169)), 8, 2);
+    form->addWidget(new QLabel(dialogControlText(dialogs::kTableHtmlPage, 1169)), 8, 2);
     form->addWidget(m_specialColor, 8, 3);
     form->setColumnStretch(1, 1);
     form->setRowStretch(9, 1);
@@ -320,9 +311,9 @@ void TableHtmlPage::initializePage() {
     };
     m_showTitle->setChecked(t.showTitle);
     m_title->setText(toQString(t.title));
-    fill(m_comments, kCommentStyles, t.italicComments);
-    fill(m_bold, kBoldChoices, t.makeBold);
-    fill(m_specialChange, kSpecialChoices, t.specialChange);
+    fill(m_comments, strings::kTableCommentStyles, t.italicComments);
+    fill(m_bold, strings::kTableBoldChoices, t.makeBold);
+    fill(m_specialChange, strings::kTableSpecialChoices, t.specialChange);
     m_border->setValue(t.border);
     m_fullWidth->setChecked(t.fullTableWidth);
     m_tableBackground->setChecked(t.setTableBackground);

@@ -10,13 +10,14 @@
 
 #include "export/TableBuilder.h"
 #include "files/TextStream.h"
-#include "games/WindowTexts.h"
 #include "platform/Clipboard.h"
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
 #include "quiz/QuizText.h"
+#include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "support/WaitCursor.h"
+#include "support/WindowTexts.h"
 #include "tools/PreviewFolder.h"
 #include "tools/TableGuide.h"
 
@@ -24,17 +25,10 @@ namespace lexicor {
 namespace {
 
 enum : int {
-    kResultDialog = 159,
     kShow = 1617,
     kCopy = 1143,
     kSave = 1111,
     kHint = 1525,
-    kOpenedInBrowser = 62650,
-    kBuilding = 62655,
-    kSaveFilter = 62606,
-    kTextSuffix = 62607,
-    kHtmlSuffix = 62608,
-    kSaveFailed = 61014,
 };
 
 constexpr int kHtmlFilter = 0;
@@ -54,11 +48,12 @@ bool writeText(const QString& path, const QString& text, TextEncoding encoding) 
 } // namespace
 
 TableResultPage::TableResultPage(TableGuide& guide)
-    : m_guide(guide), m_show(new QPushButton(dialogControlText(kResultDialog, kShow))),
-      m_copy(new QPushButton(dialogControlText(kResultDialog, kCopy))),
-      m_save(new QPushButton(dialogControlText(kResultDialog, kSave))),
-      m_hint(new QLabel(dialogControlText(kResultDialog, kHint))), m_result(new QPlainTextEdit) {
-    setTitle(dialogTitleText(kResultDialog));
+    : m_guide(guide), m_show(new QPushButton(dialogControlText(dialogs::kTableResultPage, kShow))),
+      m_copy(new QPushButton(dialogControlText(dialogs::kTableResultPage, kCopy))),
+      m_save(new QPushButton(dialogControlText(dialogs::kTableResultPage, kSave))),
+      m_hint(new QLabel(dialogControlText(dialogs::kTableResultPage, kHint))),
+      m_result(new QPlainTextEdit) {
+    setTitle(dialogTitleText(dialogs::kTableResultPage));
     m_show->setObjectName(QStringLiteral("show"));
     m_copy->setObjectName(QStringLiteral("copy"));
     m_save->setObjectName(QStringLiteral("save"));
@@ -101,7 +96,7 @@ void TableResultPage::initializePage() {
     m_show->setVisible(html);
     m_hint->setVisible(!html);
     m_output.clear();
-    m_result->setPlainText(stringText(kBuilding));
+    m_result->setPlainText(stringText(strings::kTableBuilding));
     if (!m_waitCursor) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         m_waitCursor = true;
@@ -136,7 +131,7 @@ unsigned TableResultPage::run(std::uint32_t) {
 void TableResultPage::outputReady(const QString& output) {
     m_output = output;
     if (m_guide.table().htmlFormat) {
-        m_result->setPlainText(stringText(kOpenedInBrowser));
+        m_result->setPlainText(stringText(strings::kTableOpenedInBrowser));
         showInBrowser();
     } else {
         m_result->setPlainText(m_output);
@@ -153,8 +148,9 @@ QString TableResultPage::showInBrowser() {
     const QString folder = previewFolder();
     const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(kPreviewName);
     if (path.isEmpty() || !writeText(path, m_output, TextEncoding::Utf16LE)) {
-        showMessage(this, toQString(fillTemplate(loadString(kSaveFailed), {toU16(kPreviewName)})),
-                    MessageIcon::Warning);
+        showMessage(
+            this, toQString(fillTemplate(loadString(strings::kSaveFailed), {toU16(kPreviewName)})),
+            MessageIcon::Warning);
         return {};
     }
     Shell::current().openFile(path);
@@ -172,9 +168,10 @@ void TableResultPage::saveOutput() {
     const bool html = m_guide.table().htmlFormat;
     FileRequest request;
     request.mode = FileMode::Save;
-    request.filter = stringText(kSaveFilter);
+    request.filter = stringText(strings::kTableSaveFilter);
     request.filterIndex = html ? kHtmlFilter : kUnicodeTextFilter;
-    request.defaultSuffix = stringText(html ? kHtmlSuffix : kTextSuffix);
+    request.defaultSuffix =
+        stringText(html ? strings::kTableHtmlSuffix : strings::kTableTextSuffix);
     request.startFolder = QFileInfo(m_guide.recentFile()).absolutePath();
     request.confirmOverwrite = true;
     request.owner = this;
@@ -193,7 +190,7 @@ void TableResultPage::saveOutput() {
         written = writeText(path, m_output, encoding);
     }
     if (!written) {
-        showMessage(this, toQString(fillTemplate(loadString(kSaveFailed), {toU16(path)})),
+        showMessage(this, toQString(fillTemplate(loadString(strings::kSaveFailed), {toU16(path)})),
                     MessageIcon::Warning);
     }
 }

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/GlossaryDocument.h"
 #include "editor/CharacterPaletteWindow.h"
 #include "editor/WordListView.h"
 #include "games/QuizDialog.h"
 #include "qt/ModalDialogs.h"
+#include "resources/ResourceIds.h"
 
 namespace lexicor::test {
 namespace {

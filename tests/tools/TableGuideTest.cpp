@@ -18,8 +18,8 @@
 #include <gtest/gtest.h>
 
 #include "../model/ListFixtures.h"
+#include "doubles/ScriptedPrompter.h"
 #include "platform/Clipboard.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Shell.h"
 #include "support/FormatCount.h"
 #include "text/CodePage.h"
