@@ -92,6 +92,7 @@ inline constexpr int kFindDirectionItems = 62552;
 inline constexpr int kNotANumber = 61712;
 inline constexpr int kOutOfRange = 61714;
 inline constexpr int kCancel = 62800;
+inline constexpr int kClose = 62801;
 inline constexpr int kOk = 63510;
 
 // The settings sheet.
@@ -106,6 +107,13 @@ inline constexpr int kFontTooLarge = 63402;
 // The glossary's properties.
 inline constexpr int kDocumentPropertiesTitle = 63600;
 inline constexpr int kNoExampleEntries = 63601;
+
+// Importing glossary files into a list.
+inline constexpr int kImportDone = 62000;
+inline constexpr int kImportFileColumn = 62010;
+inline constexpr int kImportImportedColumn = 62011;
+inline constexpr int kImportIgnoredColumn = 62012;
+inline constexpr int kImportLanguageChoices = 62020;
 
 // The character palette.
 inline constexpr int kPaletteCharacterColumn = 63300;

@@ -25,12 +25,13 @@
 #include <QVBoxLayout>
 
 #include "editor/TextFormat.h"
-#include "games/WindowTexts.h"
 #include "model/WordListHistory.h"
 #include "platform/Prompter.h"
 #include "platform/Sound.h"
+#include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 #include "tools/FileSearchDialog.h"
 #include "tools/ToolTexts.h"
 
@@ -59,15 +60,6 @@ enum : int {
     kFirstTotalLabel = 1064,
     kProgressTemplate = 1051,
     kCountTemplate = 1069,
-    kFileColumn = 62010,
-    kImportedColumn = 62011,
-    kIgnoredColumn = 62012,
-    kLanguageChoices = 62020,
-    kFileFilter = 61010,
-    kGlossarySuffix = 61012,
-    kDone = 62000,
-    kClose = 62801,
-    kNoCount = 62127,
 };
 
 constexpr int kBoundMax = 10000;
@@ -101,7 +93,7 @@ QString text(int control) {
 } // namespace
 
 QStringList glossaryFilesIn(const QString& folder) {
-    const QString pattern = QStringLiteral("*.") + stringText(kGlossarySuffix);
+    const QString pattern = QStringLiteral("*.") + stringText(strings::kDefaultExtension);
     QDir dir(folder);
     QStringList found;
     const QFileInfoList files =
@@ -172,8 +164,9 @@ QWidget* ImportDialog::buildFileArea() {
     m_list->setObjectName(QStringLiteral("files"));
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setHeaderLabels(
-        {stringText(kFileColumn), stringText(kImportedColumn), stringText(kIgnoredColumn)});
+    m_list->setHeaderLabels({stringText(strings::kImportFileColumn),
+                             stringText(strings::kImportImportedColumn),
+                             stringText(strings::kImportIgnoredColumn)});
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->setColumnHidden(1, true);
@@ -223,7 +216,7 @@ QGroupBox* ImportDialog::buildFilter() {
     }
     m_languageMatch = new QComboBox;
     m_languageMatch->setObjectName(QStringLiteral("languageMatch"));
-    m_languageMatch->addItems(stringText(kLanguageChoices).split(QLatin1Char('\n')));
+    m_languageMatch->addItems(stringText(strings::kImportLanguageChoices).split(QLatin1Char('\n')));
     m_lang1 = new QLineEdit;
     m_lang2 = new QLineEdit;
     m_author = new QLineEdit;
@@ -364,7 +357,7 @@ void ImportDialog::addFiles(const QStringList& paths) {
 void ImportDialog::chooseFiles() {
     FileRequest request;
     request.mode = FileMode::OpenMany;
-    request.filter = stringText(kFileFilter);
+    request.filter = stringText(strings::kOpenFilter);
     request.startFolder =
         m_recentFile.isEmpty() ? QString() : QFileInfo(m_recentFile).absolutePath();
     request.owner = this;
@@ -519,7 +512,7 @@ void ImportDialog::fileDone(int index, ImportStatus status, const ImportCounts& 
         item->setIcon(0, stateIcon(FileState::unreadable));
         break;
     }
-    const QString none = stringText(kNoCount);
+    const QString none = stringText(strings::kNone);
     item->setText(1, imported ? formatCount(counts.imported) : none);
     item->setText(2, imported ? formatCount(counts.ignored) : none);
 }
@@ -543,8 +536,8 @@ void ImportDialog::importEnded(const ImportTotals& totals) {
     showTotals(totals);
     m_progress->setValue(totals.badFiles + totals.ignoredFiles + totals.importedFiles);
     m_list->setCurrentItem(nullptr);
-    m_cancel->setText(stringText(kClose));
-    m_progressText->setText(stringText(kDone));
+    m_cancel->setText(stringText(strings::kClose));
+    m_progressText->setText(stringText(strings::kImportDone));
     if (m_waitCursor) {
         QApplication::restoreOverrideCursor();
         m_waitCursor = false;

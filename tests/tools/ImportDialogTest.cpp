@@ -19,7 +19,7 @@
 #include "files/GlossaryFile.h"
 #include "model/WordListHistory.h"
 #include "platform/QtText.h"
-#include "platform/ScriptedPrompter.h"
+#include "doubles/ScriptedPrompter.h"
 #include "platform/Sound.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
