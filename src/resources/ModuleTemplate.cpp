@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "resources/ResourceIds.h"
 #include "resources/ResourceText.h"
 #include "text/TextLines.h"
 
@@ -29,7 +30,7 @@ bool isSectionLine(std::string_view line) {
 bool isForeignBitmap(std::string_view line) {
     const std::string_view section = text::trimBlanks(line);
     return section.starts_with("[bitmap") &&
-           section != "[bitmap " + std::to_string(kModuleSymbolBitmap) + "]";
+           section != "[bitmap " + std::to_string(bitmaps::kModuleSymbol) + "]";
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CommandIds.h"
 #include "qt/IconThemeFixture.h"
+#include "resources/ResourceIds.h"
 
 namespace lexicor::test {
 namespace {
