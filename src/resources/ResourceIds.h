@@ -115,6 +115,15 @@ inline constexpr int kImportImportedColumn = 62011;
 inline constexpr int kImportIgnoredColumn = 62012;
 inline constexpr int kImportLanguageChoices = 62020;
 
+// Searching for glossary files.
+inline constexpr int kSearchFolderTitle = 62501;
+inline constexpr int kSearchStatus = 62502;
+inline constexpr int kSearchCount = 62503;
+inline constexpr int kSearchAddedNotice = 62504;
+inline constexpr int kSearchImportCaption = 62505;
+inline constexpr int kSearchPatterns = 62510;
+inline constexpr int kSearchColumnTitles = 62520; // .. 62527
+
 // The character palette.
 inline constexpr int kPaletteCharacterColumn = 63300;
 inline constexpr int kPaletteAddRow = 63301;
@@ -214,10 +223,12 @@ inline constexpr int kAbout = 100;
 inline constexpr int kWordListView = 101; // the edit fields above the list
 inline constexpr int kTableFormatPage = 106;
 inline constexpr int kFind = 133;
+inline constexpr int kImport = 135;
 inline constexpr int kStandardQuiz = 140;
 inline constexpr int kEntryChange = 142;
 inline constexpr int kResult = 143;
 inline constexpr int kCharacterPalette = 146;
+inline constexpr int kFileSearch = 148;
 inline constexpr int kQuizGeneralPage = 150;
 inline constexpr int kSettingsAdvancedPage = 151;
 inline constexpr int kQuizAnswersPage = 152;

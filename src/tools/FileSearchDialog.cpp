@@ -20,10 +20,11 @@
 #include <QVBoxLayout>
 
 #include "editor/TextFormat.h"
-#include "games/WindowTexts.h"
 #include "platform/Prompter.h"
+#include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/WindowTexts.h"
 #include "text/Utf.h"
 #include "tools/ToolTexts.h"
 
@@ -31,7 +32,6 @@ namespace lexicor {
 namespace {
 
 enum : int {
-    kDialog = 148,
     kCancelButton = 2,
     kBrowseButton = 1026,
     kSubfolders = 1126,
@@ -51,24 +51,15 @@ enum : int {
     kAuthorLabel = 1061,
     kLang2Label = 1062,
     kCommentsLabel = 1063,
-    kFolderTitle = 62501,
-    kStatusTemplate = 62502,
-    kCountTemplate = 62503,
-    kAddedNotice = 62504,
-    kImportCaption = 62505,
-    kPatterns = 62510,
-    kFirstColumnTitle = 62520,
-    kGlossarySuffix = 61012,
-    kCancel = 62800,
-    kClose = 62801,
 };
 
 constexpr int kBoundMax = 10000;
 constexpr int kColumnCount = 8;
 enum Column { kName, kLang1, kLang2, kAuthor, kComments, kEntries, kModified, kFolder };
-// The column titles are numbered 62520.. in this order of strings, not of columns.
-constexpr int kColumnTitles[kColumnCount] = {62520, 62521, 62522, 62523,
-                                             62524, 62525, 62527, 62526};
+// The column titles follow one another in this order of strings, not of columns.
+constexpr int kTitle = strings::kSearchColumnTitles;
+constexpr int kColumnTitles[kColumnCount] = {kTitle,     kTitle + 1, kTitle + 2, kTitle + 3,
+                                             kTitle + 4, kTitle + 5, kTitle + 7, kTitle + 6};
 constexpr int kColumnWidths[kColumnCount] = {80, 60, 60, 100, 100, 50, 112, 300};
 constexpr int kSortKey = Qt::UserRole;
 
@@ -76,7 +67,7 @@ constexpr int kSortKey = Qt::UserRole;
 bool g_addedNoticeShown = false;
 
 QString controlText(int control) {
-    return dialogControlText(kDialog, control);
+    return dialogControlText(dialogs::kFileSearch, control);
 }
 
 // Sorts the count and the date by their values, the rest by their texts.
@@ -115,8 +106,9 @@ QString fsText(const std::filesystem::path& path) {
 
 FileSearchDialog::FileSearchDialog(AppSettings& settings, AddFiles addToImport, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_addToImport(std::move(addToImport)),
-      m_countTemplate(stringText(kCountTemplate)), m_statusTemplate(stringText(kStatusTemplate)) {
-    setWindowTitle(dialogTitleText(kDialog));
+      m_countTemplate(stringText(strings::kSearchCount)),
+      m_statusTemplate(stringText(strings::kSearchStatus)) {
+    setWindowTitle(dialogTitleText(dialogs::kFileSearch));
     m_path = new QLineEdit;
     m_path->setObjectName(QStringLiteral("path"));
     m_browse = new QPushButton(controlText(kBrowseButton));
@@ -128,8 +120,8 @@ FileSearchDialog::FileSearchDialog(AppSettings& settings, AddFiles addToImport, 
     m_search = new QPushButton(controlText(kSearchButton));
     m_search->setObjectName(QStringLiteral("search"));
     m_search->setDefault(true);
-    m_action =
-        new QPushButton(m_addToImport ? stringText(kImportCaption) : controlText(kActionButton));
+    m_action = new QPushButton(m_addToImport ? stringText(strings::kSearchImportCaption)
+                                             : controlText(kActionButton));
     m_action->setObjectName(QStringLiteral("action"));
     m_action->setEnabled(false);
     m_cancel = new QPushButton(controlText(kCancelButton));
@@ -186,7 +178,7 @@ QGroupBox* FileSearchDialog::buildFilter() {
     m_pattern = new QComboBox;
     m_pattern->setObjectName(QStringLiteral("pattern"));
     m_pattern->setEditable(true);
-    m_pattern->addItems(stringText(kPatterns).split(QLatin1Char('\n')));
+    m_pattern->addItems(stringText(strings::kSearchPatterns).split(QLatin1Char('\n')));
     // A date bound is off unless its box is ticked, as a picker without a date.
     m_useFrom = new QCheckBox(controlText(kFromLabel));
     m_useTo = new QCheckBox(controlText(kToLabel));
@@ -352,7 +344,7 @@ void FileSearchDialog::showCount() {
 
 void FileSearchDialog::browse() {
     FolderRequest request;
-    request.title = stringText(kFolderTitle);
+    request.title = stringText(strings::kSearchFolderTitle);
     request.startFolder = m_path->text();
     request.owner = this;
     if (const auto folder = Prompter::current().chooseFolder(request)) {
@@ -365,7 +357,7 @@ void FileSearchDialog::startSearch() {
         return;
     }
     m_searching = true;
-    m_cancel->setText(stringText(kCancel));
+    m_cancel->setText(stringText(strings::kCancel));
     m_cancel->setFocus();
     m_action->setEnabled(false);
     applyFilterLayout(false, true);
@@ -397,7 +389,7 @@ void FileSearchDialog::startSearch() {
             m_job.modifiedTo = m_to->date().endOfDay().toSecsSinceEpoch();
         }
     } else {
-        m_job.pattern = u"*." + toU16(stringText(kGlossarySuffix));
+        m_job.pattern = u"*." + toU16(stringText(strings::kDefaultExtension));
     }
     showCount();
     setCursor(Qt::BusyCursor);
@@ -437,7 +429,7 @@ void FileSearchDialog::addRow(const FoundGlossary& found) {
 void FileSearchDialog::searchEnded() {
     m_searching = false;
     showCount();
-    m_cancel->setText(stringText(kClose));
+    m_cancel->setText(stringText(strings::kClose));
     applyFilterLayout(true, true);
     updateBoundsEnabling();
     unsetCursor();
@@ -480,7 +472,7 @@ void FileSearchDialog::takeSelected() {
     m_addToImport(paths);
     if (!g_addedNoticeShown) {
         g_addedNoticeShown = true;
-        showMessage(this, stringText(kAddedNotice), MessageIcon::Information);
+        showMessage(this, stringText(strings::kSearchAddedNotice), MessageIcon::Information);
     }
 }
 

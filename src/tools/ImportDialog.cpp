@@ -39,7 +39,6 @@ namespace lexicor {
 namespace {
 
 enum : int {
-    kDialog = 135,
     kImportButton = 1,
     kCancelButton = 2,
     kChooseButton = 1070,
@@ -87,7 +86,7 @@ QIcon stateIcon(FileState state) {
 }
 
 QString text(int control) {
-    return dialogControlText(kDialog, control);
+    return dialogControlText(dialogs::kImport, control);
 }
 
 } // namespace
@@ -114,7 +113,7 @@ ImportDialog::ImportDialog(WordListHistory& history, AppSettings& settings, int 
     : QDialog(parent), m_history(history), m_settings(settings), m_insertAt(insertAt),
       m_recentFile(std::move(recentFile)), m_progressTemplate(text(kProgressTemplate)),
       m_countTemplate(text(kCountTemplate)) {
-    setWindowTitle(dialogTitleText(kDialog));
+    setWindowTitle(dialogTitleText(dialogs::kImport));
     setAcceptDrops(true);
     m_import = new QPushButton(text(kImportButton));
     m_cancel = new QPushButton(text(kCancelButton));

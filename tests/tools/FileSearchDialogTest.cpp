@@ -14,10 +14,10 @@
 #include <gtest/gtest.h>
 
 #include "../model/ListFixtures.h"
+#include "doubles/ScriptedPrompter.h"
 #include "files/AtomicFile.h"
 #include "files/GlossaryFile.h"
 #include "platform/QtText.h"
-#include "platform/ScriptedPrompter.h"
 #include "settings/AppSettings.h"
 
 namespace lexicor {
