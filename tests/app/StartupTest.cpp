@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/CommandIds.h"
 #include "app/CommandTable.h"
 #include "app/GlossaryDocument.h"
 #include "games/PropertySheet.h"
 #include "qt/ModalDialogs.h"
 #include "resources/LanguageModule.h"
+#include "resources/ResourceIds.h"
 #include "settings/ProfileData.h"
 
 namespace lexicor::test {
