@@ -8,11 +8,11 @@
 #include <QTextStream>
 
 #include "app/AppIcons.h"
+#include "doubles/ScriptedPrompter.h"
 #include "games/FallingWordsDialog.h"
 #include "games/PairUpDialog.h"
 #include "model/Random.h"
 #include "model/WordListHistory.h"
-#include "platform/ScriptedPrompter.h"
 #include "platform/Sound.h"
 #include "quiz/QuizRun.h"
 #include "settings/AppSettings.h"
