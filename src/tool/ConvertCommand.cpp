@@ -9,7 +9,7 @@ namespace {
 constexpr KnownOption kOptions[] = {{"--unicode", false}};
 
 int runConvert(const ToolArgs& args, ToolIo& io) {
-    WordList list;
+    WordList& list = commandList();
     if (!loadForTool(args.positional()[0], list, io)) {
         return kExitFailure;
     }

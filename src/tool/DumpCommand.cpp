@@ -7,7 +7,7 @@ namespace lexicor::tool {
 namespace {
 
 int runDump(const ToolArgs& args, ToolIo& io) {
-    WordList list;
+    WordList& list = commandList();
     if (!loadAndPrintInfo(args.positional()[0], list, io)) {
         return kExitFailure;
     }

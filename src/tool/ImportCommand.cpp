@@ -78,7 +78,7 @@ int runImport(const ToolArgs& args, ToolIo& io) {
     }
     const std::string& target = args.positional()[0];
     // A TARGET that does not exist yet is made from the imported files.
-    WordList list;
+    WordList& list = commandList();
     if (std::filesystem::exists(target) && !loadForTool(target, list, io)) {
         return kExitFailure;
     }

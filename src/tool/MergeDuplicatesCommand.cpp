@@ -7,7 +7,7 @@ namespace lexicor::tool {
 namespace {
 
 int runMergeDuplicates(const ToolArgs& args, ToolIo& io) {
-    WordList list;
+    WordList& list = commandList();
     if (!loadForTool(args.positional()[0], list, io)) {
         return kExitFailure;
     }

@@ -15,7 +15,7 @@ int runShuffle(const ToolArgs& args, ToolIo& io) {
         io.err << "lexicor-tool shuffle: --seed must be a number from 0 to 4294967295\n";
         return kExitUsage;
     }
-    WordList list;
+    WordList& list = commandList();
     if (!loadForTool(args.positional()[0], list, io)) {
         return kExitFailure;
     }

@@ -15,7 +15,7 @@ int runSort(const ToolArgs& args, ToolIo& io) {
         io.err << "lexicor-tool sort: --field must be 0, 1 or 2\n";
         return kExitUsage;
     }
-    WordList list;
+    WordList& list = commandList();
     if (!loadForTool(args.positional()[0], list, io)) {
         return kExitFailure;
     }

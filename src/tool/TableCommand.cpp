@@ -130,7 +130,7 @@ int runTable(const ToolArgs& args, ToolIo& io) {
     if (!tableSettingsFor(args, settings, io)) {
         return kExitUsage;
     }
-    WordList list;
+    WordList& list = commandList();
     if (!loadForTool(args.positional()[0], list, io)) {
         return kExitFailure;
     }

@@ -1,8 +1,10 @@
 #include "tool/ToolSupport.h"
 
 #include <cstring>
+#include <memory>
 #include <ostream>
 #include <sys/stat.h>
+#include <vector>
 
 #include "model/WordList.h"
 #include "text/Utf.h"
@@ -113,6 +115,12 @@ void printInfo(const WordList& list, LoadResult result, const GlossaryFileInfo& 
 }
 
 } // namespace
+
+WordList& commandList() {
+    static auto* const kept = new std::vector<std::unique_ptr<WordList>>();
+    kept->push_back(std::make_unique<WordList>());
+    return *kept->back();
+}
 
 bool loadAndPrintInfo(const std::string& path, WordList& list, ToolIo& io) {
     LoadResult result = LoadResult::Failed;

@@ -13,6 +13,11 @@ class WordList;
 
 namespace lexicor::tool {
 
+// A new, empty list for a command. The program ends right after its command, and
+// freeing a large list entry by entry would then only cost time, so the list is never
+// freed: it stays reachable from a static pointer, which leak checkers do not report.
+WordList& commandList();
+
 // Loads `path` as loadGlossary does; on failure writes the reason to io.err.
 bool loadForTool(const std::string& path, WordList& list, ToolIo& io, LoadResult* result = nullptr,
                  GlossaryFileInfo* info = nullptr);
