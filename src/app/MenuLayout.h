@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "resources/MainMenuLayout.h"
 #include "resources/ResourceIds.h"
 
 class QMenu;
@@ -13,22 +14,8 @@ namespace lexicor {
 class CommandTable;
 class Resources;
 
-// The arrangement of the main menu (menu 128): which commands stand in which popup,
-// in what order, with separators. The texts come from the resources: a command's
-// item by its id, a popup's caption by its number in reading order.
-struct MenuNode {
-    enum class Kind { Command, Separator, Popup };
-    Kind kind = Kind::Separator;
-    int id = 0; // the command id, or the popup's number
-    std::vector<MenuNode> children;
-};
-
-// The top-level popups of the main menu.
-const std::vector<MenuNode>& mainMenuLayout();
 // The main toolbar's buttons from left to right; 0 is a separator.
 const std::vector<int>& mainToolBarLayout();
-// Every command id the main menu holds, in reading order.
-std::vector<int> mainMenuCommands();
 
 // Fills a menu bar with the main menu. Each popup brings its commands up to date
 // before it opens.
