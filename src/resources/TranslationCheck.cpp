@@ -6,7 +6,11 @@
 #include <optional>
 #include <tuple>
 
+#include "resources/LayeredResources.h"
+#include "resources/MainMenuLayout.h"
+#include "resources/ResourceIds.h"
 #include "resources/ResourceText.h"
+#include "text/CharClass.h"
 #include "text/Utf.h"
 
 namespace lexicor {
@@ -193,6 +197,55 @@ void compareItems(const ResourceTable& module, std::vector<TranslationFinding>& 
     }
 }
 
+// One set of items that the keyboard reaches together: a menu bar's popups, or the
+// commands and submenus of one popup.
+struct MenuItem {
+    bool popup;
+    int id;
+};
+struct MnemonicGroup {
+    int menuId;
+    std::string name;
+    std::vector<MenuItem> items;
+};
+
+void addLayoutGroups(const std::vector<MenuNode>& nodes, int menuId, std::string name,
+                     std::vector<MnemonicGroup>& groups) {
+    const std::size_t at = groups.size();
+    groups.push_back({menuId, std::move(name), {}});
+    for (const MenuNode& node : nodes) {
+        switch (node.kind) {
+        case MenuNode::Kind::Command:
+            groups[at].items.push_back({false, node.id});
+            break;
+        case MenuNode::Kind::Separator:
+            break;
+        case MenuNode::Kind::Popup:
+            groups[at].items.push_back({true, node.id});
+            addLayoutGroups(node.children, menuId,
+                            "menu " + std::to_string(menuId) + " popup " + std::to_string(node.id),
+                            groups);
+            break;
+        }
+    }
+}
+
+// The main menu as its layout arranges it; every other menu is one popup of all its
+// commands, as the buttons that open them show it.
+std::vector<MnemonicGroup> mnemonicGroups() {
+    std::vector<MnemonicGroup> groups;
+    addLayoutGroups(mainMenuLayout(), menus::kMain, "menu " + std::to_string(menus::kMain), groups);
+    for (const auto& [key, text] : builtinResourceTable().menuTexts()) {
+        const auto [menuId, commandId] = key;
+        if (menuId == menus::kMain)
+            continue;
+        if (groups.back().menuId != menuId)
+            groups.push_back({menuId, "menu " + std::to_string(menuId), {}});
+        groups.back().items.push_back({false, commandId});
+    }
+    return groups;
+}
+
 } // namespace
 
 std::vector<std::u16string> textPlaceholders(std::u16string_view text) {
@@ -218,6 +271,41 @@ std::vector<std::u16string> textPlaceholders(std::u16string_view text) {
     return found;
 }
 
+char16_t textMnemonic(std::u16string_view text) {
+    const std::u16string_view shown = text.substr(0, text.find(u'\t'));
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+        if (shown[i] != u'&')
+            continue;
+        if (shown[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        return text::toLower(shown[i + 1]);
+    }
+    return 0;
+}
+
+std::vector<TranslationFinding> findMnemonicClashes(const Resources& texts) {
+    std::vector<TranslationFinding> findings;
+    for (const MnemonicGroup& group : mnemonicGroups()) {
+        std::map<char16_t, std::u16string> taken;
+        for (const MenuItem& item : group.items) {
+            const std::u16string text = item.popup ? texts.menuPopupText(group.menuId, item.id)
+                                                   : texts.menuText(group.menuId, item.id);
+            const char16_t mnemonic = textMnemonic(text);
+            if (mnemonic == 0)
+                continue;
+            auto [it, fresh] = taken.emplace(mnemonic, text);
+            if (!fresh) {
+                findings.push_back({TranslationIssue::mnemonicClash, group.name,
+                                    quoted(it->second) + " and " + quoted(text) + " share \"" +
+                                        text::toUtf8(std::u16string(1, mnemonic)) + "\""});
+            }
+        }
+    }
+    return findings;
+}
+
 TranslationReport checkTranslation(std::string_view moduleText) {
     TranslationReport report;
     ResourceTextError error;
@@ -240,6 +328,9 @@ TranslationReport checkTranslation(std::string_view moduleText) {
              "the version tag is " + quoted(tag) + ", the program's is " + quoted(expectedTag)});
     }
     compareItems(*module, report.findings);
+    const LayeredResources texts(std::move(*module), builtinResourceTable());
+    for (TranslationFinding& clash : findMnemonicClashes(texts))
+        report.findings.push_back(std::move(clash));
     return report;
 }
 
@@ -259,6 +350,8 @@ std::string_view issueName(TranslationIssue issue) {
         return "separators";
     case TranslationIssue::accelerator:
         return "accelerator";
+    case TranslationIssue::mnemonicClash:
+        return "mnemonic";
     }
     return {};
 }

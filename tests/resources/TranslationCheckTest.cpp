@@ -82,11 +82,19 @@ TEST(TranslationCheck, FindsEachFaultOfAModule) {
          "menu 128 command 57643", false},
         {"text missing", "62801 = \"Close\"\n", "", TranslationIssue::missing, "string 62801",
          false},
-        {"popup missing", "popup 3 = \"&Move\"\n", "", TranslationIssue::missing,
-         "menu 128 popup 3", false},
+        {"popup missing", "popup 4 = \"&View\"\n", "", TranslationIssue::missing,
+         "menu 128 popup 4", false},
         {"mistyped number", "62801 = \"Close\"", "62081 = \"Close\"", TranslationIssue::unknown,
          "string 62081", false},
         {"bad escape", "\"Ready\"", "\"Re\\ady\"", TranslationIssue::unreadable, "line", true},
+        {"two commands of a popup", "\"Cu&t\\tCtrl+X\"", "\"&Cut\\tCtrl+X\"",
+         TranslationIssue::mnemonicClash, "menu 128 popup 1", false},
+        {"a submenu and a command", "popup 2 = \"Copy &Special\"", "popup 2 = \"&Copy Special\"",
+         TranslationIssue::mnemonicClash, "menu 128 popup 1", false},
+        {"two popups of the menu bar", "popup 4 = \"&View\"", "popup 4 = \"Vi&ew\"",
+         TranslationIssue::mnemonicClash, "menu 128", false},
+        {"the variables menu", "32897 = \"&Date\"", "32897 = \"D&ate\"",
+         TranslationIssue::mnemonicClash, "menu 195", false},
     };
     const std::string shipped = readShippedModule();
     for (const auto& c : cases) {
@@ -98,7 +106,38 @@ TEST(TranslationCheck, FindsEachFaultOfAModule) {
         ASSERT_EQ(report.findings.size(), expected) << describe(report);
         const TranslationFinding& finding = report.findings.back();
         EXPECT_EQ(finding.issue, c.issue) << describe(report);
-        EXPECT_TRUE(finding.item.starts_with(c.item)) << finding.item;
+        if (c.issue == TranslationIssue::unreadable)
+            EXPECT_TRUE(finding.item.starts_with("line ")) << finding.item;
+        else
+            EXPECT_EQ(finding.item, c.item);
+    }
+}
+
+// The built-in menus are the model a translator follows; the window builds its menu
+// bar from the same layout the check walks.
+TEST(TranslationCheck, BuiltinMenusGiveEveryItemItsOwnMnemonic) {
+    const auto clashes = findMnemonicClashes(builtinResources());
+    EXPECT_TRUE(clashes.empty()) << describe({false, clashes});
+}
+
+TEST(TranslationCheck, MnemonicIsTheLetterAfterASingleAmpersand) {
+    const struct {
+        std::u16string text;
+        char16_t mnemonic;
+    } cases[] = {
+        {u"&Ångra\tCtrl+Z", u'å'},
+        {u"Spara so&m...", u'm'},
+        {u"&1 %1\tCtrl+Shift+C", u'1'},
+        {u"Salt && peppar", 0},
+        {u"Salt && &Peppar", u'p'},
+        {u"&&&Spara", u's'},
+        {u"Sist &", 0},
+        {u"Ny\t&Ctrl+N", 0},
+        {u"Senast öppnade fil", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(text::toUtf8(c.text));
+        EXPECT_EQ(textMnemonic(c.text), c.mnemonic);
     }
 }
 
