@@ -268,6 +268,7 @@ bool CharacterPaletteWindow::dockTo(QWidget* owner) {
     owner = owner->window();
     if (owner == this)
         return false;
+    m_dockedTo = nullptr;
     // The window stays above the one it serves, and usable while that one is modal,
     // also where it does not dock.
     if (QWindow* handle = windowHandle(); handle && owner->windowHandle())
@@ -282,14 +283,32 @@ bool CharacterPaletteWindow::dockTo(QWidget* owner) {
         dockedGeometry(m_settings.dock, owner->frameGeometry(), frame, workArea);
     if (!docked)
         return false;
+    const QSize decoration = frame.size() - size();
+    m_dockedTo = owner;
+    m_dockedFrame = decoration;
     if (*docked != frame) {
-        const QSize decoration = frame.size() - size();
         move(docked->topLeft());
         resize(docked->width() - decoration.width(), docked->height() - decoration.height());
     }
     if (isVisible())
         raise();
     return true;
+}
+
+void CharacterPaletteWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    followFrame();
+}
+
+void CharacterPaletteWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    followFrame();
+}
+
+void CharacterPaletteWindow::followFrame() {
+    // Only a change of the frame counts: a window the user moves keeps its frame.
+    if (m_dockedTo && isVisible() && frameGeometry().size() - size() != m_dockedFrame)
+        dockTo(m_dockedTo);
 }
 
 void CharacterPaletteWindow::storeState() {

@@ -51,6 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fillList();
@@ -62,12 +64,17 @@ private:
     void deleteRow(int row);
     void rebuildKeys();
     void storeState();
+    // Docks again once the window manager has framed the window: a frame that was
+    // not known at docking time left the window too tall or too low.
+    void followFrame();
 
     EasyKeySettings& m_settings;
     const Resources& m_resources;
     QComboBox* m_sets;
     QTreeWidget* m_list;
     QPointer<QWidget> m_target;
+    QPointer<QWidget> m_dockedTo;
+    QSize m_dockedFrame; // the frame's extra size when it docked
     bool m_filling = false;
 };
 
