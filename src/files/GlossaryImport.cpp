@@ -82,31 +82,33 @@ ImportStatus importFile(WordList& list, const std::u16string& path, int insertAt
     const auto& mine = list.header().languageName;
     const auto& theirs = other.header().languageName;
     const bool swap = sameLanguage(mine[0], theirs[1]) || sameLanguage(mine[1], theirs[0]);
-    const int from1 = swap ? 1 : 0;
 
-    list.reserve(list.count() + other.count());
-    int position = insertAt < 0 || insertAt > list.count() ? list.count() : insertAt;
+    const int position = insertAt < 0 || insertAt > list.count() ? list.count() : insertAt;
     const bool skipDuplicates = filter.useFilter && filter.ignoreDuplicates;
     ExactEntrySet local;
     ExactEntrySet& set = known ? *known : local;
-    other.forEachEntry([&](int, const WordEntry& e) {
+    // The file's entries go in as they were read (their texts shared, not copied) and
+    // as one run, so an import into the middle costs no more than one at the end.
+    std::vector<WordEntry> added;
+    added.reserve(static_cast<std::size_t>(other.count()));
+    for (WordEntry& entry : other.entries().all()) {
         if (stopped(keepRunning)) {
-            return;
+            break;
         }
-        const std::u16string_view word1 = e.word(from1);
-        const std::u16string_view word2 = e.word(1 - from1);
-        if (skipDuplicates && set.contains(list, word1, word2, e.note())) {
-            ++counts.ignored;
-            return;
+        if (swap) {
+            entry.swapFields(0, 1, true, false);
         }
-        list.addEntry(word1, word2, e.note(), e.isFlagged(0), e.isFlagged(1), false, nullptr,
-                      position, false);
         if (skipDuplicates) {
-            set.add(word1, word2, e.note());
+            if (set.contains(list, entry.word(0), entry.word(1), entry.note())) {
+                ++counts.ignored;
+                continue;
+            }
+            set.add(entry.word(0), entry.word(1), entry.note());
         }
-        ++position;
+        added.push_back(std::move(entry));
         ++counts.imported;
-    });
+    }
+    list.insertEntries(position, std::move(added));
     return ImportStatus::imported;
 }
 

@@ -83,6 +83,47 @@ void EntryStore::insert(int index, WordEntry entry) {
     renumberFrom(block + 1);
 }
 
+void EntryStore::insertRun(int index, std::vector<WordEntry> entries) {
+    if (entries.empty()) {
+        return;
+    }
+    const int added = static_cast<int>(entries.size());
+    if (index < 0 || index >= m_size || m_blocks.empty()) {
+        for (WordEntry& entry : entries) {
+            if (m_blocks.empty() || static_cast<int>(m_blocks.back()->items.size()) >= kTarget) {
+                m_blocks.push_back(std::make_shared<Block>());
+                m_blocks.back()->items.reserve(kTarget);
+                m_starts.push_back(m_size);
+            }
+            mutableBlock(static_cast<int>(m_blocks.size()) - 1).items.push_back(std::move(entry));
+            ++m_size;
+        }
+        return;
+    }
+    const auto [block, offset] = locate(index);
+    const std::vector<WordEntry>& old = m_blocks[block]->items;
+    std::vector<WordEntry> run;
+    run.reserve(old.size() + entries.size());
+    run.insert(run.end(), old.begin(), old.begin() + offset);
+    run.insert(run.end(), std::make_move_iterator(entries.begin()),
+               std::make_move_iterator(entries.end()));
+    run.insert(run.end(), old.begin() + offset, old.end());
+    std::vector<std::shared_ptr<Block>> pieces;
+    for (std::size_t start = 0; start < run.size(); start += kTarget) {
+        auto piece = std::make_shared<Block>();
+        const std::size_t end = std::min(run.size(), start + kTarget);
+        piece->items.assign(std::make_move_iterator(run.begin() + start),
+                            std::make_move_iterator(run.begin() + end));
+        pieces.push_back(std::move(piece));
+    }
+    m_blocks.erase(m_blocks.begin() + block);
+    m_blocks.insert(m_blocks.begin() + block, pieces.begin(), pieces.end());
+    m_starts.erase(m_starts.begin() + block);
+    m_starts.insert(m_starts.begin() + block, pieces.size(), 0);
+    m_size += added;
+    renumberFrom(block);
+}
+
 void EntryStore::append(WordEntry entry) {
     if (m_blocks.empty() || static_cast<int>(m_blocks.back()->items.size()) >= kTarget) {
         m_blocks.push_back(std::make_shared<Block>());

@@ -23,6 +23,9 @@ public:
 
     void insert(int index, WordEntry entry);
     void append(WordEntry entry);
+    // Inserts a run of entries at index (the end when out of range) in one step: only
+    // the block at index is rebuilt, so a long run costs the same anywhere.
+    void insertRun(int index, std::vector<WordEntry> entries);
     void erase(int index);
     void clear();
     void reserve(int n);

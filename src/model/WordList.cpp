@@ -214,6 +214,14 @@ int WordList::addEntry(std::u16string_view word1, std::u16string_view word2,
     return duplicate;
 }
 
+void WordList::insertEntries(int position, std::vector<WordEntry> entries) {
+    if (entries.empty()) {
+        return;
+    }
+    m_saved = false;
+    m_entries.insertRun(position, std::move(entries));
+}
+
 void WordList::deleteEntries(std::span<const int> indices) {
     m_saved = false;
     const std::vector<int> doomed = validSortedIndices(indices, count());

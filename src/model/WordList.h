@@ -95,6 +95,9 @@ public:
                  bool flag1 = false, bool flag2 = false, bool checkDuplicate = false,
                  int* outIndex = nullptr, int insertAt = -1, bool keepSorted = false,
                  bool ascending = true, bool groupFlagged = false, bool byLength = false);
+    // Inserts the entries at position (the end when out of range) in one step, for
+    // runs as long as a whole file.
+    void insertEntries(int position, std::vector<WordEntry> entries);
     // Invalid indices are skipped.
     void deleteEntries(std::span<const int> indices);
     int changeEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,

@@ -28,7 +28,7 @@ TEST(EntryStore, BehavesAsAnOrderedSequenceAndCopiesStayIndependent) {
         }
         const int n = static_cast<int>(reference.size());
         const auto at = [&](int bound) { return static_cast<int>(random.below(bound)); };
-        switch (step < 2500 ? at(3) : at(5)) {
+        switch (step < 2500 ? at(3) : at(6)) {
         case 0:
         case 1: {
             const int pos = at(n + 1);
@@ -47,6 +47,19 @@ TEST(EntryStore, BehavesAsAnOrderedSequenceAndCopiesStayIndependent) {
                 reference.erase(reference.begin() + pos);
             }
             break;
+        case 4: {
+            // A run as long as a file, sometimes past the end.
+            const int pos = at(n + 10) - 5;
+            std::vector<WordEntry> run;
+            for (int k = at(600); k >= 0; --k) {
+                run.push_back(numbered(step + k));
+            }
+            const std::vector<WordEntry> plain = run;
+            store.insertRun(pos, run);
+            const int where = pos < 0 || pos >= n ? n : pos;
+            reference.insert(reference.begin() + where, plain.begin(), plain.end());
+            break;
+        }
         default:
             if (n > 1) {
                 const int a = at(n);
