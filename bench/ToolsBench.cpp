@@ -23,6 +23,7 @@
 #include "QtBenchSupport.h"
 #include "export/TableBuilder.h"
 #include "files/GlossaryFile.h"
+#include "files/GlossaryImport.h"
 #include "files/GlossarySearch.h"
 #include "model/WordListHistory.h"
 #include "platform/QtText.h"
@@ -83,7 +84,7 @@ ScratchFolder& scratch() {
     return folder;
 }
 
-std::vector<std::u16string> importFiles() {
+std::vector<std::u16string> importFileSet() {
     static const std::vector<std::u16string> files = [] {
         std::vector<std::u16string> made;
         const fs::path folder = scratch().path() / "import";
@@ -100,7 +101,7 @@ std::vector<std::u16string> importFiles() {
 }
 
 void ImportManyFiles(benchmark::State& state) {
-    const std::vector<std::u16string> files = importFiles();
+    const std::vector<std::u16string> files = importFileSet();
     const WordList open = makeGlossary(sized(5000), 7);
     RecordingSoundPlayer quiet;
     ScopedOverride<SoundPlayer> noBeep(quiet);
@@ -110,7 +111,7 @@ void ImportManyFiles(benchmark::State& state) {
     for (const std::u16string& f : files) {
         paths.append(toQString(f));
     }
-    std::vector<double> importTimes, loadTimes, heldTimes;
+    std::vector<double> importTimes, loadTimes, coreTimes, heldTimes;
     int imported = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -122,6 +123,14 @@ void ImportManyFiles(benchmark::State& state) {
         }
         loadTimes.push_back(millisecondsSince(start));
         benchmark::DoNotOptimize(loaded);
+
+        // The same import without the window, to tell its share from the core's.
+        start = std::chrono::steady_clock::now();
+        {
+            WordList target = open;
+            benchmark::DoNotOptimize(importFiles(target, files, -1, {}).words.imported);
+        }
+        coreTimes.push_back(millisecondsSince(start));
 
         WordListHistory history;
         history.setUndoSize(10);
@@ -157,6 +166,7 @@ void ImportManyFiles(benchmark::State& state) {
     const double loadMs = median(loadTimes);
     state.counters["import_ms"] = importMs;
     state.counters["load_only_ms"] = loadMs;
+    state.counters["core_import_ms"] = median(coreTimes);
     state.counters["ratio"] = loadMs > 0 ? importMs / loadMs : 0;
     state.counters["goal_ratio"] = 1.5;
     state.counters["held_max_ms"] = *std::max_element(heldTimes.begin(), heldTimes.end());

@@ -89,9 +89,10 @@ ImportStatus importFile(WordList& list, const std::u16string& path, int insertAt
     ExactEntrySet& set = known ? *known : local;
     // The file's entries go in as they were read (their texts shared, not copied) and
     // as one run, so an import into the middle costs no more than one at the end.
-    std::vector<WordEntry> added;
-    added.reserve(static_cast<std::size_t>(other.count()));
-    for (WordEntry& entry : other.entries().all()) {
+    std::vector<WordEntry> entries = other.entries().all();
+    other.clear();
+    std::size_t kept = 0;
+    for (WordEntry& entry : entries) {
         if (stopped(keepRunning)) {
             break;
         }
@@ -105,10 +106,14 @@ ImportStatus importFile(WordList& list, const std::u16string& path, int insertAt
             }
             set.add(entry.word(0), entry.word(1), entry.note());
         }
-        added.push_back(std::move(entry));
+        if (&entries[kept] != &entry) {
+            entries[kept] = std::move(entry);
+        }
+        ++kept;
         ++counts.imported;
     }
-    list.insertEntries(position, std::move(added));
+    entries.resize(kept);
+    list.insertEntries(position, std::move(entries));
     return ImportStatus::imported;
 }
 
