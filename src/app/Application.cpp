@@ -130,7 +130,9 @@ void Application::loadChosenLanguageModule() {
     }
     if (m_settings.firstRun)
         m_settings.setDefaults();
-    QApplication::setApplicationDisplayName(stringText(strings::kApplicationName));
+    // The module's name of the program heads its messages. Not as the display name:
+    // Qt would append that to every dialog's own title, as it does for no Swedish one.
+    Prompter::setDefaultCaption(stringText(strings::kApplicationName));
     installQtTranslations(QLocale(stringText(strings::kLanguageCode).left(2)));
 }
 

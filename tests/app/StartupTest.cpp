@@ -268,6 +268,8 @@ TEST_F(StartupTest, TheShippedEnglishModuleSpeaksFromTheStart) {
         menus << action->text();
     EXPECT_EQ(menus.join(u' '), QStringLiteral("&File &Edit &View &Sort &Quiz &Tools &Help"));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled – Lexicor"));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName())
+        << "dialog titles stay as the module has them";
     frame.document().history().addEntry(u"hus", u"house", u"");
     env.prompter.answer(MessageAnswer::No);
     quit();
