@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 
@@ -51,6 +52,8 @@ AboutBox::AboutBox(const Resources& resources, const QString& version, QWidget* 
     setWindowTitle(toQString(resources.dialogTitle(dialogs::kAbout)));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
+    // Room between the band of colour behind the icon and the texts.
+    grid->setHorizontalSpacing(2 * fontMetrics().horizontalAdvance(QLatin1Char('M')));
 
     m_icon->setObjectName(QString::number(kIcon));
     m_icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
@@ -78,6 +81,8 @@ AboutBox::AboutBox(const Resources& resources, const QString& version, QWidget* 
                     1, 3);
 
     auto* links = new QHBoxLayout;
+    links->setSpacing(
+        style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal));
     links->addWidget(addLink(kWebLink, strings::kWebAddress));
     links->addWidget(addLink(kMailLink, strings::kMailAddress));
     auto* help =
