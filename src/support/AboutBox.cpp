@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 
@@ -81,8 +80,7 @@ AboutBox::AboutBox(const Resources& resources, const QString& version, QWidget* 
                     1, 3);
 
     auto* links = new QHBoxLayout;
-    links->setSpacing(
-        style()->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal));
+    links->setSpacing(fontMetrics().horizontalAdvance(QLatin1Char('M')) / 2);
     links->addWidget(addLink(kWebLink, strings::kWebAddress));
     links->addWidget(addLink(kMailLink, strings::kMailAddress));
     auto* help =
