@@ -18,7 +18,8 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
 
 foreach(path
         bin/lexicor bin/lexicor-tool
-        share/lexicor/help/se.html share/lexicor/lexmod/english.lexmod
+        share/lexicor/help/se.html share/lexicor/help/en.html
+        share/lexicor/lexmod/english.lexmod
         share/lexicor/sounds/right.wav share/lexicor/sounds/wrong.wav
         share/applications/lexicor.desktop share/mime/packages/lexicor.xml
         share/metainfo/example.alderfen.Lexicor.metainfo.xml

@@ -15,6 +15,7 @@
 #include "resources/LanguageModule.h"
 #include "resources/ResourceIds.h"
 #include "settings/ProfileData.h"
+#include "support/HelpPage.h"
 
 namespace lexicor::test {
 namespace {
@@ -270,6 +271,9 @@ TEST_F(StartupTest, TheShippedEnglishModuleSpeaksFromTheStart) {
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Untitled – Lexicor"));
     EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName())
         << "dialog titles stay as the module has them";
+    QFile help(helpPagePath(q(loadString(strings::kHelpFile)), QStringLiteral(LEXICOR_APP_DIR)));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << help.fileName().toStdString();
+    EXPECT_TRUE(help.readAll().contains("<html lang=\"en\">")) << "the help page in English";
     frame.document().history().addEntry(u"hus", u"house", u"");
     env.prompter.answer(MessageAnswer::No);
     quit();
