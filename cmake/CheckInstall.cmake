@@ -2,7 +2,7 @@
 # the validators accept the desktop entry and the metainfo, the MIME database
 # built from the installed type names a glossary by its type, the installed tool
 # runs, and the program's data lies where it looks for it.
-# Run with -DBUILD_DIR=... -DPREFIX=... -DGLOSSARY=... -DVERSION=...
+# Run with -DBUILD_DIR=... -DPREFIX=... -DGLOSSARY=... -DVERSION=... -DSCREENSHOTS=...
 file(REMOVE_RECURSE ${PREFIX})
 
 function(run)
@@ -33,6 +33,18 @@ endforeach()
 
 run(desktop-file-validate ${PREFIX}/share/applications/lexicor.desktop)
 run(appstreamcli validate --no-net ${PREFIX}/share/metainfo/example.alderfen.Lexicor.metainfo.xml)
+# The metainfo's pictures are published from docs/screenshots under the same names.
+file(READ ${PREFIX}/share/metainfo/example.alderfen.Lexicor.metainfo.xml metainfo)
+string(REGEX MATCHALL "<image>[^<]*/([^/<]+)</image>" images "${metainfo}")
+if(NOT images)
+    message(FATAL_ERROR "the metainfo names no screenshots")
+endif()
+foreach(image ${images})
+    string(REGEX REPLACE "<image>.*/([^/<]+)</image>" "\\1" name "${image}")
+    if(NOT EXISTS ${SCREENSHOTS}/${name})
+        message(FATAL_ERROR "the metainfo shows ${name}, which is not in docs/screenshots")
+    endif()
+endforeach()
 
 run(update-mime-database ${PREFIX}/share/mime)
 configure_file(${GLOSSARY} ${PREFIX}/probe.gls COPYONLY)
