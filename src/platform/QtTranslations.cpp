@@ -25,9 +25,28 @@ public:
     }
 };
 
-std::unique_ptr<QtCatalogue>& installed() {
-    static std::unique_ptr<QtCatalogue> catalogue;
-    return catalogue;
+// Qt's catalogue, and ours, which is searched first.
+struct Catalogues {
+    std::unique_ptr<QtCatalogue> qt;
+    std::unique_ptr<QTranslator> ours;
+};
+
+Catalogues& installed() {
+    static Catalogues catalogues;
+    return catalogues;
+}
+
+// Puts `next` in the place of `slot` among the application's translators, at the
+// front; nothing when it did not load.
+template <class Translator>
+void replace(std::unique_ptr<Translator>& slot, std::unique_ptr<Translator> next, bool loaded) {
+    if (slot)
+        QCoreApplication::removeTranslator(slot.get());
+    slot.reset();
+    if (!loaded)
+        return;
+    QCoreApplication::installTranslator(next.get());
+    slot = std::move(next);
 }
 
 } // namespace
@@ -41,15 +60,12 @@ bool installQtTranslations(const QLocale& language, const QString& folder) {
     const bool loaded =
         catalogue->load(language, QStringLiteral("qt"), QStringLiteral("_"), dir) ||
         catalogue->load(language, QStringLiteral("qtbase"), QStringLiteral("_"), dir);
-    if (installed()) {
-        QCoreApplication::removeTranslator(installed().get());
-        installed().reset();
-    }
-    if (!loaded)
-        return false;
-    QCoreApplication::installTranslator(catalogue.get());
-    installed() = std::move(catalogue);
-    return true;
+    auto ours = std::make_unique<QTranslator>();
+    const bool oursLoaded = ours->load(language, QStringLiteral("lexicor_qt"), QStringLiteral("_"),
+                                       QStringLiteral(":/lexicor/translations"));
+    replace(installed().qt, std::move(catalogue), loaded);
+    replace(installed().ours, std::move(ours), oursLoaded);
+    return loaded || oursLoaded;
 }
 
 } // namespace lexicor
