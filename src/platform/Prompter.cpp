@@ -10,11 +10,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
+#include <QSplitter>
 #include <QStyle>
+#include <QTreeView>
 
 #include "platform/FileFilter.h"
 #include "platform/StandardInstance.h"
@@ -113,6 +117,34 @@ void keepTitleReadable(QMessageBox& box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// Qt's own file dialog opens narrow, with fixed column widths: a Swedish type
+// ("vanligt textdokument") and a full date are cut off. The columns besides the
+// name follow their contents, the name takes the rest, and the dialog opens wide
+// enough for all of them where the screen allows.
+void fitFileDialog(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    QHeaderView* header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    const QScreen* screen = dialog.screen() ? dialog.screen() : QGuiApplication::primaryScreen();
+    const QSize room = screen ? screen->availableGeometry().size() * 9 / 10 : QSize(800, 600);
+    const int em = dialog.fontMetrics().averageCharWidth();
+    dialog.resize(
+        std::min(room.width(), std::max(dialog.width(), 110 * em)),
+        std::min(room.height(), std::max(dialog.height(), 36 * dialog.fontMetrics().height())));
+    // The places beside the list are as wide as their names.
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    if (splitter && places && splitter->count() == 2) {
+        const int needed = places->sizeHintForColumn(0) + 2 * places->frameWidth() + 2 * em;
+        splitter->setSizes({needed, std::max(dialog.width() - needed, needed)});
+    }
+}
+
 class QtPrompter final : public Prompter {
 public:
     MessageAnswer message(const MessageRequest& request) override {
@@ -181,6 +213,7 @@ public:
             dialog.setDirectory(request.startFolder);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
+        fitFileDialog(dialog);
         if (dialog.exec() != QDialog::Accepted)
             return {};
         FileAnswer answer;

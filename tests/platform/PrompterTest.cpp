@@ -7,11 +7,15 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -150,10 +154,40 @@ TEST(QtTranslations, StandardButtonsSpeakSwedishAndEnglishComesBack) {
               (QStringList{QStringLiteral("Avbryt"), QStringLiteral("Ja"), QStringLiteral("Nej")}));
 
     // A language without a catalogue removes the earlier one.
-    EXPECT_FALSE(installQtTranslations(QLocale(QLocale::Swedish), QStringLiteral("/nonexistent")));
+    EXPECT_FALSE(installQtTranslations(QLocale(QLocale::Zulu), QStringLiteral("/nonexistent")));
     showAndAnswer(request, seen,
                   [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
     EXPECT_TRUE(seen.buttons.contains(QStringLiteral("Cancel")));
+}
+
+TEST(QtTranslations, OurSwedishComesFirstAndServesWithoutQtsCatalogue) {
+    struct Case {
+        const char* context;
+        const char* source;
+        const char* disambiguation;
+        const char* swedish;
+    };
+    // Texts Qt's Swedish lacks, or words differently from our windows.
+    const Case cases[] = {
+        {"QFileDialog", "Look in:", nullptr, "Leta i:"},
+        {"QFileDialog", "Parent Directory", nullptr, "Mappen ovanför"},
+        {"QFileSystemModel", "Computer", nullptr, "Datorn"},
+        {"QFileSystemModel", "Type", "All other platforms", "Typ"},
+        {"QAbstractFileIconProvider", "Folder", "All other platforms", "Mapp"},
+        {"QColorDialog", "Select Color", nullptr, "Välj färg"},
+        {"QFontDialog", "Select Font", nullptr, "Välj teckensnitt"},
+        {"QPlatformTheme", "Cancel", nullptr, "Avbryt"},
+        {"QWidgetTextControl", "Select All", nullptr, "Markera allt"},
+    };
+    for (const QString& qtFolder : {QString(), QStringLiteral("/nonexistent")}) {
+        ASSERT_TRUE(installQtTranslations(QLocale(QLocale::Swedish), qtFolder));
+        for (const Case& c : cases)
+            EXPECT_EQ(QCoreApplication::translate(c.context, c.source, c.disambiguation),
+                      QString::fromUtf8(c.swedish))
+                << c.source << (qtFolder.isEmpty() ? "" : " without Qt's catalogue");
+    }
+    EXPECT_FALSE(installQtTranslations(QLocale(QLocale::Zulu), QStringLiteral("/nonexistent")));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 class QtFileDialogs : public ::testing::Test {
@@ -189,6 +223,45 @@ TEST_F(QtFileDialogs, SaveAddsTheSuffixAndReportsTheChosenFilter) {
     ASSERT_TRUE(answer.accepted);
     EXPECT_EQ(answer.file(), path(QStringLiteral("resultat.txt")));
     EXPECT_EQ(answer.filterIndex, 1);
+}
+
+TEST_F(QtFileDialogs, TheColumnsBesideTheNameShowTheirWholeText) {
+    ASSERT_TRUE(installQtTranslations(QLocale(QLocale::Swedish)));
+    for (const char* name : {"glosor med ett ganska långt namn.gls", "anteckning.txt"}) {
+        QFile file(path(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("gamla")));
+    // The dialog restores the column widths it was last closed with.
+    QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
+    qtSettings.remove(QStringLiteral("FileDialog/treeViewHeader"));
+    qtSettings.sync();
+    FileRequest request;
+    request.mode = FileMode::Open;
+    request.filter = QStringLiteral("Alla filer|*||\n");
+    request.startFolder = dir.path();
+    const auto onFileDialog = whenModal<QFileDialog>([&](QFileDialog* dialog) {
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) == 3; }));
+        QTest::qWait(50);
+        const QHeaderView* header = details->header();
+        for (int column = 1; column < header->count(); ++column) {
+            const int needed =
+                std::max(header->sectionSizeHint(column),
+                         static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column));
+            EXPECT_GE(header->sectionSize(column), needed)
+                << header->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+        }
+        EXPECT_GE(header->sectionSize(0), 2 * dialog->fontMetrics().averageCharWidth() * 10);
+        const QRect area = dialog->screen()->availableGeometry();
+        EXPECT_LE(dialog->width(), area.width());
+        EXPECT_LE(dialog->height(), area.height());
+        dialog->reject();
+    });
+    EXPECT_FALSE(Prompter::standard().chooseFiles(request).accepted);
+    installQtTranslations(QLocale(QLocale::Zulu), QStringLiteral("/nonexistent"));
 }
 
 TEST_F(QtFileDialogs, SaveOverAnExistingFileAsksFirst) {
