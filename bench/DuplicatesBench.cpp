@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 
 #include "BenchSupport.h"
 #include "doubles/ReferenceDuplicateWalk.h"
+#include "files/GlossaryFile.h"
+#include "model/DuplicateWalk.h"
 #include "model/Random.h"
 #include "model/WordList.h"
 
@@ -201,5 +206,101 @@ BENCHMARK(MergeOneSharedWord)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+} // namespace
+
+namespace {
+
+// Lists every pair as `lexicor-tool duplicates` does; the number of pairs listed.
+int listAllPairs(const WordList& list, std::ostream& out) {
+    DuplicateWalk walk;
+    int lang = 0, first = 0, second = 0;
+    if (!walk.next(list, &lang, &first, &second, 0, 0)) {
+        return 0;
+    }
+    const int firstOfAll = first, secondOfAll = second;
+    int pairs = 0;
+    do {
+        out << lang << ' ' << first << ' ' << second << '\n';
+        ++pairs;
+    } while (walk.next(list, &lang, &first, &second, lang, first) &&
+             (first != firstOfAll || second != secondOfAll));
+    return pairs;
+}
+
+// Every pair of 100 000 entries with 10 000 planted pairs, read from a file as the
+// tool reads it, beside a plain load of the same file (goal: at most 3 times). The
+// old walk built its index anew for each step; its cost is one step times the pairs.
+void ListEveryPairOfAFile(benchmark::State& state) {
+    const int pairs = sized(10000);
+    const WordList source = withPlantedDuplicates(kEntries, pairs, 0);
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lexicor-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path file = std::filesystem::path(pattern) / "pairs.gls";
+    WordList saved = source;
+    if (!saveGlossary(saved, file, false, true)) {
+        state.SkipWithError("cannot write the glossary");
+        return;
+    }
+    std::vector<double> loads;
+    std::vector<double> listings;
+    int listed = 0;
+    for (auto _ : state) {
+        WordList plain;
+        loads.push_back(timeMs([&] { loadGlossary(plain, file); }));
+        std::ostringstream out;
+        const double ms = timeMs([&] {
+            WordList list;
+            loadGlossary(list, file);
+            listed = listAllPairs(list, out);
+        });
+        listings.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    if (listed < pairs) {
+        state.SkipWithError("fewer pairs listed than were planted");
+    }
+    const double rebuildStepMs =
+        timeMs([&] { source.findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0); });
+    std::filesystem::remove_all(pattern);
+    state.counters["pairs"] = listed;
+    state.counters["load_ms"] = median(loads);
+    state.counters["load_and_list_ms"] = median(listings);
+    state.counters["ratio"] = median(listings) / median(loads);
+    state.counters["goal_ratio"] = 3;
+    state.counters["old_walk_s"] = rebuildStepMs * listed / 1000.0;
+}
+BENCHMARK(ListEveryPairOfAFile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One press of Ctrl+D on 1 000 000 entries once the walk has its index (goal: under
+// 50 ms), beside the first press, which builds it, and the old step, which built
+// the index for every pair.
+void OneStepOnAMillionEntries(benchmark::State& state) {
+    const WordList list = withPlantedDuplicates(sized(1000000), sized(10000), 0);
+    DuplicateWalk walk;
+    int lang = 0, first = 0, second = 0;
+    const double firstStepMs =
+        timeMs([&] { walk.next(list, &lang, &first, &second, lang, first); });
+    std::vector<double> steps;
+    for (auto _ : state) {
+        const double ms = timeMs([&] { walk.next(list, &lang, &first, &second, lang, first); });
+        steps.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    const double oldStepMs =
+        timeMs([&] { list.findNextDuplicatePair(&lang, &first, &second, lang, first); });
+    state.counters["step_ms"] = median(steps);
+    state.counters["goal_ms"] = 50;
+    state.counters["first_step_ms"] = firstStepMs;
+    state.counters["old_step_ms"] = oldStepMs;
+}
+BENCHMARK(OneStepOnAMillionEntries)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 } // namespace

@@ -28,11 +28,12 @@ struct Pair {
     int second = 0;
 };
 
-std::optional<Pair> nextPair(const WordListHistory& history, DuplicateCursor& cursor) {
+std::optional<Pair> nextPair(DuplicateWalk& walk, const WordListHistory& history,
+                             DuplicateCursor& cursor) {
     Pair pair;
     const WaitCursor wait;
-    if (!history.findNextDuplicatePair(&pair.language, &pair.first, &pair.second, cursor.language,
-                                       cursor.entry))
+    if (!walk.next(history.current(), &pair.language, &pair.first, &pair.second, cursor.language,
+                   cursor.entry))
         return std::nullopt;
     cursor = {pair.language, pair.first};
     return pair;
@@ -45,7 +46,7 @@ DuplicateCommands::DuplicateCommands(WordListView& view, WordListHistory& histor
     : m_view(view), m_history(history), m_settings(settings), m_resources(resources) {}
 
 void DuplicateCommands::findDuplicates() {
-    std::optional<Pair> pair = nextPair(m_history, m_cursor);
+    std::optional<Pair> pair = nextPair(m_walk, m_history, m_cursor);
     if (!pair) {
         showMessage(&m_view, stringText(strings::kNoDuplicates, m_resources),
                     MessageIcon::Information);
@@ -78,7 +79,7 @@ void DuplicateCommands::findDuplicates() {
         case MessageAnswer::Ignore:
             return;
         }
-        pair = nextPair(m_history, m_cursor);
+        pair = nextPair(m_walk, m_history, m_cursor);
         // The language is not compared: the same two entries met through the other
         // language end the walk too.
         if (!pair || (pair->first == start.first && pair->second == start.second))

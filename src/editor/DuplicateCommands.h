@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/DuplicateWalk.h"
+
 class QWidget;
 
 namespace lexicor {
@@ -42,6 +44,8 @@ private:
     const EditorSettings& m_settings;
     const Resources& m_resources;
     DuplicateCursor m_cursor;
+    // Kept from one press of the command to the next while the glossary is unchanged.
+    DuplicateWalk m_walk;
 };
 
 // The first step of a quiz start: when the settings ask for it and the glossary is

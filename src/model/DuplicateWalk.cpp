@@ -1,3 +1,6 @@
+#include "model/DuplicateWalk.h"
+
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -32,38 +35,68 @@ private:
 
 } // namespace
 
-bool WordList::findNextDuplicatePair(int* outLang, int* outFirst, int* outSecond, int startLang,
-                                     int startIndex) const {
-    const int n = count();
+DuplicateWalk::DuplicateWalk() = default;
+DuplicateWalk::~DuplicateWalk() = default;
+
+void DuplicateWalk::follow(const WordList& list) {
+    if (m_index && m_list.entries().sharesAllBlocksWith(list.entries())) {
+        return;
+    }
+    m_index.reset();
+    m_list = list;
+    m_index = std::make_unique<DuplicateIndex>(m_list, DuplicateIndex::Use::Fixed);
+    for (int lang = 0; lang < 2; ++lang) {
+        m_firsts[lang].clear();
+        for (int id = 0; id < m_list.count(); ++id) {
+            if (m_index->laterDuplicate(lang, id) >= 0) {
+                m_firsts[lang].push_back(id);
+            }
+        }
+    }
+}
+
+bool DuplicateWalk::next(const WordList& list, int* outLang, int* outFirst, int* outSecond,
+                         int startLang, int startIndex) {
+    const int n = list.count();
     if (n == 0) {
         return false;
     }
-    DuplicateIndex index(*this, DuplicateIndex::Use::Fixed);
-    int lang = startLang == 0 || startLang == 1 ? startLang : 0;
-    int position = startIndex >= 0 && startIndex <= n ? startIndex : 0;
-    // Every (language, position) pair is tested once, the start pair last. A start at
-    // position count() is no pair of its own, so the step count, not a return to the
-    // start, ends the walk.
-    for (int step = 0; step < 2 * n; ++step) {
-        if (++position >= n) {
-            position = 0;
-            lang = 1 - lang;
-        }
-        const int later = index.laterDuplicate(lang, position);
-        if (later >= 0) {
-            if (outLang) {
-                *outLang = lang;
-            }
-            if (outFirst) {
-                *outFirst = position;
-            }
-            if (outSecond) {
-                *outSecond = later;
-            }
-            return true;
-        }
+    follow(list);
+    const int lang = startLang == 0 || startLang == 1 ? startLang : 0;
+    const int position = startIndex >= 0 && startIndex <= n ? startIndex : 0;
+    // The cyclic walk over (language, position) from just after the start: the rest
+    // of this language, all of the other, then this one up to the start itself.
+    const std::vector<int>& same = m_firsts[lang];
+    const std::vector<int>& other = m_firsts[1 - lang];
+    int foundLang = lang;
+    int first = -1;
+    if (const auto after = std::upper_bound(same.begin(), same.end(), position);
+        after != same.end()) {
+        first = *after;
+    } else if (!other.empty()) {
+        foundLang = 1 - lang;
+        first = other.front();
+    } else if (!same.empty()) {
+        first = same.front();
+    } else {
+        return false;
     }
-    return false;
+    if (outLang) {
+        *outLang = foundLang;
+    }
+    if (outFirst) {
+        *outFirst = first;
+    }
+    if (outSecond) {
+        *outSecond = m_index->laterDuplicate(foundLang, first);
+    }
+    return true;
+}
+
+bool WordList::findNextDuplicatePair(int* outLang, int* outFirst, int* outSecond, int startLang,
+                                     int startIndex) const {
+    DuplicateWalk walk;
+    return walk.next(*this, outLang, outFirst, outSecond, startLang, startIndex);
 }
 
 int WordList::mergeAllDuplicates() {

@@ -53,6 +53,11 @@ public:
     int blockCount() const { return static_cast<int>(m_blocks.size()); }
     bool sharesBlockWith(const EntryStore& other, int index) const;
     bool sharesEntryWith(const EntryStore& other, int index) const;
+    // Whether the two hold the very same blocks: then neither has changed since one
+    // was copied from the other.
+    bool sharesAllBlocksWith(const EntryStore& other) const {
+        return m_size == other.m_size && m_blocks == other.m_blocks;
+    }
 
 private:
     struct Block {

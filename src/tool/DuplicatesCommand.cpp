@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "model/DuplicateWalk.h"
 #include "model/WordList.h"
 #include "tool/ToolSupport.h"
 
@@ -14,17 +15,19 @@ int runDuplicates(const ToolArgs& args, ToolIo& io) {
     // The walk of the editor's find-duplicates command: each call starts after the
     // language and first entry of the pair before, and the walk ends when the first
     // two entries come again.
+    DuplicateWalk walk;
     int lang = 0;
     int first = 0;
     int second = 0;
-    if (!list.findNextDuplicatePair(&lang, &first, &second, 0, 0)) {
+    if (!walk.next(list, &lang, &first, &second, 0, 0)) {
         return kExitOk;
     }
     const int firstOfAll = first;
     const int secondOfAll = second;
     do {
-        io.out << lang << ' ' << first << ' ' << second << '\n';
-        if (!list.findNextDuplicatePair(&lang, &first, &second, lang, first)) {
+        // Each pair as it is found, so a reader of the output need not wait for all.
+        io.out << lang << ' ' << first << ' ' << second << std::endl;
+        if (!walk.next(list, &lang, &first, &second, lang, first)) {
             break;
         }
     } while (first != firstOfAll || second != secondOfAll);

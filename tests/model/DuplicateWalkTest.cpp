@@ -1,3 +1,5 @@
+#include "model/DuplicateWalk.h"
+
 #include <random>
 #include <string>
 #include <tuple>
@@ -132,16 +134,27 @@ TEST(IndexedDuplicateWalk, ReportsWhatThePlainWalkReportsFromEveryStart) {
     }
 }
 
-TEST(IndexedDuplicateWalk, StepsThroughThePairsAsTheEditorDoes) {
+// One walk kept over the steps, as the editor keeps it, while the list is edited
+// between some of them: the walk must follow every edit.
+TEST(IndexedDuplicateWalk, StepsThroughThePairsAsTheEditorDoesAndFollowsEdits) {
     ListMaker maker(7);
     for (int round = 0; round < 20; ++round) {
         const int n = 100 + 20 * round;
-        const WordList list = maker.make(n, 50 + 40 * round);
+        WordList list = maker.make(n, 50 + 40 * round);
+        DuplicateWalk walk;
         int lang = round % 2;
         int start = n / 3;
         for (int step = 0; step < 60; ++step) {
+            if (step % 7 == 6) {
+                // Gives the entry after the last pair the words of the first entry.
+                const int to = (start + 1) % list.count();
+                list.changeEntry(list.word(0, 0), list.word(0, 1), list.note(0), to, false);
+            }
             const Pair expected = referencePair(list, lang, start);
-            ASSERT_EQ(indexedPair(list, lang, start), expected) << "round " << round;
+            int l = -9, first = -9, second = -9;
+            const bool found = walk.next(list, &l, &first, &second, lang, start);
+            const Pair got = found ? Pair{true, l, first, second} : Pair{false, 0, 0, 0};
+            ASSERT_EQ(got, expected) << "round " << round << " step " << step;
             if (!std::get<0>(expected)) {
                 break;
             }
