@@ -1,6 +1,7 @@
 #include "resources/TranslationCheck.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -118,6 +119,22 @@ TEST(TranslationCheck, FindsEachFaultOfAModule) {
 TEST(TranslationCheck, BuiltinMenusGiveEveryItemItsOwnMnemonic) {
     const auto clashes = findMnemonicClashes(builtinResources());
     EXPECT_TRUE(clashes.empty()) << describe({false, clashes});
+}
+
+// The check leaves dialogs out, since two built-in Swedish ones share letters as the
+// program's own texts have them; the English ones give each control its own.
+TEST(TranslationCheck, ShippedEnglishDialogsGiveEveryControlItsOwnMnemonic) {
+    auto table = parseResourceText(readShippedModule(), ResourceTextKind::module);
+    ASSERT_TRUE(table);
+    std::map<int, std::map<char16_t, std::u16string>> taken;
+    for (const auto& [key, text] : table->dialogTexts()) {
+        const char16_t mnemonic = textMnemonic(text);
+        if (mnemonic == 0)
+            continue;
+        auto [it, fresh] = taken[key.first].emplace(mnemonic, text);
+        EXPECT_TRUE(fresh) << "dialog " << key.first << ": " << text::toUtf8(it->second) << " and "
+                           << text::toUtf8(text);
+    }
 }
 
 TEST(TranslationCheck, MnemonicIsTheLetterAfterASingleAmpersand) {
