@@ -165,7 +165,7 @@ FileSearchDialog::FileSearchDialog(AppSettings& settings, AddFiles addToImport, 
     showSettings();
     showCount();
     applyFilterLayout(true, true);
-    resize(720, 520);
+    resize(900, 560);
 }
 
 FileSearchDialog::~FileSearchDialog() {
@@ -428,6 +428,10 @@ void FileSearchDialog::addRow(const FoundGlossary& found) {
 
 void FileSearchDialog::searchEnded() {
     m_searching = false;
+    // The widths fit what was found; the folder, last, takes what is left.
+    for (int c = 0; c < kFolder; ++c) {
+        m_results->resizeColumnToContents(c);
+    }
     showCount();
     m_cancel->setText(stringText(strings::kClose));
     applyFilterLayout(true, true);

@@ -168,9 +168,14 @@ QWidget* ImportDialog::buildFileArea() {
                              stringText(strings::kImportIgnoredColumn)});
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setMinimumSectionSize(60);
     m_list->setColumnHidden(1, true);
     m_list->setColumnHidden(2, true);
-    m_list->setMinimumSize(360, 160);
+    // Long paths lose their middle, so both the folder and the file name show.
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    m_list->setMinimumSize(480, 180);
+    m_list->setColumnWidth(1, 90);
+    m_list->setColumnWidth(2, 90);
 
     m_choose = new QPushButton(text(kChooseButton));
     m_remove = new QPushButton(text(kRemoveButton));
@@ -266,6 +271,9 @@ QWidget* ImportDialog::buildResults() {
         grid->addWidget(new QLabel(text(kFirstTotalLabel + i)), row, column);
         grid->addWidget(m_totals[i], row, column + 1);
     }
+    grid->setColumnMinimumWidth(1, 80);
+    grid->setColumnMinimumWidth(2, 140);
+    grid->setColumnMinimumWidth(3, 80);
     grid->setColumnStretch(4, 1);
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));

@@ -33,6 +33,8 @@ TableGuide::TableGuide(const WordList& list, AppSettings& settings, std::vector<
     setPage(kHtmlPage, new TableHtmlPage(*this));
     setPage(kResultPage, new TableResultPage(*this));
     setStartId(kFormatPage);
+    // Room for several rows of the column page's preview.
+    resize(sizeHint().expandedTo(QSize(620, 620)));
 }
 
 std::optional<std::vector<int>> TableGuide::rows() const {

@@ -15,11 +15,11 @@
 
 #include "../model/ListFixtures.h"
 #include "../qt/ModalDialogs.h"
+#include "doubles/ScriptedPrompter.h"
 #include "files/AtomicFile.h"
 #include "files/GlossaryFile.h"
 #include "model/WordListHistory.h"
 #include "platform/QtText.h"
-#include "doubles/ScriptedPrompter.h"
 #include "platform/Sound.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
