@@ -481,8 +481,8 @@ void FileSearchDialog::takeSelected() {
 }
 
 void FileSearchDialog::reject() {
-    // While the worker runs, cancel only asks it to stop; its end restores the window.
-    if (hasThread()) {
+    // Until the worker's end has restored the window, cancel only asks it to stop.
+    if (m_searching) {
         stop(false);
         return;
     }
