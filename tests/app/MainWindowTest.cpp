@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 #include <QWindow>
 
@@ -24,6 +26,8 @@
 #include "resources/ResourceIds.h"
 #include "settings/ProfileData.h"
 #include "support/HelpPage.h"
+#include "tools/FileSearchDialog.h"
+#include "tools/ImportDialog.h"
 
 namespace lexicor::test {
 namespace {
@@ -382,6 +386,61 @@ TEST_F(MainWindowTest, TheDocumentPropertiesOpenFromTheMenuAndAfterEveryLaterNew
     EXPECT_TRUE(frame.fileNew());
     EXPECT_TRUE(shown);
     EXPECT_EQ(opened.size(), 2u);
+    quit();
+}
+
+} // namespace
+} // namespace lexicor::test
+
+namespace lexicor::test {
+namespace {
+
+// Ctrl+I and Ctrl+Shift+F3 through the frame: what the import brought is selected at
+// the insertion point and goes with one undo; a found file opens as the document.
+TEST_F(MainWindowTest, ImportSelectsWhatCameInAndTheSearchOpensAFoundFile) {
+    const QString open = copyOf(QStringLiteral("v23-ansi.gls"), QStringLiteral("open.gls"));
+    const QString other = copyOf(QStringLiteral("v20.gls"), QStringLiteral("other.gls"));
+    MainWindow& frame = start({open});
+    WordListHistory& history = frame.document().history();
+    const int before = history.count();
+    EXPECT_TRUE(frame.commands().state(cmd::kImport).enabled());
+    {
+        const auto onImport = test::whenModal<ImportDialog>([&](ImportDialog* dialog) {
+            QSignalSpy ended(dialog, &ImportDialog::importFinished);
+            dialog->addFiles({other});
+            dialog->startImport();
+            ASSERT_TRUE(ended.count() == 1 || ended.wait(10000));
+            dialog->reject();
+        });
+        EXPECT_TRUE(frame.commands().execute(cmd::kImport));
+    }
+    const int added = history.count() - before;
+    ASSERT_GT(added, 0);
+    std::vector<int> expected;
+    for (int i = before; i < before + added; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(frame.view().selectedEntries(), expected);
+    EXPECT_EQ(frame.view().insertionRow(), before + added);
+    history.undo();
+    EXPECT_EQ(history.count(), before);
+
+    m_app->settings().fileSearch.path = toU16(QFileInfo(other).absolutePath());
+    {
+        const auto onSearch = test::whenModal<FileSearchDialog>([](FileSearchDialog* dialog) {
+            QSignalSpy ended(dialog, &FileSearchDialog::searchFinished);
+            dialog->startSearch();
+            ASSERT_TRUE(ended.count() == 1 || ended.wait(10000));
+            auto* results = dialog->findChild<QTreeWidget*>(QStringLiteral("results"));
+            ASSERT_NE(results, nullptr);
+            for (int i = 0; i < results->topLevelItemCount(); ++i) {
+                if (results->topLevelItem(i)->text(0) == QLatin1String("other.gls"))
+                    results->setCurrentItem(results->topLevelItem(i));
+            }
+            dialog->takeSelected();
+        });
+        EXPECT_TRUE(frame.commands().execute(cmd::kSearchGlossaryFile));
+    }
+    EXPECT_EQ(QFileInfo(frame.document().pathName()).fileName(), QStringLiteral("other.gls"));
     quit();
 }
 

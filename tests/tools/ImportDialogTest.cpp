@@ -1,15 +1,19 @@
 #include "tools/ImportDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +181,22 @@ TEST_F(ImportDialogTest, CancelWhileRunningOnlyStopsAndTheWindowStaysUntilTheEnd
     EXPECT_LE(m_history.undoCount(), 1);
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible()) << "closes once the worker has ended";
+}
+
+TEST_F(ImportDialogTest, ADroppedFolderAddsItsGlossariesBesideTheDroppedFiles) {
+    QDir(m_dir.path()).mkpath(QStringLiteral("sub"));
+    write(u"sub/d.gls", u"Svenska", u"Engelska", {{u"a", u"b"}});
+    ImportDialog dialog(m_history, m_settings, -1, QString());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path(u"c.gls")), QUrl::fromLocalFile(m_dir.path())});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &drop);
+    EXPECT_EQ(dialog.files(),
+              (QStringList{path(u"a.gls"), path(u"b.gls"), path(u"c.gls"), path(u"sub/d.gls")}))
+        << "sorted, c.gls once";
 }
 
 TEST_F(ImportDialogTest, TheSearchAddsTheFilesMarkedThere) {
