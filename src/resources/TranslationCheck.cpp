@@ -285,7 +285,7 @@ char16_t textMnemonic(std::u16string_view text) {
     return 0;
 }
 
-std::vector<TranslationFinding> findMnemonicClashes(const Resources& texts) {
+std::vector<TranslationFinding> findMenuMnemonicClashes(const Resources& texts) {
     std::vector<TranslationFinding> findings;
     for (const MnemonicGroup& group : mnemonicGroups()) {
         std::map<char16_t, std::u16string> taken;
@@ -299,6 +299,33 @@ std::vector<TranslationFinding> findMnemonicClashes(const Resources& texts) {
             if (!fresh) {
                 findings.push_back({TranslationIssue::mnemonicClash, group.name,
                                     quoted(it->second) + " and " + quoted(text) + " share \"" +
+                                        text::toUtf8(std::u16string(1, mnemonic)) + "\""});
+            }
+        }
+    }
+    return findings;
+}
+
+std::vector<TranslationFinding> findDialogMnemonicClashes(const Resources& texts) {
+    const ResourceTable& builtin = builtinResourceTable();
+    std::map<int, std::vector<int>> controls;
+    for (const auto& [key, text] : builtin.dialogTexts())
+        controls[key.first].push_back(key.second);
+    std::vector<TranslationFinding> findings;
+    for (const auto& [dialogId, ids] : controls) {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            const std::u16string first = texts.dialogText(dialogId, ids[i]);
+            const char16_t mnemonic = textMnemonic(first);
+            for (std::size_t j = i + 1; mnemonic != 0 && j < ids.size(); ++j) {
+                const std::u16string second = texts.dialogText(dialogId, ids[j]);
+                if (textMnemonic(second) != mnemonic)
+                    continue;
+                const char16_t own = textMnemonic(builtin.dialogText(dialogId, ids[i]));
+                if (own != 0 && own == textMnemonic(builtin.dialogText(dialogId, ids[j])))
+                    continue;
+                findings.push_back({TranslationIssue::mnemonicClash,
+                                    "dialog " + std::to_string(dialogId),
+                                    quoted(first) + " and " + quoted(second) + " share \"" +
                                         text::toUtf8(std::u16string(1, mnemonic)) + "\""});
             }
         }
@@ -329,7 +356,9 @@ TranslationReport checkTranslation(std::string_view moduleText) {
     }
     compareItems(*module, report.findings);
     const LayeredResources texts(std::move(*module), builtinResourceTable());
-    for (TranslationFinding& clash : findMnemonicClashes(texts))
+    for (TranslationFinding& clash : findMenuMnemonicClashes(texts))
+        report.findings.push_back(std::move(clash));
+    for (TranslationFinding& clash : findDialogMnemonicClashes(texts))
         report.findings.push_back(std::move(clash));
     return report;
 }

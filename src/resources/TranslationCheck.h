@@ -17,7 +17,7 @@ enum class TranslationIssue {
     placeholders,  // "%s", "%1", "%word" and the like differ from the built-in text
     separators,    // the number of list lines or filter fields differs
     accelerator,   // a menu item gained or lost the key after its tab
-    mnemonicClash, // two items of one menu share a mnemonic
+    mnemonicClash, // two items of one menu, or controls of one dialog, share a mnemonic
 };
 
 struct TranslationFinding {
@@ -34,13 +34,18 @@ struct TranslationReport {
 // Checks the text of a language module against the built-in resources: whether the
 // program would load it, and every item that is missing, unknown or differs from the
 // built-in text in its placeholders, list lines, filter fields or accelerator; then
-// the mnemonics of every menu as the module's texts (the built-in ones where it has
-// none) make them. Findings come in that order, items in number order.
+// the mnemonics of every menu and dialog as the module's texts (the built-in ones
+// where it has none) make them. Findings come in that order, items in number order.
 TranslationReport checkTranslation(std::string_view moduleText);
 
 // The mnemonic clashes of the menus, with their texts from `texts`: two items of one
 // popup, or two popups of one menu bar, marked with the same letter ignoring case.
-std::vector<TranslationFinding> findMnemonicClashes(const Resources& texts);
+std::vector<TranslationFinding> findMenuMnemonicClashes(const Resources& texts);
+
+// The mnemonic clashes of the dialogs, with their texts from `texts`: two controls of
+// one dialog marked with the same letter, unless the built-in texts of those two
+// controls share a letter too (such a pair is the program's own, not the module's).
+std::vector<TranslationFinding> findDialogMnemonicClashes(const Resources& texts);
 
 // The placeholders of a text, sorted: "%s", "%d", "%%", "%1", the variables the
 // program fills ("%word", "%language1"...), "$s"-style fields and the "¤" markers.

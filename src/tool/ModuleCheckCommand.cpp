@@ -42,7 +42,7 @@ extern const ToolCommand kModuleCheckCommand{
     "  placeholders   %s, %1, %word, $s, the \"¤\" marks and the like differ\n"
     "  separators     the lines of a list (\\n) or the fields of a file filter (|) differ\n"
     "  accelerator    a menu item lost or gained the key after its tab\n"
-    "  mnemonic       two items of one menu have the same & letter\n"
+    "  mnemonic       two items of one menu or dialog have the same & letter\n"
     "Exit status 1 when Lexicor would refuse the module (or FILE cannot be read), 0\n"
     "otherwise, even with findings.\n",
     {},

@@ -1,7 +1,6 @@
 #include "resources/TranslationCheck.h"
 
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -96,6 +95,8 @@ TEST(TranslationCheck, FindsEachFaultOfAModule) {
          TranslationIssue::mnemonicClash, "menu 128", false},
         {"the variables menu", "32897 = \"&Date\"", "32897 = \"D&ate\"",
          TranslationIssue::mnemonicClash, "menu 195", false},
+        {"two controls of a dialog", "1447 = \"&Sort new entries\"", "1447 = \"&Flag sorted\"",
+         TranslationIssue::mnemonicClash, "dialog 160", false},
     };
     const std::string shipped = readShippedModule();
     for (const auto& c : cases) {
@@ -117,24 +118,22 @@ TEST(TranslationCheck, FindsEachFaultOfAModule) {
 // The built-in menus are the model a translator follows; the window builds its menu
 // bar from the same layout the check walks.
 TEST(TranslationCheck, BuiltinMenusGiveEveryItemItsOwnMnemonic) {
-    const auto clashes = findMnemonicClashes(builtinResources());
+    const auto clashes = findMenuMnemonicClashes(builtinResources());
     EXPECT_TRUE(clashes.empty()) << describe({false, clashes});
 }
 
-// The check leaves dialogs out, since two built-in Swedish ones share letters as the
-// program's own texts have them; the English ones give each control its own.
-TEST(TranslationCheck, ShippedEnglishDialogsGiveEveryControlItsOwnMnemonic) {
-    auto table = parseResourceText(readShippedModule(), ResourceTextKind::module);
-    ASSERT_TRUE(table);
-    std::map<int, std::map<char16_t, std::u16string>> taken;
-    for (const auto& [key, text] : table->dialogTexts()) {
-        const char16_t mnemonic = textMnemonic(text);
-        if (mnemonic == 0)
-            continue;
-        auto [it, fresh] = taken[key.first].emplace(mnemonic, text);
-        EXPECT_TRUE(fresh) << "dialog " << key.first << ": " << text::toUtf8(it->second) << " and "
-                           << text::toUtf8(text);
-    }
+// A pair of controls that shares a letter in the built-in texts is the program's own
+// (two Swedish dialogs have one); only a pair the translation made is the module's.
+TEST(TranslationCheck, DialogClashesCountOnlyWhereTheTranslationMadeThem) {
+    const std::string shipped = readShippedModule();
+    const TranslationReport inherited = checkTranslation(
+        replaced(shipped, "11102 = \"A&vailable columns:\"", "11102 = \"&Remaining columns:\""));
+    EXPECT_TRUE(inherited.findings.empty()) << describe(inherited);
+
+    const TranslationReport made = checkTranslation(replaced(
+        shipped, "1207 = \"&Delete the comments in entries\"", "1207 = \"&Remove comments\""));
+    ASSERT_EQ(made.findings.size(), 1u) << describe(made);
+    EXPECT_EQ(made.findings[0].item, "dialog 157");
 }
 
 TEST(TranslationCheck, MnemonicIsTheLetterAfterASingleAmpersand) {
