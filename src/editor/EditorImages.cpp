@@ -33,9 +33,11 @@ QString buttonImageName(int bitmapId) {
 
 } // namespace
 
-QPixmap listImage(int index, int size, qreal devicePixelRatio, const QPalette& palette) {
+QPixmap listImage(int index, int size, qreal devicePixelRatio, const QPalette& palette,
+                  QIcon::Mode mode) {
     const QString name = listImageName(index);
-    return name.isEmpty() ? QPixmap() : icons::ownPixmap(name, size, devicePixelRatio, palette);
+    return name.isEmpty() ? QPixmap()
+                          : icons::ownPixmap(name, size, devicePixelRatio, palette, mode);
 }
 
 QIcon listIcon(int index) {

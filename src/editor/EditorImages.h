@@ -15,7 +15,8 @@ inline constexpr int kFlagged = 1;
 inline constexpr int kNewEntry = 4;
 
 // A list image `size` logical pixels square; null for an index without an image.
-QPixmap listImage(int index, int size, qreal devicePixelRatio, const QPalette& palette);
+QPixmap listImage(int index, int size, qreal devicePixelRatio, const QPalette& palette,
+                  QIcon::Mode mode = QIcon::Normal);
 
 // A list image as an icon, for combo boxes and buttons; empty for an index without one.
 QIcon listIcon(int index);

@@ -87,7 +87,9 @@ public:
             const QRect target(opt.rect.left() + kMargin,
                                opt.rect.top() + (opt.rect.height() - size) / 2, size, size);
             const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-            painter->drawPixmap(target, editorImages::listImage(image, size, ratio, opt.palette));
+            painter->drawPixmap(
+                target, editorImages::listImage(image, size, ratio, opt.palette,
+                                                selected ? QIcon::Selected : QIcon::Normal));
             textArea.setLeft(target.right() + 1 + kMargin);
         }
 

@@ -25,6 +25,7 @@
 #include "settings/AppSettings.h"
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
+#include "support/IconSource.h"
 #include "support/WaitCursor.h"
 #include "support/WindowTexts.h"
 
@@ -137,14 +138,17 @@ public:
         const int percent = std::clamp(bar.toInt(), 0, 100);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QColor(0xa0, 0xa8, 0xb4));
-        painter->setBrush(QColor(0xf4, 0xf6, 0xf8));
+        // Drawn for a light list; a dark scheme gets the same bar in its own colours.
+        const QPalette& palette = opt.palette;
+        painter->setPen(icons::shown(QColor(0xa0, 0xa8, 0xb4), palette, QIcon::Normal));
+        painter->setBrush(icons::shown(QColor(0xf4, 0xf6, 0xf8), palette, QIcon::Normal));
         painter->drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
         if (percent > 0) {
             QRectF filled = QRectF(frame).adjusted(1, 1, -1, -1);
             filled.setWidth(filled.width() * percent / 100.0);
             const QColor colour =
-                percent >= 50 ? QColor(0x7c, 0xc5, 0x76) : QColor(0xe8, 0x9a, 0x6c);
+                icons::shown(percent >= 50 ? QColor(0x7c, 0xc5, 0x76) : QColor(0xe8, 0x9a, 0x6c),
+                             palette, QIcon::Normal);
             painter->setPen(Qt::NoPen);
             painter->setBrush(colour);
             painter->drawRoundedRect(filled, 1.5, 1.5);

@@ -29,15 +29,16 @@ QColor mixed(const QColor& from, const QColor& to, float share) {
 // The colours `shown` reads; a palette that agrees in them draws the same pictures.
 QString paletteKey(const QPalette& palette) {
     QString key;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Text, QPalette::Base})
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Text, QPalette::Base,
+                                     QPalette::Highlight, QPalette::HighlightedText})
         key += QString::number(palette.color(role).rgba(), 16) + QLatin1Char('.');
     key += QString::number(palette.color(QPalette::Disabled, QPalette::Window).rgba(), 16);
     return key;
 }
 
-// The mode decides the colours only by being disabled or not.
+// The mode decides the colours only by being disabled, selected or neither.
 QIcon::Mode colourMode(QIcon::Mode mode) {
-    return mode == QIcon::Disabled ? QIcon::Disabled : QIcon::Normal;
+    return mode == QIcon::Active ? QIcon::Normal : mode;
 }
 
 // The SVG text of one of our pictures with its colours replaced by `shown`.
@@ -164,14 +165,22 @@ bool isDark(const QPalette& palette) {
 }
 
 QColor shown(const QColor& drawn, const QPalette& palette, QIcon::Mode mode) {
-    const float ink = palette.color(QPalette::Text).lightnessF();
-    const float paper = palette.color(QPalette::Base).lightnessF();
+    // A selected item's picture lies on the highlight, in the highlighted text's ink.
+    const bool selected = mode == QIcon::Selected;
+    const QColor ink = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor paper = palette.color(selected ? QPalette::Highlight : QPalette::Base);
     float hue = 0, saturation = 0, lightness = 0, alpha = 0;
     drawn.getHslF(&hue, &saturation, &lightness, &alpha);
     QColor result = drawn;
-    if (saturation < 0.25f || lightness > 0.75f) {
-        // Outlines and paper: dark ink stays the text colour, white the base colour.
-        result = QColor::fromHslF(hue, saturation, ink + (paper - ink) * lightness, alpha);
+    if (saturation < 0.05f) {
+        // Black is the ink, white the paper, and a grey between them.
+        result = mixed(ink, paper, lightness);
+        result.setAlphaF(alpha);
+    } else if (saturation < 0.25f || lightness > 0.75f) {
+        // Tinted outlines and pale fills keep their hue.
+        const float from = ink.lightnessF();
+        result = QColor::fromHslF(hue, saturation, from + (paper.lightnessF() - from) * lightness,
+                                  alpha);
     } else if (isDark(palette)) {
         result = QColor::fromHslF(hue, saturation, lightness + (1 - lightness) * 0.2f, alpha);
     }

@@ -39,9 +39,10 @@ QPixmap ownPixmap(const QString& name, int size, qreal devicePixelRatio, const Q
                   QIcon::Mode mode = QIcon::Normal);
 
 // How a colour of our pictures is shown on `palette`: greys and pale tints take
-// their lightness between the palette's text (black) and base (white) colours;
-// strong colours stay, a little lighter on a dark scheme; disabled, every colour
-// turns grey and fades towards the window colour.
+// their lightness between the palette's text (black) and base (white) colours,
+// or, selected, between the highlighted text and the highlight; strong colours
+// stay, a little lighter on a dark scheme; disabled, every colour turns grey and
+// fades towards the window colour.
 QColor shown(const QColor& drawn, const QPalette& palette, QIcon::Mode mode);
 
 // Whether a palette has light text on a dark window.

@@ -74,16 +74,27 @@ struct Scheme {
 const Scheme kSchemes[] = {{"light", lightPalette}, {"dark", darkPalette}};
 
 TEST(IconSource, TheKnownFlagStandsOutAndTheUnknownOneIsQuietInBothSchemes) {
+    struct Place {
+        const char* name;
+        QPalette::ColorRole background;
+        QIcon::Mode mode;
+    };
+    const Place places[] = {{"in the list", QPalette::Base, QIcon::Normal},
+                            {"on a selected row", QPalette::Highlight, QIcon::Selected}};
     for (const Scheme& scheme : kSchemes) {
         const QPalette palette = scheme.palette();
-        const QColor base = palette.color(QPalette::Base);
-        const double known = prominence(
-            onBackground(QStringLiteral("flagged"), palette, QPalette::Base, QIcon::Normal), base);
-        const double unknown = prominence(
-            onBackground(QStringLiteral("unflagged"), palette, QPalette::Base, QIcon::Normal),
-            base);
-        EXPECT_GT(known, 1.5 * unknown) << scheme.name;
-        EXPECT_GT(unknown, 0) << scheme.name << ": the unknown flag is still seen";
+        for (const Place& place : places) {
+            const QColor background = palette.color(place.background);
+            const double known = prominence(
+                onBackground(QStringLiteral("flagged"), palette, place.background, place.mode),
+                background);
+            const double unknown = prominence(
+                onBackground(QStringLiteral("unflagged"), palette, place.background, place.mode),
+                background);
+            EXPECT_GT(known, 1.5 * unknown) << scheme.name << " " << place.name;
+            EXPECT_GT(unknown, 5) << scheme.name << " " << place.name
+                                  << ": the unknown flag is seen";
+        }
     }
     // Drawn on a dark scheme, the empty flag's cloth is dark like the list, not white.
     const QImage cloth =
