@@ -88,9 +88,10 @@ LoadResult GlossaryDocument::openDocument(const QString& path) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     m_history.setFileName(toU16(fullPath));
     LoadResult result = LoadResult::Failed;
+    GlossaryFileInfo info;
     {
         WaitCursor wait;
-        result = loadGlossary(m_history);
+        result = loadGlossary(m_history, nullptr, &info);
     }
     switch (result) {
     case LoadResult::Failed:
@@ -102,21 +103,37 @@ LoadResult GlossaryDocument::openDocument(const QString& path) {
         break;
     case LoadResult::PlainText:
     case LoadResult::UnknownVersion:
-        m_history.setFileName();
-        setPathName(fullPath);
+        openedWithoutSaveTarget(fullPath);
         showMessage(m_owner,
                     stringText(result == LoadResult::PlainText ? strings::kReadAsText
                                                                : strings::kNewerVersion),
                     MessageIcon::Warning);
-        clearPathName();
+        break;
+    case LoadResult::Kvtml:
+    case LoadResult::Csv:
+        openedWithoutSaveTarget(fullPath);
+        if (info.extraLanguages > 0)
+            showMessage(m_owner,
+                        withArgument(strings::kMoreLanguages, QString::number(info.extraLanguages)),
+                        MessageIcon::Information);
         break;
     case LoadResult::Native:
     case LoadResult::NativeLossy:
-        setPathName(fullPath);
+        // A "WordQuiz" file reads whole, but saving would put a glossary in its place.
+        if (info.format == kWordQuizMagic)
+            openedWithoutSaveTarget(fullPath);
+        else
+            setPathName(fullPath);
         break;
     }
     updateTitleMark();
     return result;
+}
+
+void GlossaryDocument::openedWithoutSaveTarget(const QString& fullPath) {
+    m_history.setFileName();
+    setPathName(fullPath);
+    clearPathName();
 }
 
 bool GlossaryDocument::saveDocument(const QString& path) {

@@ -38,9 +38,9 @@ public:
     // A new glossary: the language names and author of the previous one stay, empty
     // ones come from the settings; the comments from "standardComments".
     bool newDocument();
-    // Loads a file and returns the load result. Unless it was read as a native
-    // glossary the document ends untitled, so Save asks for a name instead of writing
-    // over a file it did not fully read.
+    // Loads a file and returns the load result. Unless it was read as a glossary
+    // file the document ends untitled, so Save asks for a name instead of writing over
+    // a file it did not fully read or that another program reads.
     LoadResult openDocument(const QString& path);
     bool saveDocument(const QString& path);
     // Save under `path`, asking for a name when it is empty. With `replace` the name
@@ -80,6 +80,9 @@ Q_SIGNALS:
 
 private:
     void setTitle(const QString& title);
+    // A file that was not a glossary of the program's own: in the recent files, but
+    // untitled, so Save asks for a glossary name instead of writing over it.
+    void openedWithoutSaveTarget(const QString& fullPath);
     QString untitledName() const;
 
     WordListHistory m_history;

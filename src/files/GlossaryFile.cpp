@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <fstream>
+#include <iterator>
 
 #include "files/GlossaryReaders.h"
 #include "model/WordList.h"
@@ -31,7 +33,63 @@ bool nativeLayout(std::u16string_view versionLine, EntryLayout& layout) {
     return false;
 }
 
+bool readFileBytes(const std::filesystem::path& path, std::string& bytes, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    if (limit == 0) {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else {
+        bytes.resize(limit);
+        in.read(bytes.data(), static_cast<std::streamsize>(limit));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    return !in.bad();
+}
+
+std::string lowerExtension(const std::filesystem::path& path) {
+    std::string ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return ext;
+}
+
+// Files that are neither glossaries nor "WordQuiz" files: KVTML by content, CSV by
+// extension, everything else as plain text.
+LoadResult loadForeign(WordList& list, const std::filesystem::path& path,
+                       const std::atomic<bool>* keepRunning, GlossaryFileInfo& info) {
+    std::string bytes;
+    constexpr std::size_t kHeadSize = 512;
+    if (readFileBytes(path, bytes, kHeadSize) && looksLikeKvtml(bytes)) {
+        return readFileBytes(path, bytes, 0) ? readKvtmlGlossary(bytes, list, keepRunning, info)
+                                             : LoadResult::Failed;
+    }
+    const SaveFormat format = saveFormatFor(path);
+    if (format == SaveFormat::Csv || format == SaveFormat::Tsv) {
+        return readFileBytes(path, bytes, 0)
+                   ? readCsvGlossary(bytes, format == SaveFormat::Tsv ? u'\t' : 0, list,
+                                     keepRunning, info)
+                   : LoadResult::Failed;
+    }
+    info.format = u"text";
+    return readPlainTextGlossary(path, list, keepRunning, &info.encoding) ? LoadResult::PlainText
+                                                                          : LoadResult::Failed;
+}
+
 } // namespace
+
+SaveFormat saveFormatFor(const std::filesystem::path& path) {
+    const std::string ext = lowerExtension(path);
+    if (ext == ".kvtml") {
+        return SaveFormat::Kvtml;
+    }
+    if (ext == ".csv") {
+        return SaveFormat::Csv;
+    }
+    return ext == ".tsv" ? SaveFormat::Tsv : SaveFormat::Glossary;
+}
 
 LoadResult loadGlossary(WordList& list, const std::filesystem::path& path,
                         const std::atomic<bool>* keepRunning, GlossaryFileInfo* info) {
@@ -61,10 +119,7 @@ LoadResult loadGlossary(WordList& list, const std::filesystem::path& path,
         result = readWordQuizGlossary(in, list, keepRunning);
     } else {
         in.close();
-        found.format = u"text";
-        result = readPlainTextGlossary(path, list, keepRunning, &found.encoding)
-                     ? LoadResult::PlainText
-                     : LoadResult::Failed;
+        result = loadForeign(list, path, keepRunning, found);
     }
     if (info) {
         *info = std::move(found);

@@ -22,7 +22,15 @@ enum class LoadResult {
     UnknownVersion = 3,
     // Not a glossary file; read as plain text, one word per line.
     PlainText = 4,
+    // Another program's format, read whole: KVTML, or CSV/TSV by the file's extension.
+    Kvtml = 5,
+    Csv = 6,
 };
+
+// The formats a save can write, chosen by the target's extension (.kvtml, .csv,
+// .tsv); every other name gets a glossary file.
+enum class SaveFormat { Glossary, Kvtml, Csv, Tsv };
+SaveFormat saveFormatFor(const std::filesystem::path& path);
 
 // The version lines.
 inline constexpr std::u16string_view kVersion1 = u"Lexicor 1";
@@ -40,6 +48,8 @@ struct GlossaryFileInfo {
     TextEncoding encoding = TextEncoding::Ansi;
     // errno of a failed save, 0 otherwise.
     int error = 0;
+    // Languages of a KVTML file beyond the two that were read.
+    int extraLanguages = 0;
 };
 
 // Loading replaces the list, also when it fails; an empty path fails. A save that
@@ -57,7 +67,8 @@ bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceV
 
 // The document's glossary in history.fileName(). Loading drops the undo states first;
 // saving marks every other state unsaved, whatever the outcome.
-LoadResult loadGlossary(WordListHistory& history, const std::atomic<bool>* keepRunning = nullptr);
+LoadResult loadGlossary(WordListHistory& history, const std::atomic<bool>* keepRunning = nullptr,
+                        GlossaryFileInfo* info = nullptr);
 bool saveGlossary(WordListHistory& history, bool forceVersion20, bool forceUnicode);
 
 // Whether a text of the list has no exact ANSI form.

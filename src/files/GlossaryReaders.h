@@ -1,11 +1,12 @@
 #pragma once
 
-// The readers behind loadGlossary, one per kind of file; only GlossaryFile.cpp and
-// the readers themselves include this.
+// The readers behind loadGlossary, one per kind of file, and the writers of other
+// programs' formats; only the files of this folder include this.
 
 #include <atomic>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "files/GlossaryFile.h"
 #include "files/TextStream.h"
@@ -50,6 +51,21 @@ void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
 // After the "WordQuiz" line; returns the load result (native or failed).
 LoadResult readWordQuizGlossary(TextStream& in, WordList& list,
                                 const std::atomic<bool>* keepRunning);
+// Whether the start of a file is a KVTML document, whatever its extension says.
+bool looksLikeKvtml(std::string_view head);
+// Whole-file readers of other programs' formats. They leave the list unsaved, since
+// what they read is not a glossary file, and set info's format and encoding.
+// A KVTML file that does not parse fails; the reader may change bytes in place.
+LoadResult readKvtmlGlossary(std::string& bytes, WordList& list,
+                             const std::atomic<bool>* keepRunning, GlossaryFileInfo& info);
+// separator 0: found from the first lines.
+LoadResult readCsvGlossary(std::string_view bytes, char16_t separator, WordList& list,
+                           const std::atomic<bool>* keepRunning, GlossaryFileInfo& info);
+
+// The whole content of a file in another program's format, in UTF-8.
+std::string kvtmlDocument(const WordList& list);
+std::string csvDocument(const WordList& list, char16_t separator);
+
 // Reads the file again from the start; false when it cannot be opened again.
 bool readPlainTextGlossary(const std::filesystem::path& path, WordList& list,
                            const std::atomic<bool>* keepRunning, TextEncoding* encoding);

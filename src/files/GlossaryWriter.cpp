@@ -3,6 +3,7 @@
 
 #include "files/AnsiTable.h"
 #include "files/GlossaryFile.h"
+#include "files/GlossaryReaders.h"
 #include "model/TextRules.h"
 #include "model/WordList.h"
 
@@ -151,11 +152,51 @@ void writeGlossary(TextStream& out, const WordList& list, std::u16string_view ve
     });
 }
 
+// Other programs' formats are written whole, in UTF-8, through the same crash-safe
+// replacement as glossary files.
+bool saveForeign(const WordList& list, const std::filesystem::path& path, SaveFormat format,
+                 GlossaryFileInfo& written) {
+    std::string bytes;
+    switch (format) {
+    case SaveFormat::Kvtml:
+        written.format = u"KVTML 2.0";
+        bytes = kvtmlDocument(list);
+        break;
+    case SaveFormat::Csv:
+        written.format = u"CSV";
+        bytes = csvDocument(list, u',');
+        break;
+    case SaveFormat::Tsv:
+        written.format = u"TSV";
+        bytes = csvDocument(list, u'\t');
+        break;
+    case SaveFormat::Glossary:
+        return false;
+    }
+    written.encoding = TextEncoding::Utf8;
+    int error = 0;
+    if (!writeFileAtomically(path, bytes, &error)) {
+        written.error = error != 0 ? error : EIO;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceVersion20,
                   bool forceUnicode, GlossaryFileInfo* info) {
     GlossaryFileInfo written;
+    if (const SaveFormat format = saveFormatFor(path); format != SaveFormat::Glossary) {
+        const bool ok = saveForeign(list, path, format, written);
+        if (info) {
+            *info = std::move(written);
+        }
+        if (ok) {
+            list.setSaved(true);
+        }
+        return ok;
+    }
     // The texts are not scanned here: the ANSI writer notices a text that needs UTF-16.
     const ListTraits traits = traitsOf(list, false);
     written.format = versionFor(traits, forceVersion20);

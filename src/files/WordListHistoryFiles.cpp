@@ -4,9 +4,10 @@
 
 namespace lexicor {
 
-LoadResult loadGlossary(WordListHistory& history, const std::atomic<bool>* keepRunning) {
+LoadResult loadGlossary(WordListHistory& history, const std::atomic<bool>* keepRunning,
+                        GlossaryFileInfo* info) {
     history.dropUndoHistory();
-    return loadGlossary(history.current(), toFsPath(history.fileName()), keepRunning);
+    return loadGlossary(history.current(), toFsPath(history.fileName()), keepRunning, info);
 }
 
 bool saveGlossary(WordListHistory& history, bool forceVersion20, bool forceUnicode) {

@@ -32,6 +32,14 @@ QList<FileFilter> parseFileFilter(const QString& filter) {
     return filters;
 }
 
+QString suffixOf(const FileFilter& filter, const QString& fallback) {
+    const QString first = filter.patterns.value(0);
+    const QString suffix = first.startsWith(QStringLiteral("*.")) ? first.mid(2) : QString();
+    const bool plain = !suffix.isEmpty() && !suffix.contains(QLatin1Char('*')) &&
+                       !suffix.contains(QLatin1Char('?'));
+    return plain ? suffix : fallback;
+}
+
 QStringList qtNameFilters(const QList<FileFilter>& filters) {
     QStringList result;
     for (const FileFilter& filter : filters) {

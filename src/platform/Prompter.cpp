@@ -209,6 +209,16 @@ public:
             break;
         }
         dialog.setDefaultSuffix(request.defaultSuffix);
+        if (request.mode == FileMode::Save && !request.defaultSuffix.isEmpty()) {
+            // A name typed without an extension gets the one of the chosen format.
+            const QList<FileFilter> filters = parseFileFilter(request.filter);
+            const auto follow = [&dialog, filters, names,
+                                 fallback = request.defaultSuffix](const QString& name) {
+                dialog.setDefaultSuffix(suffixOf(filters.value(names.indexOf(name)), fallback));
+            };
+            follow(dialog.selectedNameFilter());
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
+        }
         if (!request.startFolder.isEmpty())
             dialog.setDirectory(request.startFolder);
         if (!request.fileName.isEmpty())

@@ -55,6 +55,7 @@ inline constexpr int kSaveFailed = 61014;
 inline constexpr int kOpenFailed = 61025;
 inline constexpr int kReadAsText = 61026;
 inline constexpr int kNewerVersion = 61029;
+inline constexpr int kMoreLanguages = 61032;
 inline constexpr int kOpenTitle = 61440;
 inline constexpr int kSaveAsTitle = 61441;
 inline constexpr int kUntitled = 61443;

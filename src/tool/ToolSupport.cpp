@@ -22,6 +22,10 @@ bool loadForTool(const std::string& path, WordList& list, ToolIo& io, LoadResult
         *info = found;
     }
     if (code != LoadResult::Failed) {
+        if (found.extraLanguages > 0) {
+            io.err << "lexicor-tool: " << path << ": the first two languages were read, "
+                   << found.extraLanguages << " more left out\n";
+        }
         return true;
     }
     struct stat st;
@@ -31,6 +35,8 @@ bool loadForTool(const std::string& path, WordList& list, ToolIo& io, LoadResult
         io.err << "lexicor-tool: " << path << ": is a folder\n";
     } else if (found.format == kWordQuizMagic) {
         io.err << "lexicor-tool: " << path << ": WordQuiz file without a [Vocabulary] line\n";
+    } else if (found.format == u"KVTML") {
+        io.err << "lexicor-tool: " << path << ": KVTML file that is not well-formed XML\n";
     } else {
         io.err << "lexicor-tool: " << path << ": cannot be read\n";
     }

@@ -103,7 +103,7 @@ TEST_F(DocumentTest, SaveOfAnUntitledGlossaryProposesTheCleanedPatternInTheRecen
     const auto& request = std::get<FileRequest>(env.prompter.questions()[0]);
     EXPECT_EQ(request.mode, FileMode::Save);
     EXPECT_EQ(request.fileName, QStringLiteral("Engelska AB.gls"));
-    EXPECT_EQ(request.filter, QStringLiteral("Glosfil|*.gls|Alla filer (*.*)|*.*||"));
+    EXPECT_EQ(request.filter, q(loadString(61011)));
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("gls"));
     EXPECT_EQ(request.startFolder, env.path(QStringLiteral("tidigare")));
     EXPECT_TRUE(request.confirmOverwrite);
@@ -198,10 +198,13 @@ TEST_P(OpenEveryFormat, OpensWithTheRightMessageAndTitle) {
     } else {
         EXPECT_TRUE(doc->pathName().isEmpty());
         EXPECT_TRUE(doc->history().fileName().empty());
-        // Text read from a plain file is not yet in any glossary file: marked changed.
-        EXPECT_EQ(doc->title(), c.result == LoadResult::PlainText ? QStringLiteral("* Namnlös")
-                                                                  : QStringLiteral("Namnlös"));
-        EXPECT_EQ(doc->isModified(), c.result == LoadResult::PlainText);
+        // Words read from another kind of file are not yet in any glossary file:
+        // marked changed.
+        const bool wordsOnly = c.result == LoadResult::PlainText || c.result == LoadResult::Kvtml ||
+                               c.result == LoadResult::Csv;
+        EXPECT_EQ(doc->title(),
+                  wordsOnly ? QStringLiteral("* Namnlös") : QStringLiteral("Namnlös"));
+        EXPECT_EQ(doc->isModified(), wordsOnly);
     }
     const auto shown = messages();
     if (c.message == 0) {
@@ -209,9 +212,12 @@ TEST_P(OpenEveryFormat, OpensWithTheRightMessageAndTitle) {
         return;
     }
     ASSERT_EQ(shown.size(), 1u);
-    const QString expected = q(loadString(c.message)).replace(QStringLiteral("%s"), path);
+    const QString argument = c.message == 61032 ? QStringLiteral("1") : path;
+    const QString expected = q(loadString(c.message)).replace(QStringLiteral("%s"), argument);
     EXPECT_EQ(shown[0].text, expected);
-    EXPECT_EQ(shown[0].icon, c.message == 61025 ? MessageIcon::Error : MessageIcon::Warning);
+    EXPECT_EQ(shown[0].icon, c.message == 61025   ? MessageIcon::Error
+                             : c.message == 61032 ? MessageIcon::Information
+                                                  : MessageIcon::Warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,10 +232,42 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"v23-utf16le.gls", LoadResult::Native, 3, true, 0},
                       OpenCase{"v23-utf16be.gls", LoadResult::Native, 3, true, 0},
                       OpenCase{"lossy-count.gls", LoadResult::NativeLossy, 1, true, 0},
-                      OpenCase{"wordquiz.wq", LoadResult::Native, 4, true, 0},
+                      OpenCase{"wordquiz.wq", LoadResult::Native, 4, false, 0},
                       OpenCase{"v24.gls", LoadResult::UnknownVersion, 3, false, 61029},
+                      OpenCase{"wordquiz-v1.kvtml", LoadResult::Kvtml, 3, false, 0},
+                      OpenCase{"three-languages.kvtml", LoadResult::Kvtml, 4, false, 61032},
+                      OpenCase{"spreadsheet.csv", LoadResult::Csv, 3, false, 0},
                       OpenCase{"plain.txt", LoadResult::PlainText, 2, false, 61026},
                       OpenCase{"saknas.gls", LoadResult::Failed, 0, false, 61025}));
+
+TEST_F(DocumentTest, AForeignFileIsSavedOverOnlyOnceChosenAsTheTarget) {
+    const QString peer = env.path(QStringLiteral("ord.kvtml"));
+    ASSERT_TRUE(QFile::copy(glossaryFixture(QStringLiteral("wordquiz-v1.kvtml")), peer));
+    doc->openDocument(peer);
+    EXPECT_EQ(recent.first(), peer);
+
+    // Save asks for a glossary name rather than writing over the other program's file.
+    const QString glossary = env.path(QStringLiteral("ord.gls"));
+    env.prompter.answerFiles({glossary});
+    ASSERT_TRUE(doc->saveOrAsk());
+    ASSERT_EQ(env.prompter.questions().size(), 1u);
+    EXPECT_TRUE(std::get<FileRequest>(env.prompter.questions()[0])
+                    .fileName.endsWith(QStringLiteral(".gls")));
+    WordList check;
+    EXPECT_EQ(loadGlossary(check, toFsPath(u16(glossary))), LoadResult::Native);
+    EXPECT_EQ(loadGlossary(check, toFsPath(u16(peer))), LoadResult::Kvtml);
+
+    // Chosen under Save As, the format stays the target of a later Save.
+    const QString kvtml = env.path(QStringLiteral("ny.kvtml"));
+    env.prompter.answerFiles({kvtml});
+    ASSERT_TRUE(doc->save(QString(), true));
+    addEntries(1);
+    ASSERT_TRUE(doc->saveOrAsk());
+    EXPECT_EQ(env.prompter.questions().size(), 2u);
+    EXPECT_EQ(loadGlossary(check, toFsPath(u16(kvtml))), LoadResult::Kvtml);
+    EXPECT_EQ(check.count(), 4);
+    EXPECT_FALSE(doc->isModified());
+}
 
 TEST_F(DocumentTest, SendMailAttachesACopyAndLeavesTheSavedStateAlone) {
     doc->newDocument();

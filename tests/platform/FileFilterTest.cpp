@@ -46,5 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"Empty", u"", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FileFilterSuffixTest, ComesFromTheFirstPlainPattern) {
+    const QList<FileFilter> filters = parseFileFilter(QStringLiteral(
+        "Glosfil|*.gls|CSV|*.csv;*.tsv|Alla filer (*.*)|*.*|Kopior|kopia*.*|Namn|README||"));
+    QStringList suffixes;
+    for (const FileFilter& f : filters)
+        suffixes.append(suffixOf(f, QStringLiteral("gls")));
+    EXPECT_EQ(suffixes,
+              (QStringList{QStringLiteral("gls"), QStringLiteral("csv"), QStringLiteral("gls"),
+                           QStringLiteral("gls"), QStringLiteral("gls")}));
+}
+
 } // namespace
 } // namespace lexicor::test

@@ -24,7 +24,8 @@ TEST(BuiltinResources, StringsAreExact) {
                 u"(detta tar bara någon minut). \r\n\r\nVill du öppna hjälpfilen?"},
         {61000, u"Svenska"},
         {61001, u"Engelska"},
-        {61010, u"Glosfil|*.gls|Textdokument|*.txt|Alla filer (*.*)|*.*||"},
+        {61010, u"Glosfil|*.gls|WordQuiz|*.wq;*.wql|KVTML|*.kvtml|CSV|*.csv;*.tsv|"
+                u"Textdokument|*.txt|Alla filer (*.*)|*.*||"},
         {61014, u"Det gick inte att spara filen %s."},
         {61017, u"%language2 %date av %author"},
         {61018, u"Skapad %date"},

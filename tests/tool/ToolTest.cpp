@@ -100,6 +100,24 @@ TEST_F(ToolTest, ConvertWritesTheChosenVersionAndEncodingAndReadsBackEqual) {
     EXPECT_EQ(run({"dump", path("u.gls")}).out, expected);
 }
 
+TEST_F(ToolTest, ConvertPicksTheFormatByTheTargetsExtension) {
+    const ToolRun toKvtml = run({"convert", kData + "three-languages.kvtml", path("a.kvtml")});
+    EXPECT_EQ(toKvtml.status, 0);
+    EXPECT_EQ(toKvtml.out, "KVTML 2.0\nutf-8\n");
+    EXPECT_NE(toKvtml.err.find("1 more left out"), std::string::npos) << toKvtml.err;
+    EXPECT_EQ(run({"convert", path("a.kvtml"), path("b.tsv")}).out, "TSV\nutf-8\n");
+    EXPECT_EQ(run({"convert", path("b.tsv"), path("c.csv")}).out, "CSV\nutf-8\n");
+    const ToolRun back = run({"info", path("c.csv")});
+    EXPECT_NE(back.out.find("result: 6\nformat: CSV\nencoding: utf-8\n"), std::string::npos)
+        << back.out;
+    EXPECT_NE(back.out.find("entries: 4\n"), std::string::npos) << back.out;
+
+    writeBytes(path("cut.kvtml"), "<?xml version=\"1.0\"?><kvtml version=\"2.0\"><entries>");
+    const ToolRun broken = run({"info", path("cut.kvtml")});
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("not well-formed XML"), std::string::npos) << broken.err;
+}
+
 TEST_F(ToolTest, SortShuffleAndDuplicateCommands) {
     EXPECT_EQ(
         run({"sort", kData + "v23-ansi.gls", path("s.gls"), "--field", "1", "--descending"}).status,
