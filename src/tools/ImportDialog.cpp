@@ -67,6 +67,7 @@ enum Total { kImportedFiles, kIgnoredFiles, kBadFiles, kImportedWords, kIgnoredW
 
 // The state images of a file in the list.
 enum class FileState { waiting, reading, imported, ignored, unreadable };
+constexpr int kStateCount = 5;
 
 QIcon stateIcon(FileState state) {
     QStyle* style = QApplication::style();
@@ -115,6 +116,10 @@ ImportDialog::ImportDialog(WordListHistory& history, AppSettings& settings, int 
       m_countTemplate(text(kCountTemplate)) {
     setWindowTitle(dialogTitleText(dialogs::kImport));
     setAcceptDrops(true);
+    // Looked up once: the style builds an icon anew on every request, twice per file.
+    for (int i = 0; i < kStateCount; ++i) {
+        m_icons[i] = stateIcon(static_cast<FileState>(i));
+    }
     m_import = new QPushButton(text(kImportButton));
     m_cancel = new QPushButton(text(kCancelButton));
     m_import->setObjectName(QStringLiteral("import"));
@@ -336,7 +341,7 @@ void ImportDialog::refreshFileList() {
     QList<QTreeWidgetItem*> items;
     for (const QString& path : std::as_const(m_files)) {
         auto* item = new QTreeWidgetItem({path});
-        item->setIcon(0, stateIcon(FileState::waiting));
+        item->setIcon(0, m_icons[static_cast<int>(FileState::waiting)]);
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         items.append(item);
@@ -494,7 +499,7 @@ void ImportDialog::fileStarted(int index, const ImportTotals& before, const QStr
     showTotals(before);
     m_progress->setValue(index);
     if (QTreeWidgetItem* item = m_list->topLevelItem(index)) {
-        item->setIcon(0, stateIcon(FileState::reading));
+        item->setIcon(0, m_icons[static_cast<int>(FileState::reading)]);
         m_list->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
         m_list->scrollToItem(item);
     }
@@ -510,13 +515,13 @@ void ImportDialog::fileDone(int index, ImportStatus status, const ImportCounts& 
     const bool imported = status == ImportStatus::imported;
     switch (status) {
     case ImportStatus::imported:
-        item->setIcon(0, stateIcon(FileState::imported));
+        item->setIcon(0, m_icons[static_cast<int>(FileState::imported)]);
         break;
     case ImportStatus::ignored:
-        item->setIcon(0, stateIcon(FileState::ignored));
+        item->setIcon(0, m_icons[static_cast<int>(FileState::ignored)]);
         break;
     case ImportStatus::unreadable:
-        item->setIcon(0, stateIcon(FileState::unreadable));
+        item->setIcon(0, m_icons[static_cast<int>(FileState::unreadable)]);
         break;
     }
     const QString none = stringText(strings::kNone);

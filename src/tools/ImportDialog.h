@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QDialog>
+#include <QIcon>
 #include <QStringList>
 
 #include "files/GlossaryImport.h"
@@ -87,6 +88,8 @@ private:
     bool m_waitCursor = false;
     QString m_progressTemplate;
     QString m_countTemplate;
+    // Waiting, being read, imported, ignored, unreadable.
+    QIcon m_icons[5];
 
     QTreeWidget* m_list;
     QPushButton* m_choose;
