@@ -416,16 +416,23 @@ bool AtomicFile::flushBuffer() {
     if (m_buffer.empty()) {
         return true;
     }
+    if (!writeOut(m_buffer.data(), m_buffer.size())) {
+        return false;
+    }
+    m_buffer.clear();
+    return true;
+}
+
+bool AtomicFile::writeOut(const char* data, std::size_t size) {
     if (const int e = injected(Step::Write)) {
         return fail(e);
     }
     int error = 0;
     m_touched = true;
-    if (!writeAll(m_fd, m_buffer.data(), m_buffer.size(), error)) {
+    if (!writeAll(m_fd, data, size, error)) {
         return fail(error);
     }
-    m_written += m_buffer.size();
-    m_buffer.clear();
+    m_written += size;
     return true;
 }
 
@@ -437,6 +444,14 @@ bool AtomicFile::write(const void* data, std::size_t size) {
         return false;
     }
     const char* bytes = static_cast<const char*>(data);
+    // Whole buffers' worth (as TextStream hands over) go to the disk as they are.
+    while (m_buffer.empty() && size >= kBufferSize) {
+        if (!writeOut(bytes, kBufferSize)) {
+            return false;
+        }
+        bytes += kBufferSize;
+        size -= kBufferSize;
+    }
     while (size > 0) {
         const std::size_t room = kBufferSize - m_buffer.size();
         const std::size_t n = size < room ? size : room;

@@ -66,6 +66,7 @@ private:
     void restoreInPlace();
     bool fail(int error);
     bool flushBuffer();
+    bool writeOut(const char* data, std::size_t size);
     int injected(Step step);
 
     int m_fd = -1;

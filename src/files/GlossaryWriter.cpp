@@ -48,7 +48,8 @@ void writeLine(TextStream& out, std::u16string_view s) {
 
 namespace {
 
-// What decides the version and the encoding, found in one walk over the entries.
+// What decides the version and the encoding: the counts the list keeps, and for the
+// encoding one walk over the texts.
 struct ListTraits {
     bool needsUnicode = false;
     bool anyNote = false;
@@ -69,20 +70,16 @@ ListTraits traitsOf(const WordList& list, bool wantUnicode) {
             t.needsUnicode = t.needsUnicode || !ansiRepresentable(table, *s);
         }
     }
-    list.forEachEntry([&](int, const WordEntry& e) {
-        // Once everything is known, the entries are no longer read at all.
-        if (t.anyNote && t.anyFlag2 && (!wantUnicode || t.needsUnicode)) {
-            return;
-        }
-        t.anyNote = t.anyNote || e.hasNote();
-        t.anyFlag = t.anyFlag || e.isFlagged(0) || e.isFlagged(1);
-        t.anyFlag2 = t.anyFlag2 || e.isFlagged(1);
-        if (wantUnicode && !t.needsUnicode) {
-            t.needsUnicode = !ansiRepresentable(table, e.word(0)) ||
+    t.anyNote = list.anyNote();
+    t.anyFlag = list.flagCount(2) > 0;
+    t.anyFlag2 = list.flagCount(1) > 0;
+    if (wantUnicode && !t.needsUnicode) {
+        list.forEachEntry([&](int, const WordEntry& e) {
+            t.needsUnicode = t.needsUnicode || !ansiRepresentable(table, e.word(0)) ||
                              !ansiRepresentable(table, e.word(1)) ||
                              !ansiRepresentable(table, e.note());
-        }
-    });
+        });
+    }
     return t;
 }
 

@@ -30,7 +30,9 @@ enum class TextEncoding : int {
 // and close() reports whether every byte reached the disk and replaced the target.
 class TextStream {
 public:
-    static constexpr int kBufferSize = 1024;
+    // As large as the crash-safe file's own buffer, which then writes a full one of
+    // ours to the disk without copying it.
+    static constexpr int kBufferSize = 64 * 1024;
 
     TextStream() = default;
     TextStream(const TextStream&) = delete;
@@ -152,8 +154,8 @@ private:
     const AnsiTable* m_table = nullptr;
     bool m_tableKnown = false;
     std::string m_bytes; // the ANSI bytes of the line being read
-    // Under the 1024-byte buffer the file is read in large blocks, so a big file does
-    // not cost one system call per kilobyte.
+    // Under the buffer the file is read in blocks of its own, so a big file costs few
+    // system calls.
     std::unique_ptr<unsigned char[]> m_block;
     std::size_t m_blockPos = 0;
     std::size_t m_blockCount = 0;

@@ -35,6 +35,8 @@ EntryStore::Block& EntryStore::mutableBlock(int block) {
     std::shared_ptr<Block>& p = m_blocks[block];
     if (!isUnique(p)) {
         p = std::make_shared<Block>(*p);
+    } else {
+        p->counts.store(kUncounted, std::memory_order_relaxed);
     }
     return *p;
 }
@@ -198,6 +200,34 @@ void EntryStore::assign(std::vector<WordEntry> entries) {
         m_blocks.push_back(std::move(block));
         m_starts.push_back(static_cast<int>(start));
     }
+}
+
+std::uint64_t EntryStore::countsOf(const Block& block) {
+    std::uint64_t packed = block.counts.load(std::memory_order_relaxed);
+    if (packed != kUncounted) {
+        return packed;
+    }
+    std::uint64_t notes = 0;
+    std::uint64_t flagged[2] = {0, 0};
+    for (const WordEntry& entry : block.items) {
+        notes += entry.hasNote() ? 1 : 0;
+        flagged[0] += entry.isFlagged(0) ? 1 : 0;
+        flagged[1] += entry.isFlagged(1) ? 1 : 0;
+    }
+    packed = notes | flagged[0] << 16 | flagged[1] << 32;
+    block.counts.store(packed, std::memory_order_relaxed);
+    return packed;
+}
+
+EntryStore::Counts EntryStore::counts() const {
+    Counts total;
+    for (const auto& block : m_blocks) {
+        const std::uint64_t packed = countsOf(*block);
+        total.notes += static_cast<int>(packed & 0xFFFF);
+        total.flagged[0] += static_cast<int>(packed >> 16 & 0xFFFF);
+        total.flagged[1] += static_cast<int>(packed >> 32 & 0xFFFF);
+    }
+    return total;
 }
 
 bool EntryStore::operator==(const EntryStore& other) const {

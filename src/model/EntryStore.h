@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,12 @@ namespace lexicor {
 // copy is deep.
 class EntryStore {
 public:
+    // What a save and the status line ask about all entries.
+    struct Counts {
+        int notes = 0;
+        int flagged[2] = {0, 0};
+    };
+
     int size() const { return m_size; }
     bool empty() const { return m_size == 0; }
 
@@ -47,6 +55,10 @@ public:
         }
     }
 
+    // Kept per block and counted again only for blocks changed since, so asking costs
+    // a step per block, not per entry.
+    Counts counts() const;
+
     bool operator==(const EntryStore& other) const;
 
     // How many blocks hold the entries; for tests of the sharing.
@@ -61,8 +73,18 @@ public:
 
 private:
     struct Block {
+        Block() = default;
+        // A copy is made to be changed, so it starts uncounted.
+        Block(const Block& other) : items(other.items) {}
+        Block& operator=(const Block&) = delete;
+
         std::vector<WordEntry> items;
+        // The counts of items packed as notes, flagged 0 and flagged 1 in 16 bits each,
+        // or kUncounted. Atomic: stores on several threads may share the block.
+        mutable std::atomic<std::uint64_t> counts{kUncounted};
     };
+    static constexpr std::uint64_t kUncounted = ~std::uint64_t{0};
+    static std::uint64_t countsOf(const Block& block);
 
     // Blocks grow to kMaxBlock and are then split in halves; appends fill to kTarget.
     static constexpr int kTarget = 256;

@@ -157,21 +157,15 @@ std::u16string WordList::alternative(int index, int lang, int k, bool stripComme
 }
 
 int WordList::flagCount(int which) const {
-    int counts[2] = {0, 0};
-    forEachEntry([&](int, const WordEntry& e) {
-        counts[0] += e.isFlagged(0) ? 1 : 0;
-        counts[1] += e.isFlagged(1) ? 1 : 0;
-    });
+    const EntryStore::Counts counts = m_entries.counts();
     if (which == 0 || which == 1) {
-        return counts[which];
+        return counts.flagged[which];
     }
-    return which == 2 ? counts[0] + counts[1] : 0;
+    return which == 2 ? counts.flagged[0] + counts.flagged[1] : 0;
 }
 
 bool WordList::anyNote() const {
-    bool any = false;
-    forEachEntry([&](int, const WordEntry& e) { any = any || e.hasNote(); });
-    return any;
+    return m_entries.counts().notes > 0;
 }
 
 int WordList::indexOfExact(std::u16string_view word1, std::u16string_view word2,

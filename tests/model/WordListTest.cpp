@@ -118,6 +118,43 @@ TEST(WordList, QuestionTextFillsInTheVariables) {
               u"dog/hund [djur]/husdjur/Engelska/Svenska/dog");
 }
 
+// The counts are kept per block of entries; every kind of change must show in them,
+// in the changed copy only.
+TEST(WordList, CountsFollowChangesInTheChangedCopyOnly) {
+    WordList list;
+    for (int i = 0; i < 2000; ++i) {
+        list.addEntry(u"ord", u"word", i % 10 == 0 ? u"not" : u"", i % 2 == 0, false);
+    }
+    ASSERT_EQ(list.flagCount(0), 1000);
+    ASSERT_EQ(list.anyNote(), true);
+    const int some[] = {1, 3, 1999};
+    list.setFlags(1, some, FlagMode::Set);
+    list.setFlags(0, some, FlagMode::Toggle);
+    EXPECT_EQ(list.flagCount(0), 1003);
+    EXPECT_EQ(list.flagCount(1), 3);
+
+    const WordList before = list;
+    list.changeField(u"", 2, 0, false);
+    list.deleteEntries(std::vector<int>{10, 20});
+    list.addEntry(u"ny", u"new", u"", true, true, false, nullptr, 5);
+    list.sort(0, false, false, false);
+    EXPECT_EQ(list.flagCount(0), 1002);
+    EXPECT_EQ(list.flagCount(1), 4);
+    std::vector<int> notes;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.entry(i).hasNote()) {
+            notes.push_back(i);
+        }
+    }
+    EXPECT_EQ(notes.size(), 197u);
+    list.deleteEntries(notes);
+    EXPECT_FALSE(list.anyNote());
+
+    EXPECT_EQ(before.flagCount(0), 1003);
+    EXPECT_EQ(before.flagCount(1), 3);
+    EXPECT_TRUE(before.anyNote());
+}
+
 TEST(WordList, ReadersAndCounts) {
     const WordList list = makeList({{u"hus", u"house", u"", true, true},
                                     {u"bil [car] * vagn", u"car", u"not", false, true},
