@@ -233,8 +233,9 @@ protected:
     }
     void TearDown() override {
         qunsetenv("XDG_DATA_HOME");
-        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", configHome);
     }
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
     QTemporaryDir home;
 };
 

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,17 @@ using lexicor::Prompter;
 namespace {
 
 // One QApplication for every test of the executable, created when the tests
-// run (not when ctest only lists them).
+// run (not when ctest only lists them). Qt's own settings (the file dialog's
+// columns and history) go into a folder of the run's own: Qt fixes their place
+// on first use, so a developer's profile is never written and no test sees what
+// an earlier run left.
 class QtApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_configHome = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", m_configHome->path().toUtf8());
         static int argc = 1;
         static char name[] = "lexicor-test";
         static char* argv[] = {name, nullptr};
@@ -24,9 +30,13 @@ public:
         Prompter::setDefaultCaption(QStringLiteral("Lexicor"));
     }
 
-    void TearDown() override { m_application.reset(); }
+    void TearDown() override {
+        m_application.reset();
+        m_configHome.reset();
+    }
 
 private:
+    std::unique_ptr<QTemporaryDir> m_configHome;
     std::unique_ptr<QApplication> m_application;
 };
 
