@@ -139,12 +139,22 @@ void GlossaryDocument::openedWithoutSaveTarget(const QString& fullPath) {
 bool GlossaryDocument::saveDocument(const QString& path) {
     const std::u16string previous = m_history.fileName();
     m_history.setFileName(toU16(path));
-    if (!saveGlossary(m_history, false, m_settings.editor.alwaysSaveInUnicode)) {
+    // Written from a snapshot on a worker, so a large glossary does not freeze the
+    // window. Whatever the outcome, no other state equals the file any longer with
+    // certainty.
+    m_history.markOtherStatesUnsaved();
+    WordList snapshot = m_history.current();
+    const std::filesystem::path target = toFsPath(m_history.fileName());
+    const bool unicode = m_settings.editor.alwaysSaveInUnicode;
+    bool saved = false;
+    m_busyWork.run([&] { saved = saveGlossary(snapshot, target, false, unicode); });
+    if (!saved) {
         m_history.setFileName(previous);
         showMessage(m_owner, withArgument(strings::kSaveFailed, QDir::toNativeSeparators(path)),
                     MessageIcon::Warning);
         return false;
     }
+    m_history.setSaved(true);
     return true;
 }
 

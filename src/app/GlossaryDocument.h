@@ -7,6 +7,7 @@
 
 #include "files/GlossaryFile.h"
 #include "model/WordListHistory.h"
+#include "support/BusyWork.h"
 
 class QTemporaryDir;
 class QWidget;
@@ -34,6 +35,8 @@ public:
 
     WordListHistory& history() { return m_history; }
     const WordListHistory& history() const { return m_history; }
+    // The one busy state of the document: a save or a sort running on a worker.
+    BusyWork& busyWork() { return m_busyWork; }
 
     // A new glossary: the language names and author of the previous one stay, empty
     // ones come from the settings; the comments from "standardComments".
@@ -86,6 +89,7 @@ private:
     QString untitledName() const;
 
     WordListHistory m_history;
+    BusyWork m_busyWork;
     AppSettings& m_settings;
     RecentFileList& m_recentFiles;
     const FileNamePrompt& m_fileNamePrompt;

@@ -455,7 +455,16 @@ void MainWindow::storeSettings() {
     m_settings.save();
 }
 
+void MainWindow::runWhileBusy(const std::function<void()>& work) {
+    m_doc->busyWork().run(work);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Asked again once the save or sort under way is done.
+    if (m_doc->busyWork().isBusy()) {
+        event->ignore();
+        return;
+    }
     savePlacement();
     endCellEdit();
     if (!m_doc->askToSaveChanges()) {

@@ -77,6 +77,7 @@ public:
     void openDocumentProperties(int focusField) override;
     void showRowContextMenu(const QPoint& globalPos) override;
     bool isSpecialCharactersWindow(const QWidget* widget) const override;
+    void runWhileBusy(const std::function<void()>& work) override;
 
     // Who opens the document properties with the focus on field 0 (language 1) to 3
     // (comments): the menu command, the view's labels and every New after start-up

@@ -1007,14 +1007,18 @@ void WordListView::toggleShowEditFields() {
 
 void WordListView::sortByField(int field) {
     m_list->endEdit(true);
-    {
-        const WaitCursor wait;
-        const EditorSettings& editor = m_settings.editor;
+    // Sorted on a worker from a snapshot, which shares the entries, and then made the
+    // new state, one undo step as before.
+    WordList sorted = m_history.current();
+    const EditorSettings& editor = m_settings.editor;
+    m_host.runWhileBusy([&] {
         if (field < 0)
-            m_history.shuffle();
+            sorted.shuffle();
         else
-            m_history.sort(field, editor.sortFalling, editor.groupFlagged, editor.sortByLength);
-    }
+            sorted.sort(field, editor.sortFalling, editor.groupFlagged, editor.sortByLength);
+    });
+    m_history.checkpoint();
+    m_history.current() = std::move(sorted);
     selectRow(m_insertionRow, false);
     redrawRows(-1, -1);
     m_host.updateTitleMark();
