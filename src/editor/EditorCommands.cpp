@@ -29,9 +29,9 @@ namespace {
 bool anyEntrySelected(const WordListView& view) {
     const int insertionRow = view.insertionRow();
     const int rows = view.list().rowCount();
-    for (const QItemSelectionRange& range : view.list().selectionModel()->selection()) {
-        const int top = std::max(0, range.top());
-        const int bottom = std::min(rows - 1, range.bottom());
+    for (const auto& [first, last] : view.list().selectedRanges()) {
+        const int top = std::max(0, first);
+        const int bottom = std::min(rows - 1, last);
         if (bottom > top || (bottom == top && top != insertionRow))
             return true;
     }
@@ -39,13 +39,8 @@ bool anyEntrySelected(const WordListView& view) {
 }
 
 bool oneRowSelected(const WordListView& view) {
-    int row = -1;
-    for (const QItemSelectionRange& range : view.list().selectionModel()->selection()) {
-        if (range.bottom() != range.top() || (row != -1 && row != range.top()))
-            return false;
-        row = range.top();
-    }
-    return row != -1;
+    const auto& ranges = view.list().selectedRanges();
+    return ranges.size() == 1 && ranges.front().first == ranges.front().second;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "editor/WordTable.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 #include <QApplication>
@@ -149,8 +150,17 @@ WordTable::WordTable(WordTableClient& client, QWidget* parent)
             [this](int column) { m_client.columnClicked(column); });
     connect(header, &QHeaderView::sectionResized, this, [this] { placeEditor(); });
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { m_client.listSelectionChanged(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_selectingRanges)
+            m_selectionKnown = false;
+        m_client.listSelectionChanged();
+    });
+    // Rows coming and going move the selected rows without a selection change.
+    const auto forget = [this] { m_selectionKnown = false; };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(m_model, &QAbstractItemModel::modelReset, this, forget);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, forget);
 }
 
 WordTable::~WordTable() {
@@ -260,33 +270,35 @@ void WordTable::setSelectionMark(int row) {
 }
 
 bool WordTable::isRowSelected(int row) const {
-    for (const QItemSelectionRange& range : selectionModel()->selection()) {
-        if (row >= range.top() && row <= range.bottom())
-            return true;
-    }
-    return false;
+    const auto& ranges = selectedRanges();
+    const auto after = std::upper_bound(ranges.begin(), ranges.end(), std::pair(row, INT_MAX));
+    return after != ranges.begin() && std::prev(after)->second >= row;
 }
 
-std::vector<std::pair<int, int>> WordTable::selectedRanges() const {
+const std::vector<std::pair<int, int>>& WordTable::selectedRanges() const {
+    if (m_selectionKnown)
+        return m_selectedRows;
     std::vector<std::pair<int, int>> ranges;
     for (const QItemSelectionRange& range : selectionModel()->selection())
         ranges.emplace_back(range.top(), range.bottom());
     std::sort(ranges.begin(), ranges.end());
-    std::vector<std::pair<int, int>> merged;
+    m_selectedRows.clear();
+    m_selectedRowCount = 0;
     for (const auto& range : ranges) {
-        if (!merged.empty() && range.first <= merged.back().second + 1)
-            merged.back().second = std::max(merged.back().second, range.second);
+        if (!m_selectedRows.empty() && range.first <= m_selectedRows.back().second + 1)
+            m_selectedRows.back().second = std::max(m_selectedRows.back().second, range.second);
         else
-            merged.push_back(range);
+            m_selectedRows.push_back(range);
     }
-    return merged;
+    for (const auto& [first, last] : m_selectedRows)
+        m_selectedRowCount += last - first + 1;
+    m_selectionKnown = true;
+    return m_selectedRows;
 }
 
 int WordTable::selectedRowCount() const {
-    int count = 0;
-    for (const auto& [first, last] : selectedRanges())
-        count += last - first + 1;
-    return count;
+    selectedRanges();
+    return m_selectedRowCount;
 }
 
 void WordTable::clearRowSelection() {
@@ -297,16 +309,36 @@ void WordTable::selectRanges(const std::vector<std::pair<int, int>>& ranges) {
     const int lastColumn = columnCount() - 1;
     const int lastRow = rowCount() - 1;
     QItemSelection selection;
+    std::vector<std::pair<int, int>> rows;
+    int count = 0;
     if (lastColumn >= 0) {
         for (auto [first, last] : ranges) {
             first = qMax(0, first);
             last = qMin(lastRow, last);
-            if (first <= last)
-                selection.append(QItemSelectionRange(m_model->index(first, 0),
-                                                     m_model->index(last, lastColumn)));
+            if (first > last)
+                continue;
+            selection.append(
+                QItemSelectionRange(m_model->index(first, 0), m_model->index(last, lastColumn)));
+            rows.emplace_back(first, last);
+            count += last - first + 1;
         }
     }
+    m_selectedRows = std::move(rows);
+    m_selectedRowCount = count;
+    m_selectionKnown = true;
+    // Qt compares the old selection with the new one range by range, each with each,
+    // which takes minutes with many ranges on both sides; against an empty selection
+    // it takes a pass. So a selection of several ranges is cleared first.
+    if (selection.size() > 1 && selectedRanges().size() > 1) {
+        const QSignalBlocker blocker(selectionModel());
+        selectionModel()->clearSelection();
+    }
+    // The ranges are known already: the change need not ask Qt for them again.
+    m_selectingRanges = true;
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    m_selectingRanges = false;
+    // The rows that the quiet clearing deselected are drawn anew too.
+    viewport()->update();
 }
 
 void WordTable::selectAllRows() {

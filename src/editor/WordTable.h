@@ -56,8 +56,10 @@ public:
     int selectionMark() const;
     void setSelectionMark(int row);
     bool isRowSelected(int row) const;
-    // The selected rows as ascending, disjoint, inclusive ranges.
-    std::vector<std::pair<int, int>> selectedRanges() const;
+    // The selected rows as ascending, disjoint, inclusive ranges. Kept from one change
+    // of the selection to the next: Qt's own answer is a copy of every range, which
+    // costs too much for a selection of many thousand ranges asked for per row.
+    const std::vector<std::pair<int, int>>& selectedRanges() const;
     int selectedRowCount() const;
     void clearRowSelection();
     // Replaces the selection by the given ascending inclusive ranges, in one change.
@@ -113,6 +115,11 @@ private:
     WordTableClient& m_client;
     WordTableModel* m_model;
     int m_currentColumn = -1;
+    // The selected rows as selectedRanges() gives them, while m_selectionKnown.
+    mutable std::vector<std::pair<int, int>> m_selectedRows;
+    mutable int m_selectedRowCount = 0;
+    mutable bool m_selectionKnown = false;
+    bool m_selectingRanges = false;
     int m_hotRow = -1;
 
     QPointer<QLineEdit> m_editor;

@@ -152,6 +152,40 @@ TEST_F(WordListViewTest, SelectionOperationsSkipTheNewEntryRow) {
     EXPECT_EQ(list().selectedRowCount(), 0);
 }
 
+// The list keeps its selected rows between changes; whatever changes the selection,
+// they must be what Qt's selection model holds.
+TEST_F(WordListViewTest, TheKeptSelectionFollowsEveryChange) {
+    const auto qtRows = [this] {
+        std::vector<std::pair<int, int>> rows;
+        for (const QItemSelectionRange& range : list().selectionModel()->selection())
+            rows.emplace_back(range.top(), range.bottom());
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    using Rows = std::vector<std::pair<int, int>>;
+    open(kFour);
+    list().selectRanges({{0, 0}, {2, 3}});
+    EXPECT_EQ(list().selectedRanges(), (Rows{{0, 0}, {2, 3}}));
+    EXPECT_EQ(qtRows(), list().selectedRanges());
+    EXPECT_FALSE(list().isRowSelected(1));
+    EXPECT_TRUE(list().isRowSelected(3));
+
+    // One selection of several ranges replaced by another leaves none of the old.
+    list().selectRanges({{1, 1}, {3, 3}});
+    EXPECT_EQ(list().selectedRanges(), (Rows{{1, 1}, {3, 3}}));
+    EXPECT_EQ(qtRows(), list().selectedRanges());
+    EXPECT_EQ(list().selectedRowCount(), 2);
+
+    click(0, 1, Qt::ControlModifier);
+    EXPECT_EQ(list().selectedRanges(), (Rows{{0, 1}, {3, 3}}));
+    click(2, 1);
+    EXPECT_EQ(list().selectedRanges(), (Rows{{2, 2}}));
+    EXPECT_TRUE(list().isRowSelected(2));
+
+    open({{u"a", u"b"}});
+    EXPECT_EQ(list().selectedRanges(), qtRows());
+}
+
 TEST_F(WordListViewTest, SelectionOfAnEntryThatIsGoneRefreshesTheList) {
     open(kFour);
     view->selectEntry(3);

@@ -1,0 +1,100 @@
+// "Find all" selecting 800 000 of 2 000 000 entries in 480 000 separate runs, as
+// the view does it: the selection, the repaint, and the same selection made again
+// (a second click). The longest of them is the window's stall (goal: under 200 ms),
+// beside selecting one row on the same glossary.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "QtBenchSupport.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
+#include "model/WordList.h"
+#include "model/WordListHistory.h"
+#include "resources/Resources.h"
+#include "settings/AppSettings.h"
+
+using namespace lexicor;
+
+namespace {
+
+struct Scene {
+    explicit Scene(int entries) {
+        bench::offscreenApplication();
+        settings.editor.showNotes = false;
+        WordList list;
+        list.reserve(entries);
+        for (int i = 0; i < entries; ++i)
+            list.addEntry(i % 5 < 2 ? u"hund" : u"katt", u"word", u"");
+        list.setSaved(true);
+        view = std::make_unique<WordListView>(history, settings, builtinResources(), host);
+        view->resize(800, 600);
+        view->show();
+        history.current() = std::move(list);
+        view->documentLoaded();
+        QApplication::processEvents();
+    }
+
+    WordListHistory history;
+    AppSettings settings;
+    test::NullViewHost host;
+    std::unique_ptr<WordListView> view;
+};
+
+// What find all hands the view: of every 25 entries 10, in 6 runs ({0, 1}, {3},
+// {5, 6}, {10, 11}, {15, 16}, {20}), which makes 480 000 runs of 800 000 entries at
+// full size.
+std::vector<int> matches(int entries) {
+    static constexpr int kPicked[] = {0, 1, 3, 5, 6, 10, 11, 15, 16, 20};
+    std::vector<int> found;
+    for (int block = 0; block + 25 <= entries; block += 25) {
+        for (const int offset : kPicked)
+            found.push_back(block + offset);
+    }
+    return found;
+}
+
+double timedMs(const std::function<void()>& f) {
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    QApplication::processEvents();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void FindAllSelection(benchmark::State& state) {
+    const int entries = bench::sized(2000000);
+    auto scene = std::make_unique<Scene>(entries);
+    const std::vector<int> found = matches(entries);
+    // The second click finds other entries: the old selection is not the new one.
+    std::vector<int> shifted = found;
+    for (int& entry : shifted)
+        entry = std::min(entry + 2, entries - 1);
+    std::vector<double> first, second, oneRow;
+    for (auto _ : state) {
+        oneRow.push_back(timedMs([&] { scene->view->selectRow(entries / 2, true); }));
+        first.push_back(timedMs([&] { scene->view->selectEntries(shifted); }));
+        second.push_back(timedMs([&] { scene->view->selectEntries(found); }));
+        state.SetIterationTime(std::max(first.back(), second.back()) / 1000.0);
+    }
+    if (scene->view->list().selectedRowCount() != static_cast<int>(found.size()))
+        state.SkipWithError("not every match was selected");
+    state.counters["matches"] = static_cast<double>(found.size());
+    state.counters["first_ms"] = bench::median(first);
+    state.counters["second_ms"] = bench::median(second);
+    state.counters["goal_ms"] = 200;
+    state.counters["one_row_ms"] = bench::median(oneRow);
+    scene.reset();
+}
+
+} // namespace
+
+BENCHMARK(FindAllSelection)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
