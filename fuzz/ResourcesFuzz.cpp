@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a resource text, as the built-in resources and as a
 // language module. A text that passes as a module passes as built-in resources too,
-// with the same contents, and every lookup on the result is safe.
+// with the same contents, and every lookup on the result is safe. The translator's
+// check of the same bytes refuses exactly what the program would refuse.
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 
 #include "resources/ResourceIds.h"
 #include "resources/ResourceText.h"
+#include "resources/Resources.h"
+#include "resources/TranslationCheck.h"
 
 using namespace lexicor;
 
@@ -16,6 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ResourceTextError error;
     auto builtin = parseResourceText(text, ResourceTextKind::builtin, &error);
     auto module = parseResourceText(text, ResourceTextKind::module);
+    const TranslationReport report = checkTranslation(text);
+    const bool usable = module && module->string(1) == builtinResources().string(1);
+    if (report.refused == usable) {
+        std::abort();
+    }
     if (!builtin) {
         if (module || error.message.empty()) {
             std::abort();
