@@ -8,30 +8,12 @@
 #include <fstream>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "files/GlossaryFile.h"
 #include "model/WordList.h"
 #include "text/CodePage.h"
 
 namespace {
-
-// Made on first use and removed at exit; the path is never destroyed, so the exit
-// handler can still use it.
-const std::filesystem::path& workFolder() {
-    static const std::filesystem::path* folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "lexicor-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        auto* path = new std::filesystem::path(pattern);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(workFolder(), ignored);
-        });
-        return path;
-    }();
-    return *folder;
-}
 
 // Loads the input under one ANSI code page; anything loaded must survive a save and
 // a second load unchanged.
@@ -61,12 +43,8 @@ void roundTrip(const std::filesystem::path& input, const std::filesystem::path& 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto input = workFolder() / "input.gls";
-    const auto output = workFolder() / "output.gls";
-    {
-        std::ofstream out(input, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    const auto input = lexicor::fuzz::inputFile("input.gls", data, size);
+    const auto output = lexicor::fuzz::workFolder() / "output.gls";
     // A single-byte code page and one with lead bytes.
     roundTrip(input, output, 1252);
     roundTrip(input, output, 932);

@@ -3,6 +3,7 @@
 
 #include "files/GlossaryReaders.h"
 #include "files/LanguageNames.h"
+#include "model/TextRules.h"
 #include "model/WordList.h"
 #include "text/CodePage.h"
 #include "text/Utf.h"
@@ -164,8 +165,10 @@ LoadResult readCsvGlossary(std::string_view bytes, char16_t separator, WordList&
         fields.resize(std::max<std::size_t>(fields.size(), 3));
         // A first row that names two languages is the header, not an entry.
         if (first && namesLanguage(fields[0]) && namesLanguage(fields[1])) {
-            list.setLanguageName(0, fields[0]);
-            list.setLanguageName(1, fields[1]);
+            for (int lang = 0; lang < 2; ++lang) {
+                normalizeText(fields[static_cast<std::size_t>(lang)]);
+                list.setLanguageName(lang, fields[static_cast<std::size_t>(lang)]);
+            }
             first = false;
             continue;
         }

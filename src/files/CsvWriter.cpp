@@ -44,6 +44,10 @@ std::string csvDocument(const WordList& list, char16_t separator) {
     // what is saved reads back the same.
     if (namesLanguage(list.languageName(0)) && namesLanguage(list.languageName(1))) {
         addRecord(out, list.languageName(0), list.languageName(1), nullptr, separator);
+    } else if (list.count() > 0 && namesLanguage(list.word(0, 0)) &&
+               namesLanguage(list.word(0, 1))) {
+        // An empty row first, so the reader does not take the first entry for a header.
+        addRecord(out, u"", u"", nullptr, separator);
     }
     const bool notes = list.anyNote();
     list.forEachEntry([&](int, const WordEntry& e) {

@@ -6,6 +6,7 @@
 
 #include "files/GlossaryReaders.h"
 #include "files/KvtmlNames.h"
+#include "model/TextRules.h"
 #include "model/WordList.h"
 #include "text/Utf.h"
 
@@ -14,6 +15,13 @@ namespace {
 
 std::u16string textOf(const pugi::xml_node& node) {
     return text::fromUtf8(node.text().get());
+}
+
+// Header texts are single lines in a glossary, as the editor and the glossary file
+// keep them; entries are normalised when they are added.
+std::u16string headerText(std::u16string s) {
+    normalizeText(s);
+    return s;
 }
 
 // Appends `more` to a list of alternatives in the glossary's own form.
@@ -68,15 +76,16 @@ public:
 private:
     void readHeader() {
         const pugi::xml_node information = m_root.child("information");
-        m_list.setAuthor(textOf(information.child("author")));
-        m_list.setComments(joinedComments(textOf(information.child("title")),
-                                          textOf(information.child("comment"))));
+        m_list.setAuthor(headerText(textOf(information.child("author"))));
+        m_list.setComments(headerText(joinedComments(textOf(information.child("title")),
+                                                     textOf(information.child("comment")))));
         int found = 0;
         for (const pugi::xml_node& id : m_root.child("identifiers").children("identifier")) {
             if (found < 2) {
                 m_languageId[found] = id.attribute("id").value();
-                std::u16string name = textOf(id.child("name"));
-                m_list.setLanguageName(found, name.empty() ? textOf(id.child("locale")) : name);
+                std::u16string name = headerText(textOf(id.child("name")));
+                m_list.setLanguageName(found, name.empty() ? headerText(textOf(id.child("locale")))
+                                                           : name);
             }
             ++found;
         }
@@ -158,8 +167,8 @@ private:
 // The older layout: <e> entries of an original <o> and translations <t>, with the
 // language in the "l" attribute and a remark and a synonym in attributes.
 void readKvtml1(const pugi::xml_node& root, WordList& list, const std::atomic<bool>* keepRunning) {
-    list.setAuthor(text::fromUtf8(root.attribute("author").value()));
-    list.setComments(text::fromUtf8(root.attribute("title").value()));
+    list.setAuthor(headerText(text::fromUtf8(root.attribute("author").value())));
+    list.setComments(headerText(text::fromUtf8(root.attribute("title").value())));
     std::u16string names[2];
     ReadEntry entry;
     for (const pugi::xml_node& e : root.children("e")) {
@@ -178,7 +187,7 @@ void readKvtml1(const pugi::xml_node& root, WordList& list, const std::atomic<bo
                 side.attribute("r") ? side.attribute("r") : side.attribute("c");
             addNote(entry.note, text::fromUtf8(remark.value()));
             if (names[lang].empty()) {
-                names[lang] = text::fromUtf8(side.attribute("l").value());
+                names[lang] = headerText(text::fromUtf8(side.attribute("l").value()));
             }
             entry.flag[lang] = side.attribute(kvtml::kFlagAttribute).as_bool();
         }

@@ -20,8 +20,20 @@ private:
     std::string& m_out;
 };
 
+// XML 1.0 has no form for most control characters, not even as references, and the
+// other programs refuse a file that holds one; they become spaces.
+std::string xmlText(std::u16string_view value) {
+    std::u16string clean(value);
+    for (char16_t& c : clean) {
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF) {
+            c = u' ';
+        }
+    }
+    return text::toUtf8(clean);
+}
+
 void addText(pugi::xml_node parent, const char* name, std::u16string_view value) {
-    parent.append_child(name).text().set(text::toUtf8(value).c_str());
+    parent.append_child(name).text().set(xmlText(value).c_str());
 }
 
 void addIdentifiers(pugi::xml_node kvtml, const WordList& list) {

@@ -94,6 +94,19 @@ TEST(CsvFileTest, SavesAsCsvAndTsvAndReadsBackTheSame) {
               "hund * jycke,dog,\r\n");
 }
 
+TEST(CsvFileTest, AFirstEntryOfLanguageNamesIsNotReadBackAsTheHeader) {
+    TempDir dir;
+    WordList list;
+    list.setHeader(u"Glosor", u"", u"", u"", false, false, std::nullopt, std::nullopt);
+    list.addEntry(u"tyska", u"German", u"");
+    ASSERT_TRUE(saveGlossary(list, dir / "a.csv", false, false));
+    WordList back;
+    ASSERT_EQ(loadGlossary(back, dir / "a.csv"), LoadResult::Csv);
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.word(0, 0), u"tyska");
+    EXPECT_EQ(back.languageName(0), u"") << "names that are not languages are not kept";
+}
+
 TEST(CsvFileTest, LanguageNamesInSwedishEnglishAndTheirOwnTongue) {
     for (const char16_t* name : {u"svenska", u"Engelska", u"English", u"Deutsch", u"русский", u"fr",
                                  u"deu", u" Franska "}) {

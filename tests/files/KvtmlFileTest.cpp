@@ -93,6 +93,19 @@ TEST(KvtmlFileTest, SavesWhatItReadsBackWithTheFlags) {
     EXPECT_NE(bytes.find("<entry id=\"2\" />\n  </container>"), std::string::npos);
 }
 
+TEST(KvtmlFileTest, ControlCharactersXmlCannotHoldAreWrittenAsSpaces) {
+    TempDir dir;
+    WordList list = sampleList();
+    list.setAuthor(u"Anna\x01"
+                   u"Ek\x1F");
+    ASSERT_TRUE(saveGlossary(list, dir / "a.kvtml", false, false));
+    const std::string bytes = readBytes(dir / "a.kvtml");
+    EXPECT_NE(bytes.find("<author>Anna Ek </author>"), std::string::npos);
+    WordList back;
+    ASSERT_EQ(loadGlossary(back, dir / "a.kvtml"), LoadResult::Kvtml);
+    EXPECT_EQ(back.author(), u"Anna Ek");
+}
+
 TEST(KvtmlFileTest, AFailedSaveLeavesTheOldFile) {
     TempDir dir;
     const auto path = dir / "djur.kvtml";
