@@ -36,8 +36,8 @@ WordList makeGlossary(int n, std::uint32_t seed) {
             w1 += u" * " + word(random);
         }
         const std::u16string note = random.below(8) == 0 ? word(random) : u"";
-        list.addEntry(w1, word(random) + u" " + word(random), note, random.below(5) == 0,
-                      random.below(8) == 0);
+        list.addEntry(w1, word(random) + u" " + word(random), note,
+                      {.flag1 = random.below(5) == 0, .flag2 = random.below(8) == 0});
     });
 }
 
@@ -86,7 +86,7 @@ void PastePlainTextLines(benchmark::State& state) {
         pasteTimes.push_back(pasteMs);
         undoSteps = history.undoCount();
         state.SetIterationTime(pasteMs / 1000.0);
-        if (added != kLines || history.count() != kEntries + kLines) {
+        if (added != kLines || history.current().count() != kEntries + kLines) {
             state.SkipWithError("paste lost lines");
         }
     }

@@ -62,7 +62,8 @@ WordList makeGlossary(int n, std::uint32_t seed) {
         }
         const std::u16string note =
             random.below(12) == 0 ? u"not " + uniqueWord(kSwedishSyllables, i) : u"";
-        list.addEntry(word1, word2, note, random.below(5) == 0, random.below(8) == 0);
+        list.addEntry(word1, word2, note,
+                      {.flag1 = random.below(5) == 0, .flag2 = random.below(8) == 0});
     });
 }
 

@@ -68,7 +68,7 @@ WordList makeList(bool version23) {
             w2 += u" [subst.]";
         }
         std::u16string note = version23 && i % 4 == 0 ? u"anteckning " + number(i) : u"";
-        list.addEntry(w1, w2, note, i % 3 == 0, version23 && i % 6 == 0);
+        list.addEntry(w1, w2, note, {.flag1 = i % 3 == 0, .flag2 = version23 && i % 6 == 0});
     }
     if (version23) {
         list.setCustomQuestion(0, u"Vad heter %word på %to?");

@@ -47,8 +47,8 @@ const WordList& glossary() {
                 w1 += u" * " + word(random);
             const std::u16string note =
                 random.below(5) == 0 ? word(random) + u" " + word(random) : std::u16string();
-            list.addEntry(w1, word(random) + u" " + word(random), note, random.below(5) == 0,
-                          random.below(8) == 0);
+            list.addEntry(w1, word(random) + u" " + word(random), note,
+                          {.flag1 = random.below(5) == 0, .flag2 = random.below(8) == 0});
         });
         made.setLanguageName(0, u"Svenska");
         made.setLanguageName(1, u"Engelska");
@@ -112,8 +112,9 @@ void DictionarySearch(benchmark::State& state) {
         scanTimes.push_back(millisecondsSince(start));
 
         start = std::chrono::steady_clock::now();
-        const std::vector<int> found =
-            history.findAll(text, -1, true, pattern.wildcard, pattern.wholeWord, -1, -1);
+        const std::vector<int> found = history.current().findAll(
+            text, -1,
+            {.ignoreCase = true, .wildcards = pattern.wildcard, .wholeWord = pattern.wholeWord});
         findAllTimes.push_back(millisecondsSince(start));
         benchmark::DoNotOptimize(found.data());
 

@@ -105,7 +105,8 @@ WordList makeGlossary(int n, std::uint32_t seed) {
             word1 += u" " + pick(kComments, random);
         }
         const std::u16string note = random.below(12) == 0 ? u"not " + swedishWord(random) : u"";
-        list.addEntry(word1, word2, note, random.below(5) == 0, random.below(8) == 0);
+        list.addEntry(word1, word2, note,
+                      {.flag1 = random.below(5) == 0, .flag2 = random.below(8) == 0});
     });
 }
 
@@ -129,7 +130,7 @@ void SortByLanguage1(benchmark::State& state) {
         WordList list = glossary;
         std::vector<std::u16string> plain = words;
         auto start = std::chrono::steady_clock::now();
-        list.sort(0, true, true, false);
+        list.sort(0, SortOptions{.groupFlagged = true});
         const double sortMs = millisecondsSince(start);
         start = std::chrono::steady_clock::now();
         std::sort(plain.begin(), plain.end());
@@ -184,11 +185,13 @@ void UndoChangeEntry(benchmark::State& state) {
         const auto all = std::chrono::steady_clock::now();
         for (int step = 0; step < kSteps; ++step) {
             const int index = static_cast<int>(random.below(kEntries));
-            const std::u16string word = u"ändrad " + std::u16string(history.word(index, 0));
+            const std::u16string word =
+                u"ändrad " + std::u16string(history.current().word(index, 0));
             const auto start = std::chrono::steady_clock::now();
             history.checkpoint();
             checkpointUs.push_back(millisecondsSince(start) * 1000.0);
-            history.current().changeEntry(word, history.word(index, 1), u"", index, false);
+            history.current().changeEntry(word, history.current().word(index, 1), u"", index,
+                                          false);
             stepUs.push_back(millisecondsSince(start) * 1000.0);
         }
         state.SetIterationTime(millisecondsSince(all) / 1000.0);

@@ -54,7 +54,7 @@ WordList makeGlossary() {
     list.reserve(kEntries);
     for (int i = 0; i < kEntries; ++i)
         list.addEntry(u"ord " + number(i), u"word " + number(i), i % 7 == 0 ? u"not" : u"",
-                      i % 3 == 0, i % 5 == 0);
+                      {.flag1 = i % 3 == 0, .flag2 = i % 5 == 0});
     list.setSaved(true);
     return list;
 }
@@ -121,7 +121,7 @@ void PasteCommand(benchmark::State& state) {
         commandTimes.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
 
-        added = history.count() - kEntries;
+        added = history.current().count() - kEntries;
         undoSteps = history.undoCount();
         selected = view.selectedEntryCount();
         if (added != kLines || selected != kLines)

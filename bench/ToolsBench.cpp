@@ -52,7 +52,7 @@ WordList makeGlossary(int n, std::uint32_t seed) {
     WordList list = generateGlossary(n, seed, [](WordList& l, Random& random, int) {
         l.addEntry(syllableWord(kSyllables, random), syllableWord(kSyllables, random),
                    random.below(8) == 0 ? syllableWord(kSyllables, random) : u"",
-                   random.below(5) == 0, random.below(7) == 0);
+                   {.flag1 = random.below(5) == 0, .flag2 = random.below(7) == 0});
     });
     list.setLanguageName(0, u"Svenska");
     list.setLanguageName(1, u"Engelska");
@@ -135,7 +135,7 @@ void ImportManyFiles(benchmark::State& state) {
         WordListHistory history;
         history.setUndoSize(10);
         history.current() = open;
-        ImportDialog dialog(history, settings, history.count(), QString());
+        ImportDialog dialog(history, settings, history.current().count(), QString());
         dialog.addFiles(paths);
         dialog.show();
         QEventLoop loop;

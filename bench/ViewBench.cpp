@@ -42,7 +42,7 @@ const WordList& glossary(int entries) {
         for (int i = 0; i < entries; ++i) {
             const std::u16string n = std::u16string(u"ord ") + char16_t(u'a' + i % 26);
             list.addEntry(n + std::u16string(1, char16_t(u'a' + (i / 26) % 26)), u"word", u"",
-                          i % 3 == 0, i % 5 == 0);
+                          {.flag1 = i % 3 == 0, .flag2 = i % 5 == 0});
         }
         list.setSaved(true);
         it = made.emplace(entries, std::move(list)).first;
@@ -85,7 +85,7 @@ Scene& scene(int entries) {
 // The scene with the glossary showing, whichever benchmark runs first.
 Scene& shownScene(int entries) {
     Scene& s = scene(entries);
-    if (s.view->list().rowCount() != s.history.count() + 1) {
+    if (s.view->list().rowCount() != s.history.current().count() + 1) {
         s.view->documentLoaded();
         QApplication::processEvents();
     }
@@ -182,7 +182,7 @@ void SelectRow(benchmark::State& state) {
         s.view->selectRow(row, true);
         QApplication::processEvents();
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        row = (row + 7919) % s.history.count();
+        row = (row + 7919) % s.history.current().count();
     }
 }
 

@@ -40,7 +40,7 @@ WordList pasted(const std::vector<ClipboardRecord>& records) {
     WordListHistory history;
     history.setUndoSize(1);
     const int added = pasteClipboardRecords(history, records, 0);
-    if (added != static_cast<int>(records.size()) || history.count() != added ||
+    if (added != static_cast<int>(records.size()) || history.current().count() != added ||
         history.undoCount() != (added > 0 ? 1 : 0)) {
         fail("paste did not add every record as one undo step");
     }

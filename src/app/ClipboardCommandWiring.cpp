@@ -32,10 +32,10 @@ void wireClipboardCommands(CommandTable& commands, WordListView& view, WordListH
 
     commands.setHandler(
         kFindDuplicates, &view, [duplicates] { duplicates->findDuplicates(); },
-        [&history](CommandUpdate& u) { u.enable(history.count() > 1); });
+        [&history](CommandUpdate& u) { u.enable(history.current().count() > 1); });
     commands.setHandler(
         kMergeAllDuplicates, &view, [duplicates] { duplicates->mergeAllDuplicatesCommand(); },
-        [&history](CommandUpdate& u) { u.enable(history.count() > 1); });
+        [&history](CommandUpdate& u) { u.enable(history.current().count() > 1); });
     commands.setHandler(
         kMergeSelected, &view, [duplicates] { duplicates->mergeSelected(); },
         [&view](CommandUpdate& u) { u.enable(view.selectedEntryCount() > 0); });

@@ -213,15 +213,15 @@ void DocumentAdvancedPage::showExample(int direction) {
 
 bool runDocumentProperties(WordListHistory& history, int focusField, const DialogFontSettings& font,
                            QWidget* parent) {
-    GlossaryHeader values = history.header();
+    GlossaryHeader values = history.current().header();
     WordList example;
     example.setLanguageName(0, values.languageName[0]);
     example.setLanguageName(1, values.languageName[1]);
-    const int shown = std::min(history.count(), DocumentAdvancedPage::kExampleEntries);
+    const int shown = std::min(history.current().count(), DocumentAdvancedPage::kExampleEntries);
     for (int i = 0; i < shown; ++i) {
-        const WordEntry& entry = history.entry(i);
-        example.addEntry(entry.word(0), entry.word(1), entry.note(), entry.isFlagged(0),
-                         entry.isFlagged(1));
+        const WordEntry& entry = history.current().entry(i);
+        example.addEntry(entry.word(0), entry.word(1), entry.note(),
+                         {.flag1 = entry.isFlagged(0), .flag2 = entry.isFlagged(1)});
     }
 
     PropertySheet sheet(stringText(strings::kDocumentPropertiesTitle), parent);

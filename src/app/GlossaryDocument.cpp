@@ -59,9 +59,9 @@ bool GlossaryDocument::newDocument() {
     // The language names and author are still those of the previous glossary here.
     m_history.setComments(toU16(expandVariables(toQString(m_settings.editor.standardComments))));
 
-    std::u16string name1 = m_history.languageName(0);
-    std::u16string name2 = m_history.languageName(1);
-    std::u16string author = m_history.author();
+    std::u16string name1 = m_history.current().languageName(0);
+    std::u16string name2 = m_history.current().languageName(1);
+    std::u16string author = m_history.current().author();
     if (name1.empty() || name2.empty() || author.empty()) {
         if (name1.empty())
             name1 = m_settings.editor.language1.empty() ? loadString(strings::kDefaultLanguage1)
@@ -75,7 +75,7 @@ bool GlossaryDocument::newDocument() {
                             std::nullopt);
     }
 
-    m_history.setSaved(true);
+    m_history.current().setSaved(true);
     m_history.dropUndoHistory();
     updateTitleMark();
     Q_EMIT viewsUpdateRequested();
@@ -154,7 +154,7 @@ bool GlossaryDocument::saveDocument(const QString& path) {
                     MessageIcon::Warning);
         return false;
     }
-    m_history.setSaved(true);
+    m_history.current().setSaved(true);
     return true;
 }
 
@@ -192,7 +192,7 @@ bool GlossaryDocument::saveOrAsk() {
 }
 
 bool GlossaryDocument::isModified() const {
-    return !m_history.isSaved() && m_history.count() > 0;
+    return !m_history.current().isSaved() && m_history.current().count() > 0;
 }
 
 bool GlossaryDocument::askToSaveChanges() {
@@ -222,7 +222,7 @@ void GlossaryDocument::clearContents() {
 }
 
 void GlossaryDocument::sendMail() {
-    const bool wasSaved = m_history.isSaved();
+    const bool wasSaved = m_history.current().isSaved();
     QString attachment = m_pathName;
     if (isModified() || m_pathName.isEmpty()) {
         // The document as it is now, as a copy in a folder only this user can read.
@@ -244,7 +244,7 @@ void GlossaryDocument::sendMail() {
         const std::u16string fileName = m_history.fileName();
         const bool copied = save(attachment, false);
         m_history.setFileName(fileName);
-        m_history.setSaved(wasSaved);
+        m_history.current().setSaved(wasSaved);
         updateTitleMark();
         if (!copied)
             return;
@@ -255,17 +255,17 @@ void GlossaryDocument::sendMail() {
     };
     if (!Shell::current().mailFile(attachment, failed))
         failed();
-    m_history.setSaved(wasSaved);
+    m_history.current().setSaved(wasSaved);
     updateTitleMark();
 }
 
 QString GlossaryDocument::expandVariables(const QString& source) const {
     QString result = source;
-    result.replace(QStringLiteral("%language1"), toQString(m_history.languageName(0)));
-    result.replace(QStringLiteral("%language2"), toQString(m_history.languageName(1)));
-    result.replace(QStringLiteral("%comments"), toQString(m_history.comments()));
-    result.replace(QStringLiteral("%author"), toQString(m_history.author()));
-    result.replace(QStringLiteral("%nwords"), formatCount(m_history.count()));
+    result.replace(QStringLiteral("%language1"), toQString(m_history.current().languageName(0)));
+    result.replace(QStringLiteral("%language2"), toQString(m_history.current().languageName(1)));
+    result.replace(QStringLiteral("%comments"), toQString(m_history.current().comments()));
+    result.replace(QStringLiteral("%author"), toQString(m_history.current().author()));
+    result.replace(QStringLiteral("%nwords"), formatCount(m_history.current().count()));
     const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     if (!date.isEmpty())
         result.replace(QStringLiteral("%date"), date);
@@ -281,9 +281,9 @@ QString GlossaryDocument::suggestedFileName() const {
 
 void GlossaryDocument::updateTitleMark() {
     const bool marked = m_title.startsWith(kTitleMark);
-    if (!m_history.isSaved() && !marked)
+    if (!m_history.current().isSaved() && !marked)
         setTitle(kTitleMark + m_title);
-    else if (m_history.isSaved() && marked)
+    else if (m_history.current().isSaved() && marked)
         setTitle(m_title.mid(kTitleMark.size()));
 }
 

@@ -124,8 +124,9 @@ MainWindow::MainWindow(AppSettings& settings, RecentFileList& recentFiles, Profi
     showTitle(m_doc->windowTitle());
     connect(&m_recentFiles, &RecentFileList::added, this, &MainWindow::storeSettings);
 
-    m_commands->setLanguageNameSource(
-        [this](int language) { return toQString(m_doc->history().languageName(language)); });
+    m_commands->setLanguageNameSource([this](int language) {
+        return toQString(m_doc->history().current().languageName(language));
+    });
     createCommands();
     m_commands->setBeforeRun([this](int id) {
         if (usesTheWholeGlossary(id))
@@ -227,8 +228,8 @@ void MainWindow::createCommands() {
     c.setRangeHandler(
         kQuizFirst, kQuizLast, this, [this](int id) { runQuizCommand(id); },
         [this](CommandUpdate& u) {
-            u.enable(
-                canRunQuiz(static_cast<QuizKind>(u.id() - kQuizFirst), m_doc->history().count()));
+            u.enable(canRunQuiz(static_cast<QuizKind>(u.id() - kQuizFirst),
+                                m_doc->history().current().count()));
         });
     c.setRangeHandler(
         kDirection1To2, kDirection2To1, this,
@@ -238,8 +239,8 @@ void MainWindow::createCommands() {
         });
     c.setHandler(kQuizSettings, this, [this] {
         if (runQuizSettingsSheet(m_settings.quiz,
-                                 {toQString(m_doc->history().languageName(0)),
-                                  toQString(m_doc->history().languageName(1)), QString(),
+                                 {toQString(m_doc->history().current().languageName(0)),
+                                  toQString(m_doc->history().current().languageName(1)), QString(),
                                   dialogFont()},
                                  this))
             storeSettings();

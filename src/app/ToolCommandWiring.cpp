@@ -58,7 +58,7 @@ void wireToolCommands(CommandTable& commands, WordListView& view, WordListHistor
                              &view);
             guide.exec();
         },
-        [&history](CommandUpdate& u) { u.enable(history.count() > 0); });
+        [&history](CommandUpdate& u) { u.enable(history.current().count() > 0); });
 }
 
 } // namespace lexicor

@@ -55,13 +55,14 @@ void DuplicateCommands::findDuplicates() {
     const Pair start = *pair;
     // Every position of the walk is visited once per language before it repeats, so
     // the walk is back at its start after at most this many pairs.
-    const int maxPairs = 2 * m_history.count() + 1;
+    const int maxPairs = 2 * m_history.current().count() + 1;
     for (int asked = 0; asked < maxPairs; ++asked) {
-        const QString question = fillPlaceholders(
-            stringText(strings::kPairQuestion, m_resources),
-            {toQString(m_history.languageName(pair->language)), formatCount(pair->first + 1),
-             formatCount(pair->second + 1), toQString(m_history.word(pair->first, pair->language)),
-             toQString(m_history.word(pair->second, pair->language))});
+        const QString question =
+            fillPlaceholders(stringText(strings::kPairQuestion, m_resources),
+                             {toQString(m_history.current().languageName(pair->language)),
+                              formatCount(pair->first + 1), formatCount(pair->second + 1),
+                              toQString(m_history.current().word(pair->first, pair->language)),
+                              toQString(m_history.current().word(pair->second, pair->language))});
         switch (ask(&m_view, question, MessageButtons::YesNoCancel, MessageIcon::Question)) {
         case MessageAnswer::Yes: {
             m_view.selectEntry(pair->first);
@@ -94,7 +95,7 @@ void DuplicateCommands::mergeSelected() {
         return;
     const int insertion = m_view.insertionRow();
     if (selected.size() > 1)
-        m_history.mergeEntries(selected.front(), std::span<const int>(selected).subspan(1));
+        m_history.edit().mergeEntries(selected.front(), std::span<const int>(selected).subspan(1));
     // The merged-away entries that stood before the new-entry row take it up with them.
     int removedBefore = 0;
     for (std::size_t i = 1; i < selected.size(); ++i)
@@ -105,7 +106,7 @@ void DuplicateCommands::mergeSelected() {
 }
 
 void DuplicateCommands::mergeAllDuplicatesCommand() {
-    if (m_history.count() >= kMergeAllAskFrom || m_settings.undoSize < 1) {
+    if (m_history.current().count() >= kMergeAllAskFrom || m_settings.undoSize < 1) {
         if (ask(&m_view, stringText(strings::kMergeAllQuestion, m_resources), MessageButtons::YesNo,
                 MessageIcon::Warning, MessageAnswer::No) != MessageAnswer::Yes)
             return;
@@ -113,7 +114,7 @@ void DuplicateCommands::mergeAllDuplicatesCommand() {
     int merged = 0;
     {
         const WaitCursor wait;
-        merged = m_history.mergeAllDuplicates();
+        merged = m_history.edit().mergeAllDuplicates();
         m_view.refreshAll();
     }
     if (merged == 0)
@@ -129,12 +130,12 @@ void DuplicateCommands::mergeAllDuplicatesCommand() {
 bool checkDuplicatesBeforeQuiz(const WordListHistory& history, const EditorSettings& settings,
                                const Resources& resources, QWidget* owner) {
     if (!settings.duplicateCheckBeforeQuiz ||
-        settings.duplicateCheckBeforeQuizMax <= history.count())
+        settings.duplicateCheckBeforeQuizMax <= history.current().count())
         return true;
     bool found = false;
     {
         const WaitCursor wait;
-        found = history.findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0);
+        found = history.current().findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0);
     }
     if (!found)
         return true;

@@ -117,7 +117,7 @@ void EditorCommands::deleteSelection() {
     const auto before = std::count_if(entries.begin(), entries.end(),
                                       [insertionRow](int entry) { return entry < insertionRow; });
     m_view.list().endEdit(false);
-    m_history.deleteEntries(entries);
+    m_history.edit().deleteEntries(entries);
     m_view.setInsertionRow(insertionRow - static_cast<int>(before));
     m_view.redrawRows(-1, -1);
     m_view.list().clearRowSelection();
@@ -193,7 +193,7 @@ void EditorCommands::move(Move direction) {
         const int highest = m_settings.editor.showNotes ? 2 : 1;
         if (from < 0 || from > highest || to < 0 || to > highest)
             return;
-        m_history.swapFieldsOfEntries(entries, true, true, from, to);
+        m_history.edit().swapFieldsOfEntries(entries, true, true, from, to);
         // Setting the current column redraws the selected rows.
         m_view.list().setCurrentColumn(m_view.fieldToColumn(to));
         m_view.redrawRows(entries.front(), entries.back());
@@ -209,7 +209,7 @@ void EditorCommands::move(Move direction) {
     const int field = oneColumn ? m_view.currentField() : -1;
     if (oneColumn && (field < 0 || field > 2))
         return;
-    m_history.moveEntries(entries, up, field);
+    m_history.edit().moveEntries(entries, up, field);
     if (up)
         m_view.redrawRows(entries.front() - 1, entries.back());
     else

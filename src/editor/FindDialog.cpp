@@ -148,7 +148,7 @@ FindDialog::~FindDialog() = default;
 
 QString FindDialog::withLanguageNames(QString s, bool mnemonic) const {
     for (int language = 0; language < 2; ++language) {
-        const QString name = toQString(m_history.languageName(language)).trimmed();
+        const QString name = toQString(m_history.current().languageName(language)).trimmed();
         s.replace(language == 0 ? QLatin1String("%1") : QLatin1String("%2"),
                   mnemonic ? escapeMnemonics(name) : name);
     }
@@ -183,8 +183,8 @@ void FindDialog::fillCombos() {
         combo->setCurrentIndex(current);
         m_flagLabel[language]->setText(withLanguageNames(m_flagLabelTemplate[language], true));
     }
-    m_results->setHeaders({toQString(m_history.languageName(0)).trimmed(),
-                           toQString(m_history.languageName(1)).trimmed(),
+    m_results->setHeaders({toQString(m_history.current().languageName(0)).trimmed(),
+                           toQString(m_history.current().languageName(1)).trimmed(),
                            stringText(strings::kNoteHeader, m_resources)});
 }
 
@@ -256,10 +256,7 @@ void FindDialog::dictionarySearch() {
     m_resultList->setUpdatesEnabled(false);
     std::vector<int> found;
     if (!find.findText.empty()) {
-        const bool advanced = find.advancedSearch;
-        found = m_history.findAll(find.findText, advanced ? find.language : -1, !find.matchCase,
-                                  find.wildcard, find.wholeWord, advanced ? find.flag1 - 1 : -1,
-                                  advanced ? find.flag2 - 1 : -1);
+        found = m_history.current().findAll(find.findText, searchField(find), searchOptions(find));
     }
     const auto n = static_cast<long long>(found.size());
     m_results->setResultEntries(std::move(found));
@@ -276,7 +273,7 @@ void FindDialog::onResultSelectionChanged() {
     if (rows.isEmpty())
         return;
     const std::vector<int>& results = m_results->resultEntries();
-    const int n = m_history.count();
+    const int n = m_history.current().count();
     std::vector<int> entries;
     entries.reserve(static_cast<std::size_t>(rows.size()));
     for (const QModelIndex& index : rows) {
@@ -468,6 +465,36 @@ void FindDialog::closeEvent(QCloseEvent* event) {
 
 void FindDialog::reject() {
     Q_EMIT request(Request::Close);
+}
+
+int searchField(const FindSettings& find) {
+    return find.advancedSearch ? find.language : -1;
+}
+
+namespace {
+
+// The stored filter: 0 any entry, 1 flagged entries, 2 entries not flagged.
+FlagFilter flagFilterOf(std::int32_t stored) {
+    switch (stored) {
+    case 0:
+        return FlagFilter::Any;
+    case 2:
+        return FlagFilter::Clear;
+    default:
+        return FlagFilter::Set;
+    }
+}
+
+} // namespace
+
+SearchOptions searchOptions(const FindSettings& find) {
+    SearchOptions options{
+        .ignoreCase = !find.matchCase, .wildcards = find.wildcard, .wholeWord = find.wholeWord};
+    if (find.advancedSearch) {
+        options.flag1 = flagFilterOf(find.flag1);
+        options.flag2 = flagFilterOf(find.flag2);
+    }
+    return options;
 }
 
 } // namespace lexicor

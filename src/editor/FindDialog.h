@@ -19,6 +19,12 @@ class QTableView;
 namespace lexicor {
 
 class AppSettings;
+struct FindSettings;
+struct SearchOptions;
+
+// What the find settings search: the field (-1 all) and how.
+int searchField(const FindSettings& find);
+SearchOptions searchOptions(const FindSettings& find);
 class WordListView;
 class FindResultModel;
 class Resources;

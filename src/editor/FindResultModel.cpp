@@ -34,9 +34,9 @@ QVariant FindResultModel::data(const QModelIndex& index, int role) const {
         return {};
     // The glossary may have shrunk since the search; such a row stays empty.
     const int entry = m_entries[static_cast<std::size_t>(index.row())];
-    if (entry < 0 || entry >= m_history.count())
+    if (entry < 0 || entry >= m_history.current().count())
         return QString();
-    return toQString(m_history.entry(entry).text(index.column()));
+    return toQString(m_history.current().entry(entry).text(index.column()));
 }
 
 QVariant FindResultModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -84,14 +84,12 @@ void FindWindow::findNextMatch() {
         m_view.list().endEdit(true);
     const FindSettings& find = m_settings.find;
     const int start = m_view.firstSelectedEntry();
-    const bool advanced = find.advancedSearch;
     int field = 0;
     int first = 0;
     int last = -1;
-    const int found = m_history.findNext(
-        find.findText, advanced ? find.language : -1, start, advanced ? find.searchDown : true,
-        !find.matchCase, find.wildcard, find.wholeWord, advanced ? find.flag1 - 1 : -1,
-        advanced ? find.flag2 - 1 : -1, &field, &first, &last);
+    const int found = m_history.current().findNext(find.findText, searchField(find), start,
+                                                   !find.advancedSearch || find.searchDown,
+                                                   searchOptions(find), &field, &first, &last);
     if (found < 0) {
         QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
         showMessage(owner, stringText(strings::kNoMatch, m_resources), MessageIcon::Information);
@@ -114,10 +112,8 @@ void FindWindow::findNextMatch() {
 void FindWindow::findAllMatches() {
     WaitCursor wait;
     const FindSettings& find = m_settings.find;
-    const bool advanced = find.advancedSearch;
-    const std::vector<int> found = m_history.findAll(
-        find.findText, advanced ? find.language : -1, !find.matchCase, find.wildcard,
-        find.wholeWord, advanced ? find.flag1 - 1 : -1, advanced ? find.flag2 - 1 : -1);
+    const std::vector<int> found =
+        m_history.current().findAll(find.findText, searchField(find), searchOptions(find));
     if (found.empty()) {
         QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
         showMessage(owner, stringText(strings::kNoMatch, m_resources), MessageIcon::Information);

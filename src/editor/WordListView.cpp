@@ -37,6 +37,13 @@
 namespace lexicor {
 namespace {
 
+// The order the sort menu's states give; `sortFalling` stands for the ascending flag.
+SortOptions sortOrder(const EditorSettings& editor) {
+    return {.ascending = editor.sortFalling,
+            .groupFlagged = editor.groupFlagged,
+            .byLength = editor.sortByLength};
+}
+
 // The order of the label templates: 1510, 1511, 1512, 1513.
 constexpr int kLabelIds[4] = {WordListView::kLanguage1Label, WordListView::kLanguage2Label,
                               WordListView::kAuthorLabel, WordListView::kCommentsLabel};
@@ -105,7 +112,7 @@ WordListView::~WordListView() {
 }
 
 QString WordListView::languageName(int language) const {
-    return toQString(m_history.languageName(language));
+    return toQString(m_history.current().languageName(language));
 }
 
 QWidget* WordListView::control(int id) const {
@@ -177,7 +184,7 @@ void WordListView::documentLoaded() {
 
     for (QString& pending : m_pendingText)
         pending.clear();
-    if (!m_settings.editor.showNotes && m_history.anyNote())
+    if (!m_settings.editor.showNotes && m_history.current().anyNote())
         m_settings.editor.showNotes = true;
     refreshColumns();
     redrawRows(-1, -1);
@@ -217,7 +224,7 @@ void WordListView::clearRows() {
 // ---- Rows, entries, columns, fields ----
 
 int WordListView::count() const {
-    return m_history.count();
+    return m_history.current().count();
 }
 
 int WordListView::entryToRow(int entry) const {
@@ -262,7 +269,7 @@ QString WordListView::cellText(int row, int column) const {
         return {};
     if (field == -1)
         return formatCount(entry + 1);
-    return toQString(m_history.entry(entry).text(field));
+    return toQString(m_history.current().entry(entry).text(field));
 }
 
 int WordListView::cellImage(int row, int column) const {
@@ -274,7 +281,8 @@ int WordListView::cellImage(int row, int column) const {
     const int entry = rowToEntry(row);
     if (field == 2 || entry < 0 || entry >= count())
         return -1;
-    return m_history.isFlagged(field, entry) ? editorImages::kFlagged : editorImages::kUnflagged;
+    return m_history.current().isFlagged(field, entry) ? editorImages::kFlagged
+                                                       : editorImages::kUnflagged;
 }
 
 bool WordListView::cellTextCentred(int row, int column) const {
@@ -505,10 +513,10 @@ QString WordListView::formattedLabel(int index, const QString& value, bool mnemo
 }
 
 void WordListView::updateLabels() {
-    QString comments = toQString(m_history.comments());
+    QString comments = toQString(m_history.current().comments());
     comments.replace(QLatin1String("\r\n"), QLatin1String(" "));
     comments.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    m_topLabelText[0] = formattedLabel(2, toQString(m_history.author()), false);
+    m_topLabelText[0] = formattedLabel(2, toQString(m_history.current().author()), false);
     m_topLabelText[1] = formattedLabel(3, comments, false);
     m_languageLabel[0]->setText(formattedLabel(0, languageName(0), true));
     m_languageLabel[1]->setText(formattedLabel(1, languageName(1), true));
@@ -679,7 +687,7 @@ void WordListView::onSelectionChanged() {
         refreshAll();
         return;
     }
-    const WordEntry& e = m_history.entry(entry);
+    const WordEntry& e = m_history.current().entry(entry);
     for (int field = 0; field < 3; ++field)
         m_edit[field]->setText(toQString(e.text(field)));
     setCommitMode(true);
@@ -792,7 +800,7 @@ int WordListView::findItem(const QString& typed, int startRow) {
     const int field = currentField();
     const int searchField = field == 0 || field == 1 ? field : -1;
     const int start = startRow > m_insertionRow ? startRow - 1 : startRow;
-    const int entry = m_history.findPrefix(typed.toStdU16String(), start, searchField);
+    const int entry = m_history.current().findPrefix(typed.toStdU16String(), start, searchField);
     return entry < 0 ? -1 : entryToRow(entry);
 }
 
@@ -872,10 +880,14 @@ void WordListView::endLabelEdit(int row, int column, const std::optional<QString
 int WordListView::addEntryAtInsertionRow(const std::u16string& word1, const std::u16string& word2,
                                          const std::u16string& note) {
     const EditorSettings& editor = m_settings.editor;
-    const int duplicate =
-        m_history.addEntry(word1, word2, note, editor.newwordflag, editor.newwordflag,
-                           editor.duplicateWarning, nullptr, m_insertionRow, editor.sortNewWords,
-                           editor.sortFalling, editor.groupFlagged, editor.sortByLength);
+    AddEntryOptions options{.flag1 = editor.newwordflag,
+                            .flag2 = editor.newwordflag,
+                            .checkDuplicate = editor.duplicateWarning,
+                            .insertAt = m_insertionRow};
+    if (editor.sortNewWords) {
+        options.keepSorted = sortOrder(editor);
+    }
+    const int duplicate = m_history.edit().addEntry(word1, word2, note, options);
     const int row = m_insertionRow;
     moveInsertionRow(1);
     redrawRows(row, row + 1);
@@ -1015,10 +1027,9 @@ void WordListView::sortByField(int field) {
         if (field < 0)
             sorted.shuffle();
         else
-            sorted.sort(field, editor.sortFalling, editor.groupFlagged, editor.sortByLength);
+            sorted.sort(field, sortOrder(editor));
     });
-    m_history.checkpoint();
-    m_history.current() = std::move(sorted);
+    m_history.edit() = std::move(sorted);
     selectRow(m_insertionRow, false);
     redrawRows(-1, -1);
     m_host.updateTitleMark();

@@ -299,11 +299,13 @@ int pasteClipboardRecords(WordListHistory& history, std::span<const ClipboardRec
     for (const ClipboardRecord& r : records) {
         int at = position;
         if (added == 0) {
-            history.addEntry(r.word1, r.word2, r.note, r.flag1, r.flag2, false, &at, position,
-                             false, true, true, false);
+            history.edit().addEntry(r.word1, r.word2, r.note,
+                                    {.flag1 = r.flag1, .flag2 = r.flag2, .insertAt = position},
+                                    &at);
         } else {
-            history.current().addEntry(r.word1, r.word2, r.note, r.flag1, r.flag2, false, &at,
-                                       position, false, true, true, false);
+            history.current().addEntry(r.word1, r.word2, r.note,
+                                       {.flag1 = r.flag1, .flag2 = r.flag2, .insertAt = position},
+                                       &at);
         }
         position = at + 1;
         ++added;

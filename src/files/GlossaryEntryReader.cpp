@@ -72,8 +72,8 @@ void appendReadEntry(WordList& list, const ReadEntry& entry) {
     // entry out of sorting, and readers do not sort, while on a big file it would cost
     // a search of the whole list per entry.
     int index = -1;
-    list.addEntry(entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1], false,
-                  &index);
+    list.addEntry(entry.word[0], entry.word[1], entry.note,
+                  {.flag1 = entry.flag[0], .flag2 = entry.flag[1]}, &index);
     // A word of nothing but spaces, separators or empty comments is empty once stored;
     // an entry left with two empty words would be dropped on the next load.
     if (index >= 0 && list.word(index, 0).empty() && list.word(index, 1).empty()) {

@@ -83,7 +83,7 @@ AlternativesQuizDialog::AlternativesQuizDialog(QuizRun& run, AppSettings& settin
     : QuizDialog(run, settings, kTemplateId, owner) {}
 
 bool AlternativesQuizDialog::enoughEntries() {
-    return glossary().count() > 3;
+    return glossary().current().count() > 3;
 }
 
 QString AlternativesQuizDialog::alternativeText(int k) const {
@@ -140,7 +140,7 @@ void AlternativesQuizDialog::setUpLayout() {
 }
 
 void AlternativesQuizDialog::showCurrentWord() {
-    const int n = glossary().count();
+    const int n = glossary().current().count();
     if (n <= 3 || run().sequence().empty())
         return;
     Random& random = Random::instance();
@@ -169,7 +169,7 @@ void AlternativesQuizDialog::showCurrentWord() {
     std::swap(alt[0], alt[std::size_t(draw(4))]);
 
     for (std::size_t k = 0; k < 4; ++k)
-        m_texts[k]->setText(toQString(glossary().word(alt[k], run().toLanguage())));
+        m_texts[k]->setText(toQString(glossary().current().word(alt[k], run().toLanguage())));
     m_question->setText(toQString(run().questionText(position())));
     updateStatistics();
 }

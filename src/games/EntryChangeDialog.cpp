@@ -41,17 +41,18 @@ EntryChangeDialog::EntryChangeDialog(WordListHistory& glossary, int entry, AppSe
     m_entries->setObjectName(QStringLiteral("entries"));
     m_entries->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_entries->setMinimumContentsLength(40);
-    for (int i = 0; i < glossary.count(); ++i) {
+    for (int i = 0; i < glossary.current().count(); ++i) {
         m_entries->addItem(lineOf(i));
     }
     auto* form = new QFormLayout;
     auto* entriesLabel = new QLabel(templateText(kEntries), this);
     entriesLabel->setBuddy(m_entries);
     form->addRow(entriesLabel, m_entries);
-    const QString labels[3] = {
-        toQString(fillTemplate(toU16(templateText(kLanguage1Label)), {glossary.languageName(0)})),
-        toQString(fillTemplate(toU16(templateText(kLanguage2Label)), {glossary.languageName(1)})),
-        templateText(kNoteLabel)};
+    const QString labels[3] = {toQString(fillTemplate(toU16(templateText(kLanguage1Label)),
+                                                      {glossary.current().languageName(0)})),
+                               toQString(fillTemplate(toU16(templateText(kLanguage2Label)),
+                                                      {glossary.current().languageName(1)})),
+                               templateText(kNoteLabel)};
     for (int field = 0; field < 3; ++field) {
         m_fields[field] = new QLineEdit(this);
         m_fields[field]->setObjectName(QStringLiteral("field%1").arg(kFieldIds[field]));
@@ -74,7 +75,7 @@ EntryChangeDialog::EntryChangeDialog(WordListHistory& glossary, int entry, AppSe
     layout->addWidget(buttons);
 
     connect(m_entries, &QComboBox::currentIndexChanged, this, &EntryChangeDialog::showEntry);
-    if (entry >= 0 && entry < glossary.count()) {
+    if (entry >= 0 && entry < glossary.current().count()) {
         m_entries->setCurrentIndex(entry);
     }
     showEntry(m_entries->currentIndex());
@@ -106,17 +107,17 @@ void EntryChangeDialog::applyChange() {
 }
 
 void EntryChangeDialog::showEntry(int entry) {
-    if (entry < 0 || entry >= m_glossary.count()) {
+    if (entry < 0 || entry >= m_glossary.current().count()) {
         return;
     }
     for (int field = 0; field < 3; ++field) {
-        m_fields[field]->setText(toQString(m_glossary.entry(entry).text(field)));
+        m_fields[field]->setText(toQString(m_glossary.current().entry(entry).text(field)));
     }
 }
 
 QString EntryChangeDialog::lineOf(int entry) const {
     QString line = stringText(strings::kEntryLine);
-    const WordEntry& e = m_glossary.entry(entry);
+    const WordEntry& e = m_glossary.current().entry(entry);
     line.replace(QStringLiteral("%1"), toQString(e.word(0)));
     line.replace(QStringLiteral("%2"), toQString(e.word(1)));
     line.replace(QStringLiteral("%n"), toQString(e.note()));

@@ -226,8 +226,9 @@ void FallingWordsDialog::dropWord(const QString& text, bool isRight) {
 }
 
 QString FallingWordsDialog::randomGlossaryWord() {
-    const int count = glossary().count();
-    return count > 0 ? toQString(glossary().word(rand() % count, run().toLanguage())) : QString();
+    const int count = glossary().current().count();
+    return count > 0 ? toQString(glossary().current().word(rand() % count, run().toLanguage()))
+                     : QString();
 }
 
 QString FallingWordsDialog::nextWordText(bool& isRight) {

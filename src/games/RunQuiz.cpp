@@ -16,7 +16,7 @@ QuizOutcome runQuiz(QuizKind kind, WordListHistory& glossary, AppSettings& setti
                     std::optional<std::span<const int>> selection, QWidget* owner,
                     const QString& recentFile) {
     QuizOutcome outcome;
-    if (!hasQuizDialog(kind) || glossary.count() == 0) {
+    if (!hasQuizDialog(kind) || glossary.current().count() == 0) {
         return outcome;
     }
     QuizRun run(glossary, settings.quiz, QuizRun::requizLimitOf(settings.quiz), Random::instance(),
@@ -47,7 +47,7 @@ QuizOutcome runQuiz(QuizKind kind, WordListHistory& glossary, AppSettings& setti
     // too and is refreshed to be safe. (The saved flag is not set for the quiz to
     // find out: the undo states taken meanwhile would carry it, and undoing back to
     // one would show unsaved work as saved.)
-    outcome.changed = !glossary.isSaved();
+    outcome.changed = !glossary.current().isSaved();
     return outcome;
 }
 

@@ -81,7 +81,7 @@ void SelfTestDialog::flagWord() {
     const int item = run().sequence()[static_cast<std::size_t>(position())];
     const int entry = run().entryIndices()[static_cast<std::size_t>(item)];
     const int language = run().fromLanguage();
-    if (!glossary().isFlagged(language, entry)) {
+    if (!glossary().current().isFlagged(language, entry)) {
         const std::array<int, 1> entries{entry};
         glossary().setFlags(language, entries, FlagMode::Set);
     }

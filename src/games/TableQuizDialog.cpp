@@ -46,8 +46,8 @@ public:
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
         const QuizRun& run = m_dialog.m_quiz;
-        return toQString(
-            run.glossary().languageName(section == 0 ? run.fromLanguage() : run.toLanguage()));
+        return toQString(run.glossary().current().languageName(section == 0 ? run.fromLanguage()
+                                                                            : run.toLanguage()));
     }
 
     void reset() {

@@ -8,8 +8,16 @@
 namespace lexicor {
 namespace {
 
-bool flagAgrees(int filter, bool flagged) {
-    return filter == -1 || (filter == 1 ? !flagged : flagged);
+bool flagAgrees(FlagFilter filter, bool flagged) {
+    switch (filter) {
+    case FlagFilter::Any:
+        return true;
+    case FlagFilter::Clear:
+        return !flagged;
+    case FlagFilter::Set:
+        return flagged;
+    }
+    return true;
 }
 
 // Index sets from callers are meant to be ascending and distinct; a set that is not
@@ -180,13 +188,12 @@ int WordList::indexOfExact(std::u16string_view word1, std::u16string_view word2,
 }
 
 int WordList::addEntry(std::u16string_view word1, std::u16string_view word2,
-                       std::u16string_view note, bool flag1, bool flag2, bool checkDuplicate,
-                       int* outIndex, int insertAt, bool keepSorted, bool ascending,
-                       bool groupFlagged, bool byLength) {
+                       std::u16string_view note, const AddEntryOptions& options, int* outIndex) {
     m_saved = false;
-    WordEntry entry(word1, word2, note, flag1, flag2);
+    WordEntry entry(word1, word2, note, options.flag1, options.flag2);
+    const int insertAt = options.insertAt;
     int duplicate = -1;
-    if (checkDuplicate) {
+    if (options.checkDuplicate) {
         int found = -1;
         if (findDuplicateOf(entry, &found, -1, -1)) {
             duplicate = found;
@@ -198,9 +205,9 @@ int WordList::addEntry(std::u16string_view word1, std::u16string_view word2,
         ++duplicate;
     }
     m_entries.insert(position, std::move(entry));
-    if (keepSorted && duplicate < 0 && count() > 1) {
+    if (options.keepSorted && duplicate < 0 && count() > 1) {
         m_saved = false;
-        sortEntries(0, ascending, groupFlagged, byLength, &position);
+        sortEntries(0, *options.keepSorted, &position);
     }
     if (outIndex) {
         *outIndex = position;
@@ -340,9 +347,9 @@ void WordList::setFlags(int lang, std::span<const int> indices, FlagMode mode) {
 namespace {
 
 // entryMatches on one entry with a prepared pattern.
-bool entryMatchesWith(const WordEntry& e, TextMatcher& matcher, int field, int flag1Filter,
-                      int flag2Filter, int* outField, int* outPos, int* outEnd) {
-    if (!flagAgrees(flag1Filter, e.isFlagged(0)) || !flagAgrees(flag2Filter, e.isFlagged(1))) {
+bool entryMatchesWith(const WordEntry& e, TextMatcher& matcher, int field,
+                      const SearchOptions& options, int* outField, int* outPos, int* outEnd) {
+    if (!flagAgrees(options.flag1, e.isFlagged(0)) || !flagAgrees(options.flag2, e.isFlagged(1))) {
         return false;
     }
     const int first = field >= 0 && field <= 2 ? field : 0;
@@ -372,28 +379,26 @@ bool entryMatchesWith(const WordEntry& e, TextMatcher& matcher, int field, int f
 
 } // namespace
 
-bool WordList::entryMatches(std::u16string_view pattern, int index, int field, int flag1Filter,
-                            int flag2Filter, bool ignoreCase, bool wildcards, bool wholeWord,
-                            int* outField, int* outPos, int* outEnd) const {
+bool WordList::entryMatches(std::u16string_view pattern, int index, int field,
+                            const SearchOptions& options, int* outField, int* outPos,
+                            int* outEnd) const {
     if (!validIndex(index)) {
         return false;
     }
-    TextMatcher matcher(pattern, ignoreCase, wildcards, wholeWord);
-    return entryMatchesWith(entry(index), matcher, field, flag1Filter, flag2Filter, outField,
-                            outPos, outEnd);
+    TextMatcher matcher(pattern, options.ignoreCase, options.wildcards, options.wholeWord);
+    return entryMatchesWith(entry(index), matcher, field, options, outField, outPos, outEnd);
 }
 
 int WordList::findNext(std::u16string_view pattern, int field, int start, bool forward,
-                       bool ignoreCase, bool wildcards, bool wholeWord, int flag1Filter,
-                       int flag2Filter, int* outField, int* outPos, int* outEnd) const {
+                       const SearchOptions& options, int* outField, int* outPos,
+                       int* outEnd) const {
     const int n = count();
     if (n == 0) {
         return -1;
     }
-    TextMatcher matcher(pattern, ignoreCase, wildcards, wholeWord);
+    TextMatcher matcher(pattern, options.ignoreCase, options.wildcards, options.wholeWord);
     const auto matches = [&](int index) {
-        return entryMatchesWith(entry(index), matcher, field, flag1Filter, flag2Filter, outField,
-                                outPos, outEnd);
+        return entryMatchesWith(entry(index), matcher, field, options, outField, outPos, outEnd);
     };
     if (!validIndex(start)) {
         for (int k = 0; k < n; ++k) {
@@ -414,16 +419,14 @@ int WordList::findNext(std::u16string_view pattern, int field, int start, bool f
     return -1;
 }
 
-std::vector<int> WordList::findAll(std::u16string_view pattern, int field, bool ignoreCase,
-                                   bool wildcards, bool wholeWord, int flag1Filter,
-                                   int flag2Filter) const {
+std::vector<int> WordList::findAll(std::u16string_view pattern, int field,
+                                   const SearchOptions& options) const {
     // One walk over the blocks with one prepared pattern: the live search of the find
     // window runs this on every pause in typing.
     std::vector<int> found;
-    TextMatcher matcher(pattern, ignoreCase, wildcards, wholeWord);
+    TextMatcher matcher(pattern, options.ignoreCase, options.wildcards, options.wholeWord);
     m_entries.forEach([&](int index, const WordEntry& e) {
-        if (entryMatchesWith(e, matcher, field, flag1Filter, flag2Filter, nullptr, nullptr,
-                             nullptr)) {
+        if (entryMatchesWith(e, matcher, field, options, nullptr, nullptr, nullptr)) {
             found.push_back(index);
         }
     });

@@ -16,6 +16,37 @@ namespace lexicor {
 // language, Cycle steps both flags of each entry on.
 enum class FlagMode { Clear, Set, Cycle, Toggle };
 
+// Which entries a search takes, by the flag of one language.
+enum class FlagFilter { Any, Clear, Set };
+
+struct SearchOptions {
+    bool ignoreCase = false;
+    // "?" and "*" stand for one and for any number of characters.
+    bool wildcards = false;
+    bool wholeWord = false;
+    FlagFilter flag1 = FlagFilter::Any;
+    FlagFilter flag2 = FlagFilter::Any;
+};
+
+// How sort orders entries with the key: flagged entries of the key's language first
+// (groupFlagged), and shorter texts before longer ones (byLength).
+struct SortOptions {
+    bool ascending = true;
+    bool groupFlagged = false;
+    bool byLength = false;
+};
+
+struct AddEntryOptions {
+    bool flag1 = false;
+    bool flag2 = false;
+    // A duplicate found is returned, and the new entry is then not sorted in.
+    bool checkDuplicate = false;
+    // The position of the new entry; out of range appends.
+    int insertAt = -1;
+    // Sorts the list by word 1 once the entry is in.
+    std::optional<SortOptions> keepSorted = std::nullopt;
+};
+
 // The descriptive part of a glossary. clang-tidy sees the loop index that the
 // compiler's implicit copy of the arrays uses, a reserved name that is not ours.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
@@ -34,8 +65,7 @@ struct GlossaryHeader {
 //
 // Conventions of the interface: language 0 or 1, field 0, 1 (words) or 2 (note); -1
 // in a result means none and in a field argument means all. Index sets are ascending.
-// A flag filter is -1 (any), 1 (only entries whose flag is clear) or anything else
-// (only entries whose flag is set). An absent text (std::nullopt) differs from an
+// An absent text (std::nullopt) differs from an
 // empty one where the operation says so; elsewhere words are plain views.
 // Copies are cheap and behave as deep copies.
 class WordList {
@@ -91,10 +121,9 @@ public:
                      std::u16string_view note) const;
 
     // Changing entries. The int results are the index of a duplicate found, or -1.
+    // outIndex receives the position the new entry ends at.
     int addEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
-                 bool flag1 = false, bool flag2 = false, bool checkDuplicate = false,
-                 int* outIndex = nullptr, int insertAt = -1, bool keepSorted = false,
-                 bool ascending = true, bool groupFlagged = false, bool byLength = false);
+                 const AddEntryOptions& options = {}, int* outIndex = nullptr);
     // Inserts the entries at position (the end when out of range) in one step, for
     // runs as long as a whole file.
     void insertEntries(int position, std::vector<WordEntry> entries);
@@ -109,16 +138,15 @@ public:
     void setFlags(int lang, std::span<const int> indices, FlagMode mode);
 
     // Searching.
-    bool entryMatches(std::u16string_view pattern, int index, int field, int flag1Filter,
-                      int flag2Filter, bool ignoreCase, bool wildcards, bool wholeWord,
-                      int* outField = nullptr, int* outPos = nullptr, int* outEnd = nullptr) const;
+    bool entryMatches(std::u16string_view pattern, int index, int field,
+                      const SearchOptions& options, int* outField = nullptr, int* outPos = nullptr,
+                      int* outEnd = nullptr) const;
     // The next matching entry after start (never start itself), wrapping around.
-    int findNext(std::u16string_view pattern, int field, int start, bool forward, bool ignoreCase,
-                 bool wildcards, bool wholeWord, int flag1Filter, int flag2Filter,
-                 int* outField = nullptr, int* outPos = nullptr, int* outEnd = nullptr) const;
-    std::vector<int> findAll(std::u16string_view pattern, int field, bool ignoreCase,
-                             bool wildcards, bool wholeWord, int flag1Filter,
-                             int flag2Filter) const;
+    int findNext(std::u16string_view pattern, int field, int start, bool forward,
+                 const SearchOptions& options, int* outField = nullptr, int* outPos = nullptr,
+                 int* outEnd = nullptr) const;
+    std::vector<int> findAll(std::u16string_view pattern, int field,
+                             const SearchOptions& options) const;
     // The first position of the walk from start whose text begins with prefix
     // (case-insensitive); over subset when given, and then a position in subset.
     // field -1 means the note.
@@ -132,7 +160,7 @@ public:
 
     // Sorting, shuffling and moving. key 0, 1 or 2 sorts by that field (a negative key
     // shuffles); lists of fewer than two entries are left alone and stay saved.
-    void sort(int key, bool ascending, bool groupFlagged, bool byLength);
+    void sort(int key, const SortOptions& order = {});
     void shuffle();
     // Moves the entries (field -1) or one field of them one position up or down.
     void moveEntries(std::span<const int> indices, bool up, int field);
@@ -169,7 +197,7 @@ private:
     void shuffleEntries();
     // Sorts at least two entries by a key 0 to 2; tracked, when given, is an index that
     // follows its entry to the new position.
-    void sortEntries(int key, bool ascending, bool groupFlagged, bool byLength, int* tracked);
+    void sortEntries(int key, const SortOptions& order, int* tracked);
 
     GlossaryHeader m_header;
     EntryStore m_entries;

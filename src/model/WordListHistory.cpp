@@ -93,20 +93,6 @@ void WordListHistory::setHeader(const std::optional<std::u16string>& name1,
     current().setHeader(name1, name2, author, comments, enabled1, enabled2, question1, question2);
 }
 
-int WordListHistory::addEntry(std::u16string_view word1, std::u16string_view word2,
-                              std::u16string_view note, bool flag1, bool flag2, bool checkDuplicate,
-                              int* outIndex, int insertAt, bool keepSorted, bool ascending,
-                              bool groupFlagged, bool byLength) {
-    checkpoint();
-    return current().addEntry(word1, word2, note, flag1, flag2, checkDuplicate, outIndex, insertAt,
-                              keepSorted, ascending, groupFlagged, byLength);
-}
-
-void WordListHistory::deleteEntries(std::span<const int> indices) {
-    checkpoint();
-    current().deleteEntries(indices);
-}
-
 int WordListHistory::changeEntry(std::u16string_view word1, std::u16string_view word2,
                                  std::u16string_view note, int index, bool checkDuplicate) {
     const WordList& list = current();
@@ -144,37 +130,6 @@ void WordListHistory::setFlags(int lang, std::span<const int> indices, FlagMode 
         checkpoint();
     }
     current().setFlags(lang, indices, mode);
-}
-
-void WordListHistory::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
-    checkpoint();
-    current().sort(key, ascending, groupFlagged, byLength);
-}
-
-void WordListHistory::shuffle() {
-    checkpoint();
-    current().shuffle();
-}
-
-void WordListHistory::moveEntries(std::span<const int> indices, bool up, int field) {
-    checkpoint();
-    current().moveEntries(indices, up, field);
-}
-
-void WordListHistory::swapFieldsOfEntries(std::span<const int> indices, bool swapTexts,
-                                          bool swapFlags, int a, int b) {
-    checkpoint();
-    current().swapFieldsOfEntries(indices, swapTexts, swapFlags, a, b);
-}
-
-void WordListHistory::mergeEntries(int index, std::span<const int> others) {
-    checkpoint();
-    current().mergeEntries(index, others);
-}
-
-int WordListHistory::mergeAllDuplicates() {
-    checkpoint();
-    return current().mergeAllDuplicates();
 }
 
 } // namespace lexicor

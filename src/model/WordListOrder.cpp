@@ -82,7 +82,7 @@ private:
 
 } // namespace
 
-void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
+void WordList::sort(int key, const SortOptions& order) {
     if (key < 0) {
         shuffleEntries();
         return;
@@ -91,11 +91,10 @@ void WordList::sort(int key, bool ascending, bool groupFlagged, bool byLength) {
         return;
     }
     m_saved = false;
-    sortEntries(key, ascending, groupFlagged, byLength, nullptr);
+    sortEntries(key, order, nullptr);
 }
 
-void WordList::sortEntries(int key, bool ascending, bool groupFlagged, bool byLength,
-                           int* tracked) {
+void WordList::sortEntries(int key, const SortOptions& order, int* tracked) {
     std::vector<WordEntry> entries = m_entries.all();
     const int* fields = kFieldOrder[key];
     const int first = fields[0];
@@ -111,11 +110,11 @@ void WordList::sortEntries(int key, bool ascending, bool groupFlagged, bool byLe
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const WordEntry& e = entries[i];
         const std::size_t start = keys.size();
-        if (groupFlagged && first < 2) {
+        if (order.groupFlagged && first < 2) {
             keys.push(e.isFlagged(first) ? 1 : 2);
         }
         const std::u16string_view text = e.text(first);
-        if (byLength) {
+        if (order.byLength) {
             const auto length = static_cast<std::uint32_t>(text.size());
             for (int shift = 24; shift >= 0; shift -= 8) {
                 keys.push(static_cast<unsigned char>(length >> shift));
@@ -155,7 +154,7 @@ void WordList::sortEntries(int key, bool ascending, bool groupFlagged, bool byLe
         }
         begin = end;
     }
-    if (!ascending) {
+    if (!order.ascending) {
         std::reverse(items.begin(), items.end());
     }
     std::vector<WordEntry> sorted;

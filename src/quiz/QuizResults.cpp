@@ -68,9 +68,9 @@ int QuizResultTable::rowCount() const {
 std::u16string QuizResultTable::heading(Column column) const {
     switch (column) {
     case Column::question:
-        return m_run.glossary().languageName(m_run.fromLanguage());
+        return m_run.glossary().current().languageName(m_run.fromLanguage());
     case Column::answer:
-        return m_run.glossary().languageName(m_run.toLanguage());
+        return m_run.glossary().current().languageName(m_run.toLanguage());
     case Column::result:
         return loadString(strings::kResultHeading);
     case Column::wrongAnswers:

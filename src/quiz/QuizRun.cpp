@@ -18,7 +18,7 @@ namespace lexicor {
 QuizRun::QuizRun(WordListHistory& glossary, const QuizSettings& settings, int requizLimit,
                  Random& random, std::optional<std::span<const int>> selection)
     : m_glossary(glossary), m_random(random) {
-    const int entryCount = glossary.count();
+    const int entryCount = glossary.current().count();
     // A selection that no longer fits the list must not reach the entries.
     std::vector<int> selected;
     if (selection) {
@@ -57,7 +57,7 @@ QuizRun::QuizRun(WordListHistory& glossary, const QuizSettings& settings, int re
     // of them are asked.
     IncludeFlagged includeFlagged = settings.includeFlaggedChoice();
     if (std::none_of(indices.begin(), indices.end(),
-                     [&](int i) { return !glossary.isFlagged(m_fromLanguage, i); })) {
+                     [&](int i) { return !glossary.current().isFlagged(m_fromLanguage, i); })) {
         includeFlagged = IncludeFlagged::Always;
     }
     if (includeFlagged != IncludeFlagged::Always) {
@@ -65,7 +65,7 @@ QuizRun::QuizRun(WordListHistory& glossary, const QuizSettings& settings, int re
         // seeded quiz keeps its words; dropped entries are marked and removed at once.
         constexpr int kDropped = -1;
         for (std::size_t k = indices.size(); k-- > 0;) {
-            if (!glossary.isFlagged(m_fromLanguage, indices[k])) {
+            if (!glossary.current().isFlagged(m_fromLanguage, indices[k])) {
                 continue;
             }
             bool keep = false;
@@ -221,7 +221,7 @@ void QuizRun::recheckAll() {
 }
 
 const WordEntry& QuizRun::entryOf(int item) const {
-    return m_glossary.entry(m_entryIndices[static_cast<std::size_t>(item)]);
+    return m_glossary.current().entry(m_entryIndices[static_cast<std::size_t>(item)]);
 }
 
 int QuizRun::check(int item, std::u16string_view answer) const {
@@ -239,10 +239,11 @@ std::u16string QuizRun::normalise(std::u16string_view text) const {
 std::u16string QuizRun::questionText(int position) const {
     const int entry =
         m_entryIndices[static_cast<std::size_t>(m_sequence[static_cast<std::size_t>(position)])];
-    const std::u16string questionTemplate = m_glossary.customQuestionEnabled(m_fromLanguage)
-                                                ? m_glossary.customQuestion(m_fromLanguage)
-                                                : loadString(strings::kDefaultQuestion);
-    return m_glossary.questionText(questionTemplate, m_fromLanguage, entry);
+    const std::u16string questionTemplate =
+        m_glossary.current().customQuestionEnabled(m_fromLanguage)
+            ? m_glossary.current().customQuestion(m_fromLanguage)
+            : loadString(strings::kDefaultQuestion);
+    return m_glossary.current().questionText(questionTemplate, m_fromLanguage, entry);
 }
 
 std::u16string QuizRun::answerText(std::u16string_view textTemplate,
@@ -250,7 +251,7 @@ std::u16string QuizRun::answerText(std::u16string_view textTemplate,
                                    int position) const {
     const int entry =
         m_entryIndices[static_cast<std::size_t>(m_sequence[static_cast<std::size_t>(position)])];
-    std::u16string text = m_glossary.questionText(textTemplate, m_fromLanguage, entry);
+    std::u16string text = m_glossary.current().questionText(textTemplate, m_fromLanguage, entry);
     if (userAnswer) {
         replaceAll(text, u"%useranswer", *userAnswer, false);
     }
@@ -362,7 +363,7 @@ int QuizRun::applyFlags(int flagLimit, int unflagLimit, int unaskedTo) {
     }
     int changed = 0;
     for (const auto& [entry, flag] : changes) {
-        if (m_glossary.isFlagged(m_fromLanguage, entry) == flag) {
+        if (m_glossary.current().isFlagged(m_fromLanguage, entry) == flag) {
             continue;
         }
         const int indices[] = {entry};

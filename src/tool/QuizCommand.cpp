@@ -147,11 +147,11 @@ int runQuiz(const ToolArgs& args, ToolIo& io) {
                << ": --save writes only Lexicor glossary files; convert it first\n";
         return kExitFailure;
     }
-    if (history.count() == 0) {
+    if (history.current().count() == 0) {
         io.err << "lexicor-tool quiz: " << path << ": the glossary has no entries\n";
         return kExitFailure;
     }
-    history.setSaved(true);
+    history.current().setSaved(true);
 
     Random& random = Random::instance();
     random.seedMixed(seed);
@@ -202,7 +202,7 @@ int runQuiz(const ToolArgs& args, ToolIo& io) {
         return kExitOk;
     }
     run.applyFlags(limits.flagLimit, limits.unflagLimit, limits.unaskedTo);
-    if (history.isSaved()) {
+    if (history.current().isSaved()) {
         return kExitOk; // no flag changed: the file stays as it is
     }
     // As the history saves, but through the tool's writer so a failure names its cause.

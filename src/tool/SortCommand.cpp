@@ -19,8 +19,9 @@ int runSort(const ToolArgs& args, ToolIo& io) {
     if (!loadForTool(args.positional()[0], list, io)) {
         return kExitFailure;
     }
-    list.sort(static_cast<int>(*field), !args.has("--descending"), args.has("--group-flagged"),
-              args.has("--by-length"));
+    list.sort(static_cast<int>(*field), SortOptions{.ascending = !args.has("--descending"),
+                                                    .groupFlagged = args.has("--group-flagged"),
+                                                    .byLength = args.has("--by-length")});
     return saveForTool(list, args.positional()[1], false, io) ? kExitOk : kExitFailure;
 }
 

@@ -535,7 +535,7 @@ void ImportDialog::applyImport() {
     }
     m_jobPending = false;
     // Nothing changed: no undo step for an import that added nothing.
-    if (m_job.list.count() == m_history.count()) {
+    if (m_job.list.count() == m_history.current().count()) {
         return;
     }
     m_history.checkpoint();

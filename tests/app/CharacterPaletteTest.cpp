@@ -119,7 +119,7 @@ private:
 TEST_F(CharacterPaletteTest, TheWindowStaysUsableBesideAQuizWhereItDoesNotDock) {
     startInWordField([](AppSettings& s) { s.easyKey.dock = 0; });
     MainWindow& frame = *m_app->mainWindow();
-    frame.document().history().addEntry(u"hus", u"house", u"");
+    frame.document().history().edit().addEntry(u"hus", u"house", u"");
     m_app->showSpecialCharacters();
     ASSERT_NE(window(), nullptr);
     const QRect placed = window()->frameGeometry();
@@ -134,7 +134,7 @@ TEST_F(CharacterPaletteTest, TheWindowStaysUsableBesideAQuizWhereItDoesNotDock) 
     frame.commands().execute(cmd::kQuizFirst);
     EXPECT_TRUE(usable) << "blocked by the quiz window";
     EXPECT_EQ(window()->frameGeometry(), placed) << "docking is off";
-    frame.document().history().setSaved(true);
+    frame.document().history().current().setSaved(true);
     quit();
 }
 

@@ -28,7 +28,7 @@ public:
         EXPECT_TRUE(m_app->start({}));
         frame = m_app->mainWindow();
         WordList& list = history().current();
-        list.addEntry(u"hund", u"dog", u"", true, false);
+        list.addEntry(u"hund", u"dog", u"", {.flag1 = true});
         list.addEntry(u"katt", u"cat", u"djur");
         list.addEntry(u"jycke", u"dog", u"");
         list.setSaved(true);
@@ -39,7 +39,7 @@ public:
     }
 
     ~ClipboardCommandWiringTest() override {
-        history().setSaved(true);
+        history().current().setSaved(true);
         frame->close();
         m_app->shutDown();
         EXPECT_TRUE(env.prompter.problems().isEmpty())
@@ -79,16 +79,16 @@ TEST_F(ClipboardCommandWiringTest, CommandsFollowTheSelectionTheClipboardAndTheG
     // Shift+Insert pastes the copy, flags and all, at the insertion row.
     view().setInsertionRow(1);
     QTest::keyClick(&view().list(), Qt::Key_Insert, Qt::ShiftModifier);
-    ASSERT_EQ(history().count(), 5);
-    EXPECT_EQ(history().word(1, 0), u"hund");
-    EXPECT_TRUE(history().entry(1).isFlagged(0));
-    EXPECT_EQ(history().word(2, 0), u"jycke");
+    ASSERT_EQ(history().current().count(), 5);
+    EXPECT_EQ(history().current().word(1, 0), u"hund");
+    EXPECT_TRUE(history().current().entry(1).isFlagged(0));
+    EXPECT_EQ(history().current().word(2, 0), u"jycke");
     EXPECT_EQ(view().selectedEntries(), (std::vector<int>{1, 2}));
 
     // Make one entry on the two pasted ones.
     EXPECT_TRUE(commands().execute(kMergeSelected));
-    EXPECT_EQ(history().word(1, 0), u"hund * jycke");
-    EXPECT_EQ(history().count(), 4);
+    EXPECT_EQ(history().current().word(1, 0), u"hund * jycke");
+    EXPECT_EQ(history().current().count(), 4);
 
     history().current().deleteAll();
     history().current().addEntry(u"a", u"b", u"");

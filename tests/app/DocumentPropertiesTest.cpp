@@ -32,7 +32,7 @@ protected:
 
     void addEntries(int n) {
         for (int i = 0; i < n; ++i)
-            history.addEntry(u"hund" + toU16(QString::number(i)), u"dog", u"djur");
+            history.edit().addEntry(u"hund" + toU16(QString::number(i)), u"dog", u"djur");
         history.dropUndoHistory();
     }
 
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(DocumentPropertiesTest, OkChangesTheHeaderInOneUndoStepAndCancelChangesNothing) {
-    const GlossaryHeader before = history.header();
+    const GlossaryHeader before = history.current().header();
     auto edit = [](PropertySheet& sheet) {
         control<QLineEdit>(sheet, 1001)->setText(QStringLiteral("Tyska"));
         control<QLineEdit>(sheet, 1003)->setText(QStringLiteral("Bo"));
@@ -72,14 +72,14 @@ TEST_F(DocumentPropertiesTest, OkChangesTheHeaderInOneUndoStepAndCancelChangesNo
         edit(sheet);
         return false;
     }));
-    EXPECT_EQ(history.header(), before);
+    EXPECT_EQ(history.current().header(), before);
     EXPECT_EQ(history.undoCount(), 0);
 
     EXPECT_TRUE(run(0, [&](PropertySheet& sheet) {
         edit(sheet);
         return true;
     }));
-    const GlossaryHeader& after = history.header();
+    const GlossaryHeader& after = history.current().header();
     EXPECT_EQ(after.languageName[0], u"Tyska");
     EXPECT_EQ(after.languageName[1], u"Engelska");
     EXPECT_EQ(after.author, u"Bo");
@@ -89,7 +89,7 @@ TEST_F(DocumentPropertiesTest, OkChangesTheHeaderInOneUndoStepAndCancelChangesNo
     EXPECT_EQ(after.customQuestion[1], u"%word?");
     EXPECT_EQ(history.undoCount(), 1);
     history.undo();
-    EXPECT_EQ(history.header(), before);
+    EXPECT_EQ(history.current().header(), before);
 }
 
 TEST_F(DocumentPropertiesTest, OkWithoutChangesTakesNoUndoStep) {
@@ -154,7 +154,7 @@ TEST_F(DocumentPropertiesTest, ANewLanguageNameShowsOnTheSecondPageButCancelKeep
                   QStringLiteral("An&passa fråga vid förhör Franska till Svenska"));
         return false;
     });
-    EXPECT_EQ(history.languageName(1), u"Engelska");
+    EXPECT_EQ(history.current().languageName(1), u"Engelska");
 }
 
 TEST_F(DocumentPropertiesTest, TheGivenFieldStartsFocusedWithItsTextSelected) {

@@ -25,8 +25,8 @@ protected:
 
     void addEntries(int n) {
         for (int i = 0; i < n; ++i)
-            doc->history().addEntry(u"ord" + std::u16string(1, char16_t(u'a' + i % 26)), u"word",
-                                    u"");
+            doc->history().edit().addEntry(u"ord" + std::u16string(1, char16_t(u'a' + i % 26)),
+                                           u"word", u"");
     }
 
     std::vector<MessageRequest> messages() const { return env.prompter.messages(); }
@@ -43,20 +43,21 @@ TEST_F(DocumentTest, NewTakesOnlyTheMissingNamesFromTheSettings) {
     settings.editor.language1 = u"Tyska";
     settings.editor.author = u"Eva";
     doc->newDocument();
-    EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Tyska"));
-    EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Engelska")) << "string 61001";
-    EXPECT_EQ(q(doc->history().author()), QStringLiteral("Eva"));
+    EXPECT_EQ(q(doc->history().current().languageName(0)), QStringLiteral("Tyska"));
+    EXPECT_EQ(q(doc->history().current().languageName(1)), QStringLiteral("Engelska"))
+        << "string 61001";
+    EXPECT_EQ(q(doc->history().current().author()), QStringLiteral("Eva"));
 
     // The next new glossary inherits the names of the open one.
     doc->history().setHeader(u"Svenska", u"Franska", u"Per", std::nullopt, false, false,
                              std::nullopt, std::nullopt);
     addEntries(2);
     doc->newDocument();
-    EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Svenska"));
-    EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Franska"));
-    EXPECT_EQ(q(doc->history().author()), QStringLiteral("Per"));
-    EXPECT_EQ(doc->history().count(), 0);
-    EXPECT_TRUE(doc->history().isSaved());
+    EXPECT_EQ(q(doc->history().current().languageName(0)), QStringLiteral("Svenska"));
+    EXPECT_EQ(q(doc->history().current().languageName(1)), QStringLiteral("Franska"));
+    EXPECT_EQ(q(doc->history().current().author()), QStringLiteral("Per"));
+    EXPECT_EQ(doc->history().current().count(), 0);
+    EXPECT_TRUE(doc->history().current().isSaved());
     EXPECT_EQ(doc->history().undoCount(), 0);
     EXPECT_EQ(doc->title(), QStringLiteral("Namnlös"));
     EXPECT_EQ(doc->windowTitle(), QStringLiteral("Namnlös – Lexicor"));
@@ -64,8 +65,8 @@ TEST_F(DocumentTest, NewTakesOnlyTheMissingNamesFromTheSettings) {
 
 TEST_F(DocumentTest, NewWithEmptySettingsUsesTheBuiltInLanguageNames) {
     doc->newDocument();
-    EXPECT_EQ(q(doc->history().languageName(0)), QStringLiteral("Svenska"));
-    EXPECT_EQ(q(doc->history().languageName(1)), QStringLiteral("Engelska"));
+    EXPECT_EQ(q(doc->history().current().languageName(0)), QStringLiteral("Svenska"));
+    EXPECT_EQ(q(doc->history().current().languageName(1)), QStringLiteral("Engelska"));
 }
 
 TEST_F(DocumentTest, VariablesExpandInOrderWithTheLocalesNumbersAndDate) {
@@ -82,7 +83,7 @@ TEST_F(DocumentTest, VariablesExpandInOrderWithTheLocalesNumbersAndDate) {
 
     settings.editor.standardComments = u"Skapad %date";
     doc->newDocument();
-    EXPECT_EQ(q(doc->history().comments()), QStringLiteral("Skapad ") + today);
+    EXPECT_EQ(q(doc->history().current().comments()), QStringLiteral("Skapad ") + today);
     QLocale::setDefault(previous);
 }
 
@@ -145,7 +146,7 @@ TEST_F(DocumentTest, AFailedSaveKeepsThePathAndTheModifiedState) {
     EXPECT_EQ(q(doc->history().fileName()), good);
     EXPECT_TRUE(doc->isModified());
     EXPECT_EQ(doc->title(), QStringLiteral("* bra.gls"));
-    EXPECT_EQ(doc->history().count(), 3);
+    EXPECT_EQ(doc->history().current().count(), 3);
 }
 
 TEST_F(DocumentTest, TheTitleMarkFollowsTheSavedStateButOnlyEntriesAskBeforeClosing) {
@@ -190,7 +191,7 @@ TEST_P(OpenEveryFormat, OpensWithTheRightMessageAndTitle) {
     doc->newDocument();
     const QString path = glossaryFixture(QString::fromUtf8(c.file));
     EXPECT_EQ(doc->openDocument(path), c.result);
-    EXPECT_EQ(doc->history().count(), c.count);
+    EXPECT_EQ(doc->history().current().count(), c.count);
     EXPECT_EQ(doc->history().undoCount(), 0);
     if (c.titled) {
         EXPECT_EQ(doc->pathName(), QFileInfo(path).absoluteFilePath());

@@ -38,7 +38,7 @@ public:
     }
 
     ~EditorCommandWiringTest() override {
-        history().setSaved(true);
+        history().current().setSaved(true);
         frame->close();
         m_app->shutDown();
         EXPECT_TRUE(env.prompter.problems().isEmpty())
@@ -57,8 +57,8 @@ public:
     }
     std::u16string words() {
         std::u16string result;
-        for (int i = 0; i < history().count(); ++i)
-            result += history().word(i, 0);
+        for (int i = 0; i < history().current().count(); ++i)
+            result += history().current().word(i, 0);
         return result;
     }
 
@@ -113,15 +113,15 @@ TEST_F(EditorCommandWiringTest, EnablingRulesFollowTheFocusTheSelectionAndTheCol
         {"undo and redo steps on the list",
          [](EditorCommandWiringTest& t) {
              t.focus(&t.list());
-             t.history().addEntry(u"f", u"f2", u"");
-             t.history().addEntry(u"g", u"g2", u"");
+             t.history().edit().addEntry(u"f", u"f2", u"");
+             t.history().edit().addEntry(u"g", u"g2", u"");
              t.history().undo();
          },
          {kEditUndo, kEditRedo},
          {}},
         {"edit field without a text selection",
          [](EditorCommandWiringTest& t) {
-             t.history().addEntry(u"f", u"f2", u"");
+             t.history().edit().addEntry(u"f", u"f2", u"");
              t.history().undo();
              t.view().selectEntry(1);
              t.focus(t.edit(WordListView::kWord1Edit));
@@ -233,7 +233,7 @@ TEST_F(EditorCommandWiringTest, ShiftDeleteCutsThroughTheCopyCommand) {
 
 TEST_F(EditorCommandWiringTest, KeysInAnEditFieldActOnItsText) {
     history().setUndoSize(10);
-    history().addEntry(u"f", u"f2", u"");
+    history().edit().addEntry(u"f", u"f2", u"");
     QLineEdit* field = edit(WordListView::kWord2Edit);
     focus(field);
     QTest::keyClicks(field, QStringLiteral("hund"));
@@ -241,7 +241,7 @@ TEST_F(EditorCommandWiringTest, KeysInAnEditFieldActOnItsText) {
     EXPECT_EQ(field->text(), QStringLiteral("hund * "));
     QTest::keyClicks(field, QStringLiteral("vovve"));
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(history().count(), 6) << "Ctrl+Z in a field is the field's own undo";
+    EXPECT_EQ(history().current().count(), 6) << "Ctrl+Z in a field is the field's own undo";
     EXPECT_NE(field->text(), QStringLiteral("hund * vovve"));
 
     field->setText(QStringLiteral("en hund"));
@@ -263,7 +263,7 @@ TEST_F(EditorCommandWiringTest, KeysInAnEditFieldActOnItsText) {
     field->setCursorPosition(0);
     QTest::keyClick(field, Qt::Key_Delete);
     EXPECT_EQ(field->text(), QStringLiteral("2"));
-    EXPECT_EQ(history().count(), 6);
+    EXPECT_EQ(history().current().count(), 6);
     EXPECT_TRUE(env.prompter.messages().empty());
 }
 

@@ -73,7 +73,7 @@ TEST_F(MainWindowTest, OneDroppedFileOpensSeveralAreRefused) {
     EXPECT_EQ(frame.view().count(), 3);
 
     // Dropping another file on a changed glossary asks first; No opens it.
-    frame.document().history().addEntry(u"sol", u"sun", u"");
+    frame.document().history().edit().addEntry(u"sol", u"sun", u"");
     frame.updateTitleMark();
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("* b.gls – Lexicor"));
     env.prompter.answer(MessageAnswer::No);
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, FileCommandsGoThroughTheDialogs) {
     EXPECT_EQ(open.mode, FileMode::Open);
     EXPECT_EQ(open.title, QStringLiteral("Öppna"));
     EXPECT_EQ(open.filter, q(loadString(61010)));
-    EXPECT_EQ(frame.document().history().count(), 4);
+    EXPECT_EQ(frame.document().history().current().count(), 4);
 
     const QString copy = env.path(QStringLiteral("kopia.gls"));
     env.prompter.answerFiles({copy});
@@ -147,16 +147,16 @@ TEST_F(MainWindowTest, FileCommandsGoThroughTheDialogs) {
     EXPECT_EQ(saved.count(), 4);
 
     // New on a changed glossary asks; Cancel keeps it.
-    frame.document().history().addEntry(u"sol", u"sun", u"");
+    frame.document().history().edit().addEntry(u"sol", u"sun", u"");
     env.prompter.answer(MessageAnswer::Cancel);
     EXPECT_TRUE(commands.execute(cmd::kFileNew));
-    EXPECT_EQ(frame.document().history().count(), 5);
+    EXPECT_EQ(frame.document().history().current().count(), 5);
     env.prompter.answer(MessageAnswer::No);
     // The new glossary's properties open after New; they are left as they are.
     const auto onSheet =
         test::whenModal<PropertySheet>([](PropertySheet* sheet) { sheet->reject(); });
     EXPECT_TRUE(commands.execute(cmd::kFileNew));
-    EXPECT_EQ(frame.document().history().count(), 0);
+    EXPECT_EQ(frame.document().history().current().count(), 0);
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Namnlös – Lexicor"));
     EXPECT_TRUE(env.prompter.problems().isEmpty());
     quit();
@@ -198,7 +198,7 @@ TEST_F(OpenCellEditTest, EveryCommandThatUsesTheGlossaryEndsTheEditWithItsTextFi
         QString seenWord;
         bool stillEditing = true;
         frame.commands().setHandler(id, &probe, [&] {
-            seenWord = q(frame.document().history().entry(0).word(0));
+            seenWord = q(frame.document().history().current().entry(0).word(0));
             stillEditing = frame.view().list().isEditing();
         });
         EXPECT_TRUE(frame.commands().execute(id));
@@ -226,7 +226,7 @@ TEST_F(OpenCellEditTest, SaveWritesTheTypedWordAndClosingAsksAboutIt) {
     env.prompter.answer(MessageAnswer::Cancel);
     EXPECT_FALSE(frame.close()) << "the typed word made the glossary changed: ask, and stay";
     ASSERT_EQ(env.prompter.messages().size(), 1u);
-    EXPECT_EQ(q(frame.document().history().entry(1).word(1)), QStringLiteral("wolf"));
+    EXPECT_EQ(q(frame.document().history().current().entry(1).word(1)), QStringLiteral("wolf"));
     env.prompter.answer(MessageAnswer::No);
     quit();
 }
@@ -323,12 +323,12 @@ TEST_F(MainWindowTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) 
     auto enabled = [&](int id) { return commands.state(id).enabled(); };
     EXPECT_FALSE(enabled(cmd::kQuizFirst)) << "nothing to ask";
 
-    frame.document().history().addEntry(u"hus", u"house", u"");
+    frame.document().history().edit().addEntry(u"hus", u"house", u"");
     EXPECT_TRUE(enabled(cmd::kQuizFirst));
     EXPECT_FALSE(enabled(cmd::kQuizFirst + 3)) << "alternatives need four entries";
     for (int i = 0; i < 3; ++i)
-        frame.document().history().addEntry(u"ord" + std::u16string(1, char16_t(u'a' + i)), u"word",
-                                            u"");
+        frame.document().history().edit().addEntry(u"ord" + std::u16string(1, char16_t(u'a' + i)),
+                                                   u"word", u"");
     for (int id = cmd::kQuizFirst; id <= cmd::kQuizLast; ++id) {
         const bool hasWindow = hasQuizDialog(static_cast<QuizKind>(id - cmd::kQuizFirst));
         EXPECT_EQ(enabled(id), hasWindow) << "command " << id;
@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, QuizCommandsFollowTheGlossarySizeAndTheWindowsThatExist) 
     EXPECT_FALSE(commands.action(cmd::kDirection1To2)->isChecked());
     EXPECT_EQ(commands.action(cmd::kDirection1To2)->text(),
               QStringLiteral("Svenska &till Engelska"));
-    frame.document().history().setSaved(true);
+    frame.document().history().current().setSaved(true);
     quit();
 }
 
@@ -402,7 +402,7 @@ TEST_F(MainWindowTest, ImportSelectsWhatCameInAndTheSearchOpensAFoundFile) {
     const QString other = copyOf(QStringLiteral("v20.gls"), QStringLiteral("other.gls"));
     MainWindow& frame = start({open});
     WordListHistory& history = frame.document().history();
-    const int before = history.count();
+    const int before = history.current().count();
     EXPECT_TRUE(frame.commands().state(cmd::kImport).enabled());
     {
         const auto onImport = test::whenModal<ImportDialog>([&](ImportDialog* dialog) {
@@ -414,7 +414,7 @@ TEST_F(MainWindowTest, ImportSelectsWhatCameInAndTheSearchOpensAFoundFile) {
         });
         EXPECT_TRUE(frame.commands().execute(cmd::kImport));
     }
-    const int added = history.count() - before;
+    const int added = history.current().count() - before;
     ASSERT_GT(added, 0);
     std::vector<int> expected;
     for (int i = before; i < before + added; ++i)
@@ -422,7 +422,7 @@ TEST_F(MainWindowTest, ImportSelectsWhatCameInAndTheSearchOpensAFoundFile) {
     EXPECT_EQ(frame.view().selectedEntries(), expected);
     EXPECT_EQ(frame.view().insertionRow(), before + added);
     history.undo();
-    EXPECT_EQ(history.count(), before);
+    EXPECT_EQ(history.current().count(), before);
 
     m_app->settings().fileSearch.path = toU16(QFileInfo(other).absolutePath());
     {

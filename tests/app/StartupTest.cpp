@@ -31,8 +31,8 @@ TEST_F(StartupTest, AFirstRunOffersTheHelpAndStartsWithAnEmptyGlossary) {
     EXPECT_EQ(env.prompter.messages()[0].buttons, MessageButtons::YesNo);
     EXPECT_TRUE(frame.isVisible());
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Namnlös – Lexicor"));
-    EXPECT_EQ(frame.document().history().count(), 0);
-    EXPECT_EQ(q(frame.document().history().languageName(0)), QStringLiteral("Svenska"));
+    EXPECT_EQ(frame.document().history().current().count(), 0);
+    EXPECT_EQ(q(frame.document().history().current().languageName(0)), QStringLiteral("Svenska"));
     EXPECT_EQ(Prompter::defaultCaption(), QStringLiteral("Lexicor"));
     // With a display name set, Qt would add " — Lexicor" to every dialog's own title.
     EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName());
@@ -134,7 +134,7 @@ TEST_F(StartupTest, TheCommandLineFileOpensAfterTheWindowIsShownWhateverAutoOpen
     ASSERT_EQ(env.prompter.messages().size(), 1u);
     EXPECT_EQ(env.prompter.messages()[0].text, q(loadString(61026)));
     EXPECT_EQ(watching.ownerVisible, std::vector<bool>{true});
-    EXPECT_EQ(frame.document().history().count(), 2);
+    EXPECT_EQ(frame.document().history().current().count(), 2);
     EXPECT_EQ(frame.document().title(), QStringLiteral("* Namnlös")) << "read as text: untitled";
     EXPECT_EQ(m_app->recentFiles().first(), named);
     quit();
@@ -167,7 +167,7 @@ TEST_P(AutoOpen, ReopensTheLastFileOnlyWhenItWasOpenAndStillExists) {
 
     MainWindow& frame = start();
     EXPECT_EQ(frame.document().pathName(), c.opened ? last : QString());
-    EXPECT_EQ(frame.document().history().count(), c.opened ? 2 : 0);
+    EXPECT_EQ(frame.document().history().current().count(), c.opened ? 2 : 0);
     EXPECT_TRUE(env.prompter.messages().empty()) << "a missing file is skipped silently";
     quit();
 }
@@ -243,7 +243,7 @@ TEST_F(StartupTest, ExitWritesTheSettingsThePlacementAndTheRecentFiles) {
 TEST_F(StartupTest, CancellingTheSaveQuestionKeepsTheProgramRunning) {
     test::storeSettingsOfAnEarlierRun(*env.store);
     MainWindow& frame = start();
-    frame.document().history().addEntry(u"hus", u"house", u"");
+    frame.document().history().edit().addEntry(u"hus", u"house", u"");
     env.prompter.answer(MessageAnswer::Cancel);
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(frame.isVisible());
@@ -274,7 +274,7 @@ TEST_F(StartupTest, TheShippedEnglishModuleSpeaksFromTheStart) {
     QFile help(helpPagePath(q(loadString(strings::kHelpFile)), QStringLiteral(LEXICOR_APP_DIR)));
     ASSERT_TRUE(help.open(QIODevice::ReadOnly)) << help.fileName().toStdString();
     EXPECT_TRUE(help.readAll().contains("<html lang=\"en\">")) << "the help page in English";
-    frame.document().history().addEntry(u"hus", u"house", u"");
+    frame.document().history().edit().addEntry(u"hus", u"house", u"");
     env.prompter.answer(MessageAnswer::No);
     quit();
     ASSERT_EQ(env.prompter.messages().size(), 1u);

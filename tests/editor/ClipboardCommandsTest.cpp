@@ -28,8 +28,8 @@ protected:
 
     std::vector<std::u16string> column(int field) const {
         std::vector<std::u16string> result;
-        for (int i = 0; i < history.count(); ++i)
-            result.emplace_back(history.entry(i).text(field));
+        for (int i = 0; i < history.current().count(); ++i)
+            result.emplace_back(history.current().entry(i).text(field));
         return result;
     }
 };
@@ -69,10 +69,10 @@ TEST_F(ClipboardCommandsTest, CopyOfAllColumnsRoundTripsThroughTheSystemClipboar
     EXPECT_EQ(column(0),
               (std::vector<std::u16string>{u"a", u"göra", u"hund [djur] * vovve", u"b"}));
     EXPECT_EQ(column(2), (std::vector<std::u16string>{u"", u"", u"bra", u""}));
-    EXPECT_TRUE(history.entry(1).isFlagged(0));
-    EXPECT_FALSE(history.entry(1).isFlagged(1));
-    EXPECT_FALSE(history.entry(2).isFlagged(0));
-    EXPECT_TRUE(history.entry(2).isFlagged(1));
+    EXPECT_TRUE(history.current().entry(1).isFlagged(0));
+    EXPECT_FALSE(history.current().entry(1).isFlagged(1));
+    EXPECT_FALSE(history.current().entry(2).isFlagged(0));
+    EXPECT_TRUE(history.current().entry(2).isFlagged(1));
     EXPECT_EQ(view->insertionRow(), 3);
     EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1, 2}));
     EXPECT_EQ(host.status, QStringLiteral("2 glosor klistrades in."));
@@ -80,7 +80,7 @@ TEST_F(ClipboardCommandsTest, CopyOfAllColumnsRoundTripsThroughTheSystemClipboar
     EXPECT_EQ(cell(3, view->fieldToColumn(0)), QStringLiteral("<< Ny >>"));
     EXPECT_EQ(history.undoCount(), 1);
     history.undo();
-    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(history.current().count(), 2);
 }
 
 TEST_F(ClipboardCommandsTest, CopyOfOneColumnIsTextAndRtfOnlyAndPastesNothingBack) {
@@ -96,7 +96,7 @@ TEST_F(ClipboardCommandsTest, CopyOfOneColumnIsTextAndRtfOnlyAndPastesNothingBac
     EXPECT_FALSE(clipboard.hasFormat(kOwnAnsi));
 
     commands.pasteEntries();
-    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(history.current().count(), 2);
     EXPECT_EQ(history.undoCount(), 0);
     EXPECT_EQ(host.status, QStringLiteral("Inga glosor kunde klistras in."));
 
@@ -140,8 +140,8 @@ TEST_F(ClipboardCommandsTest, PasteTakesTheFirstFormatOfThePreferenceOrder) {
         clipboard.put(data);
         ClipboardCommands(*view, history, builtinResources(), &clipboard).pasteEntries();
         EXPECT_EQ(column(0), c.words1);
-        ASSERT_EQ(history.count(), 1);
-        EXPECT_EQ(history.entry(0).isFlagged(1), c.flag2);
+        ASSERT_EQ(history.current().count(), 1);
+        EXPECT_EQ(history.current().entry(0).isFlagged(1), c.flag2);
         EXPECT_EQ(host.status, QStringLiteral("1 glosor klistrades in."));
     }
 
@@ -152,7 +152,7 @@ TEST_F(ClipboardCommandsTest, PasteTakesTheFirstFormatOfThePreferenceOrder) {
     ClipboardCommands commands(*view, history, builtinResources(), &empty);
     EXPECT_FALSE(commands.canPaste());
     commands.pasteEntries();
-    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(history.current().count(), 1);
     EXPECT_EQ(host.status, QStringLiteral("before"));
 }
 
@@ -209,7 +209,7 @@ TEST_F(ClipboardCommandsTest, EditFocusLeavesCopyAndPasteToTheEditControl) {
     edit->setCursorPosition(0);
     commands.pasteCommand();
     EXPECT_EQ(edit->text(), QStringLiteral("hund;dog en katt"));
-    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(history.current().count(), 1);
 
     // Without the edit focus, the entries.
     list().setFocus();

@@ -120,16 +120,16 @@ TEST_F(DuplicateCommandsTest, MakeOneEntryJoinsTheSelectionIntoTheFirstAsOneUndo
     view->setInsertionRow(4);
     view->selectEntries(std::vector<int>{1, 2});
     commands().mergeSelected();
-    ASSERT_EQ(history.count(), 3);
-    EXPECT_EQ(history.word(1, 0), u"hund * jycke");
-    EXPECT_EQ(history.word(1, 1), u"dog");
-    EXPECT_TRUE(history.entry(1).isFlagged(1));
+    ASSERT_EQ(history.current().count(), 3);
+    EXPECT_EQ(history.current().word(1, 0), u"hund * jycke");
+    EXPECT_EQ(history.current().word(1, 1), u"dog");
+    EXPECT_TRUE(history.current().entry(1).isFlagged(1));
     EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1}));
     // The new-entry row keeps its place after the last entry.
     EXPECT_EQ(view->insertionRow(), 3);
     EXPECT_EQ(list().rowCount(), 4);
     EXPECT_EQ(history.undoCount(), 1);
-    EXPECT_FALSE(history.isSaved());
+    EXPECT_FALSE(history.current().isSaved());
 }
 
 // Merging everything asks first on a large glossary or when it cannot be undone,
@@ -175,7 +175,7 @@ TEST_F(DuplicateCommandsTest, MergeAllAsksOnLargeGlossariesOrWithoutUndo) {
             EXPECT_EQ(messages[before].icon, MessageIcon::Warning);
             EXPECT_EQ(messages[before].defaultButton, MessageAnswer::No);
         }
-        EXPECT_EQ(history.count(), c.merges ? c.entries - 2 : c.entries);
+        EXPECT_EQ(history.current().count(), c.merges ? c.entries - 2 : c.entries);
         if (c.merges) {
             EXPECT_EQ(messages.back().text, QStringLiteral("2 glosor med synonymer slogs ihop."));
             EXPECT_EQ(list().rowCount(), c.entries - 1);

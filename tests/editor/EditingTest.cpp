@@ -19,8 +19,8 @@ protected:
     }
     std::vector<std::u16string> words(int lang) const {
         std::vector<std::u16string> result;
-        for (int i = 0; i < history.count(); ++i)
-            result.emplace_back(history.word(i, lang));
+        for (int i = 0; i < history.current().count(); ++i)
+            result.emplace_back(history.current().word(i, lang));
         return result;
     }
 };
@@ -32,7 +32,7 @@ TEST_F(Editing, NewEntryRowWalksThroughItsCellsWithEnter) {
     ASSERT_TRUE(list().beginEdit(1, view->fieldToColumn(0)));
     enterInCell(QStringLiteral("  kort "));
     // Word 1 is pending; word 2 of the same row opens.
-    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(history.current().count(), 2);
     EXPECT_EQ(view->pendingText(0), QStringLiteral("kort"));
     EXPECT_EQ(cell(1, view->fieldToColumn(0)), QStringLiteral("kort"));
     ASSERT_TRUE(list().isEditing());
@@ -67,8 +67,8 @@ TEST_F(Editing, NewEntryRowVisitsTheNoteWhenShownAndHonoursLang1first) {
     enterInCell(QStringLiteral("dog"));
     EXPECT_EQ(list().editColumn(), view->fieldToColumn(0));
     enterInCell(QStringLiteral("hund"));
-    ASSERT_EQ(history.count(), 1);
-    EXPECT_EQ(history.note(0), u"en not");
+    ASSERT_EQ(history.current().count(), 1);
+    EXPECT_EQ(history.current().note(0), u"en not");
     EXPECT_EQ(list().editColumn(), view->fieldToColumn(1));
     list().endEdit(false);
 
@@ -76,10 +76,10 @@ TEST_F(Editing, NewEntryRowVisitsTheNoteWhenShownAndHonoursLang1first) {
     ASSERT_TRUE(list().beginEdit(1, view->fieldToColumn(0)));
     enterInCell(QStringLiteral("katt"));
     enterInCell(QStringLiteral("cat"));
-    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(history.current().count(), 1);
     EXPECT_EQ(list().editColumn(), view->fieldToColumn(2));
     enterInCell(QString());
-    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(history.current().count(), 2);
 }
 
 TEST_F(Editing, EditingACellChangesOneFieldAsOneUndoStepAndOffersSynonymFormat) {
@@ -89,7 +89,7 @@ TEST_F(Editing, EditingACellChangesOneFieldAsOneUndoStepAndOffersSynonymFormat) 
     enterInCell(QStringLiteral("dag, dygn"));
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].text.contains(QStringLiteral("\"dag * dygn\"?")));
-    EXPECT_EQ(history.word(0, 0), u"dag * dygn");
+    EXPECT_EQ(history.current().word(0, 0), u"dag * dygn");
     EXPECT_EQ(history.undoCount(), 1);
     EXPECT_FALSE(list().isEditing());
 
@@ -99,14 +99,14 @@ TEST_F(Editing, EditingACellChangesOneFieldAsOneUndoStepAndOffersSynonymFormat) 
     ASSERT_TRUE(list().beginEdit(1, view->fieldToColumn(1)));
     list().editor()->setText(QStringLiteral("evening"));
     QTest::keyClick(list().editor(), Qt::Key_Escape);
-    EXPECT_EQ(history.word(1, 1), u"night");
+    EXPECT_EQ(history.current().word(1, 1), u"night");
     EXPECT_EQ(history.undoCount(), 1);
 
     prompter.answer(MessageAnswer::No);
     ASSERT_TRUE(list().beginEdit(1, view->fieldToColumn(1)));
     enterInCell(QStringLiteral("(tid)"));
     EXPECT_TRUE(prompter.messages()[1].text.contains(QStringLiteral("\"[tid]\"?")));
-    EXPECT_EQ(history.word(1, 1), u"(tid)");
+    EXPECT_EQ(history.current().word(1, 1), u"(tid)");
 }
 
 TEST_F(Editing, FieldsEmptiedAfterACommitOrANewGlossaryHaveNothingToUndo) {
@@ -115,7 +115,7 @@ TEST_F(Editing, FieldsEmptiedAfterACommitOrANewGlossaryHaveNothingToUndo) {
     QTest::keyClicks(edit(WordListView::kWord1Edit), QStringLiteral("kort"));
     QTest::keyClicks(edit(WordListView::kWord2Edit), QStringLiteral("card"));
     QTest::keyClick(edit(WordListView::kWord2Edit), Qt::Key_Return);
-    ASSERT_EQ(history.count(), 2);
+    ASSERT_EQ(history.current().count(), 2);
     for (const int id :
          {WordListView::kWord1Edit, WordListView::kWord2Edit, WordListView::kNoteEdit}) {
         EXPECT_FALSE(edit(id)->isUndoAvailable()) << id;
@@ -145,13 +145,13 @@ TEST_F(Editing, CommitAddsAtTheInsertionRowOrChangesTheSelectedEntry) {
     view->selectEntry(2);
     edit(WordListView::kWord2Edit)->setText(QStringLiteral("two"));
     qobject_cast<QPushButton*>(view->control(WordListView::kCommitButton))->click();
-    EXPECT_EQ(history.word(2, 1), u"two");
+    EXPECT_EQ(history.current().word(2, 1), u"two");
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{3});
     EXPECT_TRUE(view->changeMode());
     // On the last entry it starts a new one.
     edit(WordListView::kWord1Edit)->setText(QStringLiteral("C"));
     view->commitEntry();
-    EXPECT_EQ(history.word(3, 0), u"C");
+    EXPECT_EQ(history.current().word(3, 0), u"C");
     EXPECT_EQ(list().selectedRowCount(), 0);
     EXPECT_FALSE(view->changeMode());
 
@@ -184,7 +184,7 @@ TEST_F(Editing, DuplicateWarningPointsAtTheEntryAndSelectsItOnYes) {
               QStringLiteral("Glosa nummer 4 liknar den du nyss skrev. Vill du att denna ska "
                              "markeras?"));
     EXPECT_EQ(prompter.messages()[0].icon, MessageIcon::Question);
-    EXPECT_EQ(history.count(), 5);
+    EXPECT_EQ(history.current().count(), 5);
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{3});
     EXPECT_EQ(list().hotRow(), -1);
 }

@@ -28,9 +28,9 @@ protected:
     // The fields of every entry joined, as "a1 b2 ...", for one field.
     std::u16string column(int field) const {
         std::u16string result;
-        for (int i = 0; i < history.count(); ++i) {
+        for (int i = 0; i < history.current().count(); ++i) {
             result += i ? u" " : u"";
-            result += history.entry(i).text(field);
+            result += history.current().entry(i).text(field);
         }
         return result;
     }
@@ -87,7 +87,7 @@ TEST_F(EditorCommandsTest, DeleteAsksAndMovesTheNewEntryRowUpByTheEntriesBeforeI
             EXPECT_EQ(list().rowCount(), 4);
             EXPECT_EQ(list().selectedRowCount(), 0);
             EXPECT_FALSE(view->changeMode());
-            EXPECT_FALSE(history.isSaved());
+            EXPECT_FALSE(history.current().isSaved());
             EXPECT_TRUE(host.status.startsWith(QStringLiteral("3 glosor")));
         }
     }
@@ -97,7 +97,7 @@ TEST_F(EditorCommandsTest, DeleteAsksAndMovesTheNewEntryRowUpByTheEntriesBeforeI
     view->selectRow(view->insertionRow(), true);
     EXPECT_FALSE(commands->canCutOrDelete());
     commands->deleteSelection();
-    EXPECT_EQ(history.count(), 5);
+    EXPECT_EQ(history.current().count(), 5);
 }
 
 TEST_F(EditorCommandsTest, CutCopiesFirstAndDeletesNothingThatWasNotCopied) {
@@ -106,7 +106,7 @@ TEST_F(EditorCommandsTest, CutCopiesFirstAndDeletesNothingThatWasNotCopied) {
     std::vector<int> copied;
     // A copy that fails leaves the glossary alone and asks nothing.
     commands->cut([&] { return false; });
-    EXPECT_EQ(history.count(), 5);
+    EXPECT_EQ(history.current().count(), 5);
 
     prompter.answer(MessageAnswer::Yes);
     commands->cut([&] {
@@ -142,11 +142,11 @@ TEST_F(EditorCommandsTest, WithEditFocusCutDeleteAndUndoActOnTheField) {
     EXPECT_TRUE(prompter.messages().empty());
 
     // The field's own undo; the glossary has none and keeps its entries.
-    history.addEntry(u"f", u"6", u"");
+    history.edit().addEntry(u"f", u"6", u"");
     ASSERT_TRUE(commands->canUndo());
     commands->undo();
     EXPECT_EQ(field->text(), QStringLiteral("katt"));
-    EXPECT_EQ(history.count(), 6);
+    EXPECT_EQ(history.current().count(), 6);
     history.undo();
     EXPECT_FALSE(commands->canRedo()) << "redo waits until the field lets go of the focus";
 }
@@ -163,18 +163,18 @@ TEST_F(EditorCommandsTest, UndoAndRedoRefreshTheListAndKeepTheSelection) {
 
     ASSERT_TRUE(commands->canUndo());
     commands->undo();
-    EXPECT_EQ(history.count(), 5);
+    EXPECT_EQ(history.current().count(), 5);
     EXPECT_EQ(list().rowCount(), 6);
     EXPECT_EQ(cell(5, view->fieldToColumn(0)), QStringLiteral("e"));
     EXPECT_EQ(list().selectedRanges(), (std::vector<std::pair<int, int>>{{1, 1}}));
     EXPECT_EQ(view->insertionRow(), 2) << "the insertion row stays where it was";
     EXPECT_TRUE(host.status.contains(QStringLiteral("5 glosor")));
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_TRUE(history.current().isSaved());
 
     ASSERT_TRUE(commands->canRedo());
     view->setInsertionRow(5);
     commands->redo();
-    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(history.current().count(), 2);
     EXPECT_EQ(view->insertionRow(), 2) << "clamped to the entries that are left";
     EXPECT_FALSE(commands->canRedo());
 }
@@ -185,7 +185,7 @@ TEST_F(EditorCommandsTest, SelectAllAndInvertSelection) {
     list().beginEdit(0, view->fieldToColumn(1));
     list().editor()->setText(QStringLiteral("one"));
     commands->selectAll();
-    EXPECT_EQ(history.word(0, 1), u"one") << "the open edit is committed first";
+    EXPECT_EQ(history.current().word(0, 1), u"one") << "the open edit is committed first";
     EXPECT_EQ(list().selectedRowCount(), 6);
     EXPECT_EQ(view->selectedEntryCount(), 5);
     EXPECT_TRUE(view->changeMode());
@@ -228,8 +228,8 @@ TEST_F(EditorCommandsTest, FlagCommandsActOnTheLanguageOfTheCurrentColumn) {
         EXPECT_EQ(commands->canSetFlags(), c.enabled);
         commands->setFlags(c.mode);
         const int language = c.field == 2 ? 0 : c.field;
-        EXPECT_EQ(history.isFlagged(language, 1), c.flagsAfter[0]) << "entry 1";
-        EXPECT_EQ(history.isFlagged(language, 2), c.flagsAfter[1]) << "entry 2";
+        EXPECT_EQ(history.current().isFlagged(language, 1), c.flagsAfter[0]) << "entry 1";
+        EXPECT_EQ(history.current().isFlagged(language, 2), c.flagsAfter[1]) << "entry 2";
         EXPECT_EQ(history.undoCount(), c.undoSteps);
     }
 
@@ -310,9 +310,9 @@ TEST_F(EditorCommandsTest, FlagsTravelWithTheSwappedWords) {
     list().setCurrentColumn(view->fieldToColumn(0));
     view->selectEntry(1);
     commands->move(Move::Right);
-    EXPECT_EQ(history.word(1, 1), u"b");
-    EXPECT_FALSE(history.isFlagged(0, 1));
-    EXPECT_TRUE(history.isFlagged(1, 1));
+    EXPECT_EQ(history.current().word(1, 1), u"b");
+    EXPECT_FALSE(history.current().isFlagged(0, 1));
+    EXPECT_TRUE(history.current().isFlagged(1, 1));
 }
 
 TEST_F(EditorCommandsTest, InsertionPointGoesToTheChosenRow) {
@@ -423,7 +423,7 @@ TEST_F(EditorCommandsTest, GoToPreviousAndNextWrapAndVisitTheNewEntryRow) {
     list().beginEdit(0, view->fieldToColumn(0));
     list().editor()->setText(QStringLiteral("A"));
     commands->goToRow(1);
-    EXPECT_EQ(history.word(0, 0), u"A");
+    EXPECT_EQ(history.current().word(0, 0), u"A");
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{1});
     EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QStringLiteral("b"));
 }
@@ -463,7 +463,7 @@ TEST_F(EditorCommandsTest, SortsFollowTheThreeOptionsAndShuffleIsOneStep) {
     Random::instance().seed(7);
     commands->sort(-1);
     EXPECT_EQ(history.undoCount(), 2);
-    EXPECT_EQ(history.count(), 4);
+    EXPECT_EQ(history.current().count(), 4);
 
     open({{u"ensam", u"alone"}});
     EXPECT_FALSE(commands->canSort());
@@ -493,7 +493,7 @@ TEST_F(EditorCommandsTest, CommitWithAMissingWordOnlyMovesTheFocus) {
         edit(WordListView::kWord1Edit)->setText(c.word1);
         edit(WordListView::kWord2Edit)->setText(c.word2);
         view->commitEntry();
-        EXPECT_EQ(history.count(), 5);
+        EXPECT_EQ(history.current().count(), 5);
         EXPECT_EQ(history.undoCount(), 0);
         EXPECT_EQ(QApplication::focusWidget(), edit(c.focused));
     }
@@ -547,8 +547,8 @@ TEST_F(EditorCommandsTest, SynonymFormatQuestionOnCommit) {
             EXPECT_EQ(question.buttons, MessageButtons::YesNo);
             EXPECT_EQ(question.icon, MessageIcon::Information);
         }
-        ASSERT_EQ(history.count(), 6);
-        EXPECT_EQ(history.word(5, 0), c.stored);
+        ASSERT_EQ(history.current().count(), 6);
+        EXPECT_EQ(history.current().word(5, 0), c.stored);
     }
 }
 
@@ -561,7 +561,7 @@ TEST_F(EditorCommandsTest, DuplicateWarningAnsweredNoGoesOnWithTheNextEntry) {
     view->commitEntry();
     ASSERT_EQ(prompter.messages().size(), 1u);
     EXPECT_TRUE(prompter.messages()[0].text.startsWith(QStringLiteral("Glosa nummer 3 ")));
-    EXPECT_EQ(history.count(), 6);
+    EXPECT_EQ(history.current().count(), 6);
     EXPECT_EQ(list().selectedRowCount(), 0);
     EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QString());
 
@@ -571,7 +571,7 @@ TEST_F(EditorCommandsTest, DuplicateWarningAnsweredNoGoesOnWithTheNextEntry) {
     edit(WordListView::kWord2Edit)->setText(QStringLiteral("4"));
     edit(WordListView::kWord1Edit)->setText(QStringLiteral("x"));
     view->commitEntry();
-    EXPECT_EQ(history.word(0, 1), u"4");
+    EXPECT_EQ(history.current().word(0, 1), u"4");
     EXPECT_EQ(view->selectedEntries(), std::vector<int>{3});
 
     // Switched off, nothing is asked.
@@ -583,7 +583,7 @@ TEST_F(EditorCommandsTest, DuplicateWarningAnsweredNoGoesOnWithTheNextEntry) {
     edit(WordListView::kWord2Edit)->setText(QStringLiteral("fyra"));
     view->commitEntry();
     EXPECT_EQ(prompter.messages().size(), 2u);
-    EXPECT_EQ(history.count(), 7);
+    EXPECT_EQ(history.current().count(), 7);
 }
 
 TEST_F(EditorCommandsTest, QuickEditOfTheNewEntryRowAsksAboutDuplicates) {
@@ -607,7 +607,7 @@ TEST_F(EditorCommandsTest, QuickEditOfTheNewEntryRowAsksAboutDuplicates) {
         ASSERT_TRUE(list().isEditing());
         list().editor()->setText(QStringLiteral("två"));
         QTest::keyClick(list().editor(), Qt::Key_Return);
-        EXPECT_EQ(history.count(), 6) << "added whatever the answer";
+        EXPECT_EQ(history.current().count(), 6) << "added whatever the answer";
         EXPECT_EQ(view->pendingText(0), QString());
         EXPECT_EQ(view->insertionRow(), 6);
         EXPECT_EQ(list().isEditing(), c.editsOn);

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     history.current().setLanguageName(0, u"Svenska");
     history.current().setLanguageName(1, u"Engelska");
     for (std::size_t i = 0; i < std::size(kWords); ++i)
-        history.current().addEntry(kWords[i][0], kWords[i][1], kWords[i][2], i % 3 == 0,
-                                   i % 4 == 1);
+        history.current().addEntry(kWords[i][0], kWords[i][1], kWords[i][2],
+                                   {.flag1 = i % 3 == 0, .flag2 = i % 4 == 1});
     lexicor::test::NullViewHost host;
     lexicor::WordListView view(history, settings, lexicor::builtinResources(), host);
     view.resize(720, 480);

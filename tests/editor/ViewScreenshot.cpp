@@ -61,8 +61,8 @@ int main(int argc, char** argv) {
     history.current().setAuthor(u"Anna Lind");
     history.current().setComments(u"Djur på svenska och engelska");
     for (int i = 0; i < 20; ++i)
-        history.current().addEntry(kWords[i][0], kWords[i][1], kWords[i][2], i % 3 == 0,
-                                   i % 4 == 1);
+        history.current().addEntry(kWords[i][0], kWords[i][1], kWords[i][2],
+                                   {.flag1 = i % 3 == 0, .flag2 = i % 4 == 1});
     view.documentLoaded();
     view.selectEntryRange(3, 4);
     view.list().setCurrentColumn(2);

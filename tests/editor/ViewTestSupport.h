@@ -87,7 +87,7 @@ protected:
         WordList& list = history.current();
         list.deleteAll();
         for (const Word& w : words)
-            list.addEntry(w.word1, w.word2, w.note, w.flag1, w.flag2);
+            list.addEntry(w.word1, w.word2, w.note, {.flag1 = w.flag1, .flag2 = w.flag2});
         list.setSaved(true);
         history.dropUndoHistory();
         if (!view)

@@ -25,7 +25,7 @@ TEST_F(WordListViewTest, ModelStaysConsistentThroughRowsAndColumnsChanging) {
     open({});
     QAbstractItemModelTester tester(list().model(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
-    history.addEntry(u"sol", u"sun", u"");
+    history.edit().addEntry(u"sol", u"sun", u"");
     view->redrawRows(-1, -1);
     settings.editor.showWordNumber = false;
     settings.editor.showNotes = false;
@@ -190,7 +190,7 @@ TEST_F(WordListViewTest, SelectionOfAnEntryThatIsGoneRefreshesTheList) {
     open(kFour);
     view->selectEntry(3);
     const int entries[2] = {2, 3};
-    history.deleteEntries(entries);
+    history.edit().deleteEntries(entries);
     view->onSelectionChanged();
     EXPECT_EQ(list().rowCount(), 3);
     EXPECT_EQ(view->insertionRow(), 2);
@@ -231,21 +231,21 @@ TEST_F(WordListViewTest, ClickOnAFlagImageTogglesItAsOneUndoStep) {
     ASSERT_FALSE(image.isEmpty());
 
     QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, image.center());
-    EXPECT_TRUE(history.isFlagged(1, 0));
+    EXPECT_TRUE(history.current().isFlagged(1, 0));
     EXPECT_EQ(history.undoCount(), 1);
-    EXPECT_FALSE(history.isSaved());
+    EXPECT_FALSE(history.current().isSaved());
     EXPECT_GT(host.titleUpdates, titleUpdates);
     EXPECT_TRUE(host.status.contains(QStringLiteral("3 (75%) glosor på Engelska")));
     EXPECT_EQ(list().currentColumn(), 2);
 
     // A click on the word beside the image only makes the column current.
     click(0, 1);
-    EXPECT_FALSE(history.isFlagged(0, 0));
+    EXPECT_FALSE(history.current().isFlagged(0, 0));
     EXPECT_EQ(history.undoCount(), 1);
     EXPECT_EQ(list().currentColumn(), 1);
 
     history.undo();
-    EXPECT_FALSE(history.isFlagged(1, 0));
+    EXPECT_FALSE(history.current().isFlagged(1, 0));
 }
 
 TEST_F(WordListViewTest, SpaceTogglesTheFlagsOfTheSelectionInTheCurrentLanguage) {
@@ -254,8 +254,8 @@ TEST_F(WordListViewTest, SpaceTogglesTheFlagsOfTheSelectionInTheCurrentLanguage)
     list().setFocus();
     list().selectRanges({{0, 1}});
     QTest::keyClick(&list(), Qt::Key_Space);
-    EXPECT_TRUE(history.isFlagged(0, 0));
-    EXPECT_FALSE(history.isFlagged(0, 1));
+    EXPECT_TRUE(history.current().isFlagged(0, 0));
+    EXPECT_FALSE(history.current().isFlagged(0, 1));
     EXPECT_EQ(history.undoCount(), 1);
     // The note column is no language: Space leaves the flags alone.
     list().setCurrentColumn(3);

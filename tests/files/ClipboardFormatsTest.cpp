@@ -26,7 +26,7 @@ struct Row {
 WordList makeList(const std::vector<Row>& rows) {
     WordList list;
     for (const Row& r : rows) {
-        list.addEntry(r.word1, r.word2, r.note, r.flag1, r.flag2);
+        list.addEntry(r.word1, r.word2, r.note, {.flag1 = r.flag1, .flag2 = r.flag2});
     }
     return list;
 }
@@ -49,7 +49,7 @@ std::string describe(const WordList& list) {
 std::string describe(const std::vector<ClipboardRecord>& records) {
     WordList list;
     for (const ClipboardRecord& r : records) {
-        list.addEntry(r.word1, r.word2, r.note, r.flag1, r.flag2);
+        list.addEntry(r.word1, r.word2, r.note, {.flag1 = r.flag1, .flag2 = r.flag2});
     }
     return describe(list);
 }
@@ -237,25 +237,25 @@ TEST_F(ClipboardFormatsTest, PasteInsertsInOrderAtThePositionAsOneUndoStep) {
     WordListHistory history;
     history.setUndoSize(10);
     history.current() = makeList({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}});
-    history.setSaved(true);
+    history.current().setSaved(true);
     const std::string before = describe(history.current());
 
     // Three lines of which the middle one cannot be split.
     const auto records = parsePlainClipboardText(u"x;9\r\nnothing\r\ny|8\r\n");
     EXPECT_EQ(pasteClipboardRecords(history, records, 1), 2);
     EXPECT_EQ(describe(history.current()), "0 a|0 1|\n0 x|0 9|\n0 y|0 8|\n0 b|0 2|\n0 c|0 3|\n");
-    EXPECT_FALSE(history.isSaved());
+    EXPECT_FALSE(history.current().isSaved());
     EXPECT_EQ(history.undoCount(), 1);
 
     history.undo();
     EXPECT_EQ(describe(history.current()), before);
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_TRUE(history.current().isSaved());
     history.redo();
-    EXPECT_EQ(history.count(), 5);
+    EXPECT_EQ(history.current().count(), 5);
 
     // At the end, and with flags from the own format.
     const auto own = parseOwnClipboardText(u"1\r\np\r\n0\r\nq\r\n\r\n0\r\nr\r\n1\r\ns\r\nn\r\n");
-    EXPECT_EQ(pasteClipboardRecords(history, own, history.count()), 2);
+    EXPECT_EQ(pasteClipboardRecords(history, own, history.current().count()), 2);
     EXPECT_EQ(describe(history.current()),
               "0 a|0 1|\n0 x|0 9|\n0 y|0 8|\n0 b|0 2|\n0 c|0 3|\n1 p|0 q|\n0 r|1 s|n\n");
     EXPECT_EQ(history.undoCount(), 2);

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GlossaryFileTest, WritesTheExactLinesOfVersion20AndOfVersion23Micro) {
     WordList list;
     list.setHeader(u"Svenska", u"Engelska", u"Anna", u"", false, false, std::nullopt, std::nullopt);
-    list.addEntry(u"hund", u"dog", u"", true, false);
+    list.addEntry(u"hund", u"dog", u"", {.flag1 = true});
     ASSERT_TRUE(saveGlossary(list, m_dir / "v20.gls", false, false));
     EXPECT_EQ(readBytes(m_dir / "v20.gls"),
               "Lexicor 2.0\r\nAnna\r\n\r\nSvenska\r\nEngelska\r\n1\r\n\r\n1\r\nhund\r\ndog\r\n");
@@ -364,7 +364,8 @@ TEST_F(GlossaryFileTest, SeveralMegabytesRoundTripInBothEncodings) {
     for (int i = 0; i < 60000; ++i) {
         const std::u16string n = text::fromUtf8(std::to_string(i));
         list.addEntry(u"ordet nummer " + n + u" * synonym", u"the word number " + n,
-                      i % 3 == 0 ? u"anteckning " + n : u"", i % 2 == 0, i % 5 == 0);
+                      i % 3 == 0 ? u"anteckning " + n : u"",
+                      {.flag1 = i % 2 == 0, .flag2 = i % 5 == 0});
     }
     for (bool unicode : {false, true}) {
         ASSERT_TRUE(saveGlossary(list, m_dir / "big.gls", false, unicode));
@@ -378,8 +379,8 @@ TEST_F(GlossaryFileTest, SeveralMegabytesRoundTripInBothEncodings) {
 TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsaved) {
     WordListHistory history;
     history.setUndoSize(10);
-    history.addEntry(u"x", u"y", u"");
-    history.addEntry(u"z", u"w", u"");
+    history.edit().addEntry(u"x", u"y", u"");
+    history.edit().addEntry(u"z", u"w", u"");
     history.undo();
     ASSERT_EQ(history.undoCount(), 1);
     ASSERT_EQ(history.redoCount(), 1);
@@ -388,19 +389,19 @@ TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsave
     EXPECT_EQ(loadGlossary(history), LoadResult::Native);
     EXPECT_EQ(history.undoCount(), 0);
     EXPECT_EQ(history.redoCount(), 0);
-    EXPECT_EQ(history.count(), 3);
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_EQ(history.current().count(), 3);
+    EXPECT_TRUE(history.current().isSaved());
 
     // Load, change, save, undo: the restored state is not what the file holds.
     history.setFileName(u16(m_dir / "list.gls"));
     history.changeEntry(u"hund", u"dog", u"", 0, false);
-    EXPECT_FALSE(history.isSaved());
+    EXPECT_FALSE(history.current().isSaved());
     ASSERT_TRUE(saveGlossary(history, false, false));
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_TRUE(history.current().isSaved());
     history.undo();
-    EXPECT_FALSE(history.isSaved());
+    EXPECT_FALSE(history.current().isSaved());
     history.redo();
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_TRUE(history.current().isSaved());
 
     WordList saved;
     ASSERT_EQ(loadGlossary(saved, m_dir / "list.gls"), LoadResult::Native);

@@ -183,7 +183,7 @@ TEST_F(GlossaryImportTest, ManyFilesAreOneUndoStepAndAStopKeepsWhatWasInserted) 
     EXPECT_EQ(counts.ignored, 4) << "x/y twice more and dog/hund";
     EXPECT_EQ(history.undoCount(), 1);
     history.undo();
-    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(history.current().count(), 1);
 
     const std::atomic<bool> stop{false};
     ImportCounts none;

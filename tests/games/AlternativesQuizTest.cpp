@@ -86,8 +86,8 @@ TEST_F(AlternativesQuizTest, WholeQuizByKeysWithAWrongChoiceAskedAgainAtOnce) {
     const auto messages = m_prompter.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].text.startsWith(u"Fel. Rätt svar är:\n\nword1"_qs));
-    EXPECT_TRUE(m_history.isFlagged(0, 0));
-    EXPECT_FALSE(m_history.isFlagged(0, 1));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 0));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 1));
 }
 
 TEST_F(AlternativesQuizTest, KeysChooseOnReleaseOnlyOncePerPress) {

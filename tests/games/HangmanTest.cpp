@@ -155,8 +155,8 @@ TEST_F(HangmanTest, WholeQuizWithSoundsMessagesAndTheResult) {
         sounds << QFileInfo(file).fileName();
     EXPECT_EQ(sounds, (QStringList{u"right.wav"_qs, u"wrong.wav"_qs, u"right.wav"_qs,
                                    u"right.wav"_qs, u"right.wav"_qs}));
-    EXPECT_TRUE(m_history.isFlagged(0, 0));
-    EXPECT_FALSE(m_history.isFlagged(0, 1));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 0));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 1));
 }
 
 } // namespace

@@ -95,15 +95,15 @@ TEST_F(StandardQuizTest, WholeQuizWithRequizPassEndsInResultThatFlagsAsOneUndoSt
     EXPECT_TRUE(m_sounds.played()[1].endsWith(u"wrong.wav"_qs));
     EXPECT_EQ(m_sounds.played().filter(u"right.wav"_qs).size(), 6);
 
-    EXPECT_TRUE(m_history.isFlagged(0, 0));
-    EXPECT_FALSE(m_history.isFlagged(0, 1));
-    EXPECT_TRUE(m_history.isFlagged(0, 2));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 0));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 1));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 2));
     EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(outcome.selectEntries, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(m_history.undoCount(), undoBefore + 1);
     m_history.undo();
-    EXPECT_FALSE(m_history.isFlagged(0, 0));
-    EXPECT_TRUE(m_history.isSaved());
+    EXPECT_FALSE(m_history.current().isFlagged(0, 0));
+    EXPECT_TRUE(m_history.current().isSaved());
 }
 
 TEST_F(StandardQuizTest, WrongAnswerWithRequizAtOnceAsksAgainAndSkipMovesOn) {
@@ -193,7 +193,7 @@ TEST_F(StandardQuizTest, CancelAsksFirstAndACancelledQuizStillShowsItsResult) {
     EXPECT_FALSE(outcome.finished);
     EXPECT_TRUE(sawResult);
     EXPECT_FALSE(outcome.changed);
-    EXPECT_TRUE(m_history.isSaved());
+    EXPECT_TRUE(m_history.current().isSaved());
     const auto messages = m_prompter.messages();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, u"Vill du verkligen avsluta förhöret?"_qs);
@@ -224,7 +224,7 @@ TEST_F(StandardQuizTest, EditingTheEntryJudgesEveryAnswerAgainAsOneUndoStepPerCh
     });
     QTest::mouseClick(child<QPushButton>(&dialog, "edit"), Qt::LeftButton);
 
-    EXPECT_EQ(m_history.word(0, 1), u"hund * vovve");
+    EXPECT_EQ(m_history.current().word(0, 1), u"hund * vovve");
     EXPECT_EQ(m_history.undoCount(), undoBefore + 1);
     EXPECT_EQ(run.rightCount(), 1);
     EXPECT_EQ(run.wrongCount(), 0);
@@ -322,9 +322,9 @@ TEST_F(SelfTestTest, EnterShowsTheAnswerThenMovesOnAndFlagMarksTheWordKnown) {
         runQuiz(QuizKind::selfTest, m_history, m_settings, std::nullopt, nullptr);
 
     EXPECT_TRUE(outcome.finished);
-    EXPECT_FALSE(m_history.isFlagged(0, 0));
-    EXPECT_TRUE(m_history.isFlagged(0, 1));
-    EXPECT_TRUE(m_history.isFlagged(0, 2));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 0));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 1));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 2));
     EXPECT_EQ(m_history.undoCount(), undoBefore + 1);
     EXPECT_TRUE(outcome.changed);
     EXPECT_EQ(outcome.selectEntries, (std::vector<int>{0, 1, 2}));
@@ -341,7 +341,7 @@ TEST_F(SelfTestTest, FlagsStaySetWhenTheTestIsCancelled) {
     const QuizOutcome outcome =
         runQuiz(QuizKind::selfTest, m_history, m_settings, std::nullopt, nullptr);
     EXPECT_FALSE(outcome.finished);
-    EXPECT_TRUE(m_history.isFlagged(0, 0));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 0));
     EXPECT_TRUE(outcome.selectEntries.empty());
 }
 

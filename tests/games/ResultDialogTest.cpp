@@ -25,7 +25,7 @@ protected:
         setRows({{u"ord0", u"word0"}, {u"ord1", u"word1", {}, true}, {u"ord2", u"wörd2"}});
         m_history.current().setLanguageName(0, u"Svenska");
         m_history.current().setLanguageName(1, u"Engelska");
-        m_history.setSaved(true);
+        m_history.current().setSaved(true);
         m_run = std::make_unique<QuizRun>(m_history, quiz(), 0, Random::instance());
         m_run->recordAnswer(0, u"word0");
         m_run->recordAnswer(1, u"fel");
@@ -65,10 +65,10 @@ TEST_F(ResultDialogTest, AfterTheQuizOkFlagsAndUnflagsAsOneUndoStep) {
     const int undoBefore = m_history.undoCount();
     child<QPushButton>(&dialog, "ok")->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(m_history.isFlagged(0, 0));
-    EXPECT_FALSE(m_history.isFlagged(0, 1));
-    EXPECT_TRUE(m_history.isFlagged(0, 2)); // unasked, changed to flagged
-    EXPECT_FALSE(m_history.isSaved());
+    EXPECT_TRUE(m_history.current().isFlagged(0, 0));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 1));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 2)); // unasked, changed to flagged
+    EXPECT_FALSE(m_history.current().isSaved());
     EXPECT_EQ(m_history.undoCount(), undoBefore + 1);
 }
 
@@ -79,8 +79,8 @@ TEST_F(ResultDialogTest, DuringTheQuizHidesTheAnswersAndChangesNothing) {
         EXPECT_FALSE(child<QWidget>(&dialog, name)->isEnabled()) << name;
     }
     dialog.accept(); // as Enter on a default button would
-    EXPECT_TRUE(m_history.isSaved());
-    EXPECT_FALSE(m_history.isFlagged(0, 0));
+    EXPECT_TRUE(m_history.current().isSaved());
+    EXPECT_FALSE(m_history.current().isFlagged(0, 0));
 }
 
 TEST_F(ResultDialogTest, NoChangesLeaveTheGlossaryAsItWas) {
@@ -90,7 +90,7 @@ TEST_F(ResultDialogTest, NoChangesLeaveTheGlossaryAsItWas) {
     EXPECT_EQ(labelText(&dialog, "flagSummary"), u"Inga glosor kommer att ändras."_qs);
     const int undoBefore = m_history.undoCount();
     child<QPushButton>(&dialog, "ok")->click();
-    EXPECT_TRUE(m_history.isSaved());
+    EXPECT_TRUE(m_history.current().isSaved());
     EXPECT_EQ(m_history.undoCount(), undoBefore);
 }
 

@@ -90,9 +90,9 @@ TEST_F(TableQuizTest, WholeQuizCorrectsThePassAndAsksTheWrongWordsAgain) {
     EXPECT_EQ(messages[0].text, u"Alla ord var rätt."_qs);
     EXPECT_EQ(m_sounds.played().size(), 2);
     EXPECT_TRUE(m_sounds.played()[1].endsWith(u"right.wav"_qs));
-    EXPECT_TRUE(m_history.isFlagged(0, 0));
-    EXPECT_FALSE(m_history.isFlagged(0, 1));
-    EXPECT_FALSE(m_history.isFlagged(0, 2));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 0));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 1));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 2));
 }
 
 TEST_F(TableQuizTest, WhatTheCorrectionShows) {

@@ -20,7 +20,7 @@ struct Row {
 inline WordList makeList(const std::vector<Row>& rows) {
     WordList list;
     for (const Row& r : rows) {
-        list.addEntry(r.word1, r.word2, r.note, r.flag1, r.flag2);
+        list.addEntry(r.word1, r.word2, r.note, {.flag1 = r.flag1, .flag2 = r.flag2});
     }
     list.setSaved(true);
     return list;

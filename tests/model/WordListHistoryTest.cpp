@@ -18,21 +18,21 @@ WordListHistory makeHistory() {
                                   {u"bil", u"car", u""},
                                   {u"katt", u"cat", u"", false, true}});
     history.current().setHeader(u"Svenska", u"Engelska", u"Anna", u"c", true, false, u"q", u"");
-    history.setSaved(true);
+    history.current().setSaved(true);
     return history;
 }
 
 TEST(WordListHistory, StartsWithOneEmptyListAndNoUndo) {
     WordListHistory history;
-    EXPECT_EQ(history.count(), 0);
+    EXPECT_EQ(history.current().count(), 0);
     EXPECT_EQ(history.undoCount(), 0);
     EXPECT_EQ(history.redoCount(), 0);
     EXPECT_EQ(history.fileName(), u"");
-    EXPECT_TRUE(history.isSaved());
-    history.addEntry(u"a", u"b", u"");
+    EXPECT_TRUE(history.current().isSaved());
+    history.edit().addEntry(u"a", u"b", u"");
     EXPECT_EQ(history.undoCount(), 0) << "undo size 0 keeps no undo state";
     history.undo();
-    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(history.current().count(), 1);
 }
 
 TEST(WordListHistory, UndoAndRedoRestoreHeaderEntriesAndSavedExactly) {
@@ -42,7 +42,7 @@ TEST(WordListHistory, UndoAndRedoRestoreHeaderEntriesAndSavedExactly) {
     history.setComments(u"ny");
     const int all[] = {0, 1, 2};
     history.setFlags(0, all, FlagMode::Cycle);
-    history.sort(0, true, false, false);
+    history.edit().sort(0);
     const ListImage after = image(history.current());
     ASSERT_EQ(history.undoCount(), 4);
 
@@ -50,13 +50,13 @@ TEST(WordListHistory, UndoAndRedoRestoreHeaderEntriesAndSavedExactly) {
         history.undo();
     }
     EXPECT_EQ(image(history.current()), before);
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_TRUE(history.current().isSaved());
     EXPECT_EQ(history.redoCount(), 4);
     for (int i = 0; i < 4; ++i) {
         history.redo();
     }
     EXPECT_EQ(image(history.current()), after);
-    EXPECT_FALSE(history.isSaved());
+    EXPECT_FALSE(history.current().isSaved());
     history.redo();
     EXPECT_EQ(image(history.current()), after);
 }
@@ -64,35 +64,35 @@ TEST(WordListHistory, UndoAndRedoRestoreHeaderEntriesAndSavedExactly) {
 TEST(WordListHistory, TheOldestStateGoesWhenTheHistoryIsFull) {
     WordListHistory history;
     history.setUndoSize(2);
-    history.addEntry(u"1", u"", u"");
-    history.addEntry(u"2", u"", u"");
-    history.addEntry(u"3", u"", u"");
+    history.edit().addEntry(u"1", u"", u"");
+    history.edit().addEntry(u"2", u"", u"");
+    history.edit().addEntry(u"3", u"", u"");
     EXPECT_EQ(history.stateCount(), 3);
     history.undo();
     history.undo();
-    EXPECT_EQ(history.count(), 1) << "the state after the first change";
+    EXPECT_EQ(history.current().count(), 1) << "the state after the first change";
     history.undo();
-    EXPECT_EQ(history.count(), 1);
+    EXPECT_EQ(history.current().count(), 1);
     EXPECT_EQ(history.undoCount(), 0);
 }
 
 TEST(WordListHistory, ANewChangeEndsTheRedoStates) {
     WordListHistory history = makeHistory();
-    history.addEntry(u"a", u"", u"");
-    history.addEntry(u"b", u"", u"");
+    history.edit().addEntry(u"a", u"", u"");
+    history.edit().addEntry(u"b", u"", u"");
     history.undo();
     history.undo();
     EXPECT_EQ(history.redoCount(), 2);
-    history.addEntry(u"c", u"", u"");
+    history.edit().addEntry(u"c", u"", u"");
     EXPECT_EQ(history.redoCount(), 0);
     EXPECT_EQ(history.undoCount(), 1);
-    EXPECT_EQ(history.word(3, 0), u"c");
+    EXPECT_EQ(history.current().word(3, 0), u"c");
 }
 
 TEST(WordListHistory, ShrinkingTheUndoSizeDropsAllStatesGrowingKeepsThem) {
     WordListHistory history = makeHistory();
-    history.addEntry(u"a", u"", u"");
-    history.addEntry(u"b", u"", u"");
+    history.edit().addEntry(u"a", u"", u"");
+    history.edit().addEntry(u"b", u"", u"");
     history.undo();
     history.setUndoSize(20);
     EXPECT_EQ(history.undoCount(), 1);
@@ -100,32 +100,32 @@ TEST(WordListHistory, ShrinkingTheUndoSizeDropsAllStatesGrowingKeepsThem) {
     history.setUndoSize(5);
     EXPECT_EQ(history.undoCount(), 0);
     EXPECT_EQ(history.redoCount(), 0);
-    EXPECT_EQ(history.count(), 4) << "the current list stays";
+    EXPECT_EQ(history.current().count(), 4) << "the current list stays";
 }
 
 TEST(WordListHistory, StatesBeforeASaveCountAsModified) {
     WordListHistory history = makeHistory();
     history.changeEntry(u"hus", u"home", u"n", 0, false);
     history.markOtherStatesUnsaved();
-    history.setSaved(true);
+    history.current().setSaved(true);
     history.undo();
-    EXPECT_FALSE(history.isSaved());
+    EXPECT_FALSE(history.current().isSaved());
     history.redo();
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_TRUE(history.current().isSaved());
 }
 
 TEST(WordListHistory, NewDocumentClearsButKeepsNamesAndAuthor) {
     WordListHistory history = makeHistory();
     history.setFileName(u"/tmp/ord.gls");
-    history.addEntry(u"a", u"", u"");
+    history.edit().addEntry(u"a", u"", u"");
     history.newDocument();
-    EXPECT_EQ(history.count(), 0);
+    EXPECT_EQ(history.current().count(), 0);
     EXPECT_EQ(history.undoCount(), 0);
     EXPECT_EQ(history.fileName(), u"");
-    EXPECT_EQ(history.languageName(0), u"Svenska");
-    EXPECT_EQ(history.author(), u"Anna");
-    EXPECT_EQ(history.comments(), u"");
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_EQ(history.current().languageName(0), u"Svenska");
+    EXPECT_EQ(history.current().author(), u"Anna");
+    EXPECT_EQ(history.current().comments(), u"");
+    EXPECT_TRUE(history.current().isSaved());
 }
 
 struct CheckpointCase {
@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
                            h.setHeader(u"Svenska", u"Tyska", u"Anna", u"c", true, false, u"q", u"");
                        },
                        true},
-        CheckpointCase{"AddEntry", [](auto& h) { h.addEntry(u"x", u"y", u""); }, true},
-        CheckpointCase{"DeleteEntries", [](auto& h) { h.deleteEntries(kFirst); }, true},
+        CheckpointCase{"AddEntry", [](auto& h) { h.edit().addEntry(u"x", u"y", u""); }, true},
+        CheckpointCase{"DeleteEntries", [](auto& h) { h.edit().deleteEntries(kFirst); }, true},
         CheckpointCase{"SameEntry", [](auto& h) { h.changeEntry(u"bil", u"car", u"", 1, true); },
                        false},
         CheckpointCase{"ChangedEntry",
@@ -193,29 +193,29 @@ INSTANTIATE_TEST_SUITE_P(
         CheckpointCase{"CycleFlags", [](auto& h) { h.setFlags(0, kFirst, FlagMode::Cycle); }, true},
         CheckpointCase{"ToggleFlags", [](auto& h) { h.setFlags(1, kFirst, FlagMode::Toggle); },
                        true},
-        CheckpointCase{"Sort", [](auto& h) { h.sort(1, true, false, false); }, true},
-        CheckpointCase{"Shuffle", [](auto& h) { h.shuffle(); }, true},
-        CheckpointCase{"Move", [](auto& h) { h.moveEntries(kFirst, false, -1); }, true},
-        CheckpointCase{"SwapFields", [](auto& h) { h.swapFieldsOfEntries(kAll, true, true, 0, 1); },
-                       true},
+        CheckpointCase{"Sort", [](auto& h) { h.edit().sort(1); }, true},
+        CheckpointCase{"Shuffle", [](auto& h) { h.edit().shuffle(); }, true},
+        CheckpointCase{"Move", [](auto& h) { h.edit().moveEntries(kFirst, false, -1); }, true},
+        CheckpointCase{"SwapFields",
+                       [](auto& h) { h.edit().swapFieldsOfEntries(kAll, true, true, 0, 1); }, true},
         CheckpointCase{"MergeEntries",
                        [](auto& h) {
                            const int others[] = {2};
-                           h.mergeEntries(1, others);
+                           h.edit().mergeEntries(1, others);
                        },
                        true},
-        CheckpointCase{"MergeAllEvenWithoutDuplicates", [](auto& h) { h.mergeAllDuplicates(); },
-                       true}),
+        CheckpointCase{"MergeAllEvenWithoutDuplicates",
+                       [](auto& h) { h.edit().mergeAllDuplicates(); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WordListHistory, SortOfOneEntryStillLeavesAnUndoState) {
     WordListHistory history;
     history.setUndoSize(3);
     history.current().addEntry(u"a", u"", u"");
-    history.setSaved(true);
-    history.sort(0, true, false, false);
+    history.current().setSaved(true);
+    history.edit().sort(0);
     EXPECT_EQ(history.undoCount(), 1);
-    EXPECT_TRUE(history.isSaved());
+    EXPECT_TRUE(history.current().isSaved());
 }
 
 TEST(WordListHistory, ACheckpointSharesTheUnchangedEntries) {
@@ -238,7 +238,7 @@ TEST(WordListHistory, ACheckpointSharesTheUnchangedEntries) {
     }
     EXPECT_EQ(sharedEntries, 2999);
     EXPECT_GE(sharedBlocks, 3000 - 512) << "only the changed entry's block was copied";
-    EXPECT_EQ(history.word(1500, 0),
+    EXPECT_EQ(history.current().word(1500, 0),
               u"ord" + std::u16string(1, static_cast<char16_t>(0x100 + 1500)));
 }
 

@@ -34,7 +34,9 @@ class Sort : public testing::TestWithParam<SortCase> {};
 TEST_P(Sort, OrdersByTheKeyAndItsOptions) {
     const SortCase& c = GetParam();
     WordList list = makeList(c.rows);
-    list.sort(c.key, c.ascending, c.groupFlagged, c.byLength);
+    list.sort(c.key, SortOptions{.ascending = c.ascending,
+                                 .groupFlagged = c.groupFlagged,
+                                 .byLength = c.byLength});
     EXPECT_THAT(column(list, c.key), testing::ElementsAreArray(c.expectedKeyColumn));
     EXPECT_FALSE(list.isSaved());
 }
@@ -89,12 +91,12 @@ TEST(SortTies, EqualWordsAreOrderedByTheOtherFields) {
                               {u"Hus", u"house", u""},
                               {u"hus", u"home", u"a"},
                               {u"bil", u"zzz", u""}});
-    list.sort(0, true, false, false);
+    list.sort(0);
     EXPECT_THAT(column(list, 1), ElementsAre(u"zzz", u"home", u"home", u"house"));
     EXPECT_THAT(column(list, 2), ElementsAre(u"", u"a", u"b", u""));
-    list.sort(1, true, false, false);
+    list.sort(1);
     EXPECT_THAT(column(list, 2), ElementsAre(u"a", u"b", u"", u""));
-    list.sort(2, false, false, false);
+    list.sort(2, SortOptions{.ascending = false});
     EXPECT_THAT(column(list, 0), ElementsAre(u"hus", u"hus", u"Hus", u"bil"));
 }
 
@@ -103,11 +105,11 @@ TEST(SortTies, GroupFlaggedPutsFlaggedFirstWhenAscending) {
                               {u"a", u"", u"", false},
                               {u"c", u"", u"", true},
                               {u"b", u"", u"", true}});
-    list.sort(0, true, true, false);
+    list.sort(0, SortOptions{.groupFlagged = true});
     EXPECT_THAT(column(list, 0), ElementsAre(u"b", u"c", u"a", u"d"));
-    list.sort(0, false, true, false);
+    list.sort(0, SortOptions{.ascending = false, .groupFlagged = true});
     EXPECT_THAT(column(list, 0), ElementsAre(u"d", u"a", u"c", u"b"));
-    list.sort(1, true, true, false);
+    list.sort(1, SortOptions{.groupFlagged = true});
     EXPECT_FALSE(list.isFlagged(1, 0)) << "grouping follows the key's language";
 }
 
@@ -119,13 +121,15 @@ TEST(SortTies, AgreesWithTheComparisonOnMixedData) {
     Random random(7);
     for (int i = 0; i < 300; ++i) {
         list.addEntry(words[random.below(10)], words[random.below(10)], words[random.below(10)],
-                      random.below(2) == 1, random.below(2) == 1);
+                      {.flag1 = random.below(2) == 1, .flag2 = random.below(2) == 1});
     }
     for (const bool ascending : {true, false}) {
         for (const bool grouped : {true, false}) {
             for (const bool byLength : {true, false}) {
                 for (int key = 0; key < 3; ++key) {
-                    list.sort(key, ascending, grouped, byLength);
+                    list.sort(key, SortOptions{.ascending = ascending,
+                                               .groupFlagged = grouped,
+                                               .byLength = byLength});
                     static constexpr int order[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
                     const auto less = [&](const WordEntry& a, const WordEntry& b) {
                         const int f = order[key][0];
@@ -155,7 +159,7 @@ TEST(SortTies, AgreesWithTheComparisonOnMixedData) {
 
 TEST(SortTies, ShortListsStaySaved) {
     WordList one = makeList({{u"a"}});
-    one.sort(0, true, false, false);
+    one.sort(0);
     one.shuffle();
     EXPECT_TRUE(one.isSaved());
 }
@@ -182,7 +186,7 @@ TEST(Shuffle, NegativeSortKeyShufflesAndLongListsKeepEveryEntry) {
         list.addEntry(std::u16string(1, static_cast<char16_t>(0x4E00 + i)), u"", u"");
     }
     Random::instance().seed(3);
-    list.sort(-1, true, false, false);
+    list.sort(-1);
     std::set<std::u16string> seen;
     // With 15-bit draws only, no entry from beyond 32767 could end up there again.
     bool wideDrawsUsed = false;

@@ -175,32 +175,36 @@ TEST(WordList, ReadersAndCounts) {
 TEST(WordList, AddEntryInsertsAndShiftsTheDuplicateIndex) {
     WordList list = makeList({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"hus", u"house"}});
     int where = -1;
-    EXPECT_EQ(list.addEntry(u"hus", u"home", u"", false, false, true, &where, 0), 4);
+    EXPECT_EQ(list.addEntry(u"hus", u"home", u"", {.checkDuplicate = true, .insertAt = 0}, &where),
+              4);
     EXPECT_EQ(where, 0);
     EXPECT_FALSE(list.isSaved());
     EXPECT_EQ(list.word(4, 0), u"hus");
 
-    EXPECT_EQ(list.addEntry(u"x", u"house", u"", false, false, true, &where, 5), 4)
+    EXPECT_EQ(list.addEntry(u"x", u"house", u"", {.checkDuplicate = true, .insertAt = 5}, &where),
+              4)
         << "inserting after the duplicate leaves its index";
     EXPECT_EQ(where, 5);
-    EXPECT_EQ(list.addEntry(u"new", u"", u"", false, false, true, &where), -1);
+    EXPECT_EQ(list.addEntry(u"new", u"", u"", {.checkDuplicate = true}, &where), -1);
     EXPECT_EQ(where, 6);
-    EXPECT_EQ(list.addEntry(u"hus", u"", u"", false, false, false, &where), -1)
-        << "no check, no duplicate";
+    EXPECT_EQ(list.addEntry(u"hus", u"", u"", {}, &where), -1) << "no check, no duplicate";
 }
 
 TEST(WordList, AddEntryKeepsSortedUnlessADuplicateWasFound) {
     WordList list = makeList({{u"b", u"2"}, {u"d", u"4"}});
     int where = -1;
-    list.addEntry(u"c", u"3", u"", false, false, true, &where, -1, true);
+    list.addEntry(u"c", u"3", u"", {.checkDuplicate = true, .keepSorted = SortOptions{}}, &where);
     EXPECT_EQ(where, 1);
     EXPECT_THAT(column(list, 0), ElementsAre(u"b", u"c", u"d"));
 
-    EXPECT_EQ(list.addEntry(u"a", u"4", u"", false, false, true, &where, -1, true), 2);
+    EXPECT_EQ(list.addEntry(u"a", u"4", u"", {.checkDuplicate = true, .keepSorted = SortOptions{}},
+                            &where),
+              2);
     EXPECT_EQ(where, 3);
     EXPECT_THAT(column(list, 0), ElementsAre(u"b", u"c", u"d", u"a"));
 
-    list.addEntry(u"e", u"", u"", false, false, false, &where, 0, true, false);
+    list.addEntry(u"e", u"", u"", {.insertAt = 0, .keepSorted = SortOptions{.ascending = false}},
+                  &where);
     EXPECT_THAT(column(list, 0), ElementsAre(u"e", u"d", u"c", u"b", u"a"));
     EXPECT_EQ(where, 0);
 }
@@ -303,7 +307,7 @@ TEST_P(SetFlags, ChangesTheFlagsAndSavedAsTheModeSays) {
     std::vector<int> all;
     for (const auto& [f1, f2] : c.before) {
         all.push_back(list.count());
-        list.addEntry(u"w", u"v", u"", f1, f2);
+        list.addEntry(u"w", u"v", u"", {.flag1 = f1, .flag2 = f2});
     }
     list.setSaved(true);
     list.setFlags(c.lang, all, c.mode);
@@ -357,53 +361,54 @@ protected:
 
 TEST_F(Search, EntryMatchesTriesTheFieldsInOrder) {
     int field = -1, pos = -1, end = -1;
-    EXPECT_TRUE(list.entryMatches(u"hund", 2, -1, -1, -1, false, false, false, &field, &pos, &end));
+    EXPECT_TRUE(list.entryMatches(u"hund", 2, -1, {}, &field, &pos, &end));
     EXPECT_EQ(field, 0);
     EXPECT_EQ(end, 3);
-    EXPECT_TRUE(list.entryMatches(u"hund", 2, 2, -1, -1, false, false, true, &field, &pos, &end));
+    EXPECT_TRUE(list.entryMatches(u"hund", 2, 2, {.wholeWord = true}, &field, &pos, &end));
     EXPECT_EQ(field, 2);
-    EXPECT_FALSE(list.entryMatches(u"hund", 2, 0, -1, -1, false, false, true));
-    EXPECT_TRUE(list.entryMatches(u"tam", 3, 0, -1, -1, false, false, false, &field, &pos, &end))
-        << "comments are searched";
+    EXPECT_FALSE(list.entryMatches(u"hund", 2, 0, {.wholeWord = true}));
+    EXPECT_TRUE(list.entryMatches(u"tam", 3, 0, {}, &field, &pos, &end)) << "comments are searched";
     EXPECT_EQ(pos, 6);
-    EXPECT_FALSE(list.entryMatches(u"katt", 3, -1, -1, -1, false, false, false));
-    EXPECT_TRUE(list.entryMatches(u"katt", 3, -1, -1, -1, true, false, false));
+    EXPECT_FALSE(list.entryMatches(u"katt", 3, -1, {}));
+    EXPECT_TRUE(list.entryMatches(u"katt", 3, -1, {.ignoreCase = true}));
 }
 
 TEST_F(Search, AnEmptyPatternWithAFlagFilterSelectsByFlag) {
     for (int i = 0; i < list.count(); ++i) {
         int field = -1, pos = -1, end = -1;
-        EXPECT_EQ(list.entryMatches(u"", i, -1, 0, -1, false, false, false, &field, &pos, &end),
+        EXPECT_EQ(list.entryMatches(u"", i, -1, {.flag1 = FlagFilter::Set}, &field, &pos, &end),
                   list.isFlagged(0, i));
-        EXPECT_EQ(list.entryMatches(u"", i, 1, 1, -1, false, false, false), !list.isFlagged(0, i));
+        EXPECT_EQ(list.entryMatches(u"", i, 1, {.flag1 = FlagFilter::Clear}),
+                  !list.isFlagged(0, i));
         if (list.isFlagged(0, i)) {
             EXPECT_EQ(field, 0);
             EXPECT_EQ(pos, 0);
             EXPECT_EQ(end, 0);
         }
     }
-    EXPECT_THAT(list.findAll(u"", -1, false, false, false, 0, 0), ElementsAre(3));
+    EXPECT_THAT(list.findAll(u"", -1, {.flag1 = FlagFilter::Set, .flag2 = FlagFilter::Set}),
+                ElementsAre(3));
 }
 
 TEST_F(Search, FindNextWrapsAndNeverTestsTheStart) {
-    EXPECT_EQ(list.findNext(u"cat", 1, 1, true, false, false, false, -1, -1), 3);
-    EXPECT_EQ(list.findNext(u"cat", 1, 3, true, false, false, false, -1, -1), 1);
-    EXPECT_EQ(list.findNext(u"cat", 1, 3, false, false, false, false, -1, -1), 1);
-    EXPECT_EQ(list.findNext(u"kennel", 1, 2, true, false, false, false, -1, -1), -1)
-        << "the only match is the start";
-    EXPECT_EQ(list.findNext(u"kennel", 1, -1, true, false, false, false, -1, -1), 2);
-    EXPECT_EQ(list.findNext(u"hund", -1, -1, false, false, false, false, -1, -1), 2);
-    EXPECT_EQ(list.findNext(u"hund", -1, -1, true, false, false, false, -1, -1), 0);
+    EXPECT_EQ(list.findNext(u"cat", 1, 1, true, {}), 3);
+    EXPECT_EQ(list.findNext(u"cat", 1, 3, true, {}), 1);
+    EXPECT_EQ(list.findNext(u"cat", 1, 3, false, {}), 1);
+    EXPECT_EQ(list.findNext(u"kennel", 1, 2, true, {}), -1) << "the only match is the start";
+    EXPECT_EQ(list.findNext(u"kennel", 1, -1, true, {}), 2);
+    EXPECT_EQ(list.findNext(u"hund", -1, -1, false, {}), 2);
+    EXPECT_EQ(list.findNext(u"hund", -1, -1, true, {}), 0);
     int field = -1;
-    EXPECT_EQ(list.findNext(u"h?nd", -1, 0, true, false, true, true, -1, -1, &field), 2);
+    EXPECT_EQ(list.findNext(u"h?nd", -1, 0, true, {.wildcards = true, .wholeWord = true}, &field),
+              2);
     EXPECT_EQ(field, 2);
-    EXPECT_EQ(WordList().findNext(u"", -1, -1, true, false, false, false, -1, -1), -1);
+    EXPECT_EQ(WordList().findNext(u"", -1, -1, true, {}), -1);
 }
 
 TEST_F(Search, FindAll) {
-    EXPECT_THAT(list.findAll(u"katt", 0, true, false, false, -1, -1), ElementsAre(1, 3));
-    EXPECT_THAT(list.findAll(u"hund", -1, false, false, false, -1, 1), ElementsAre(0));
-    EXPECT_THAT(list.findAll(u"zebra", -1, false, false, false, -1, -1), IsEmpty());
+    EXPECT_THAT(list.findAll(u"katt", 0, {.ignoreCase = true}), ElementsAre(1, 3));
+    EXPECT_THAT(list.findAll(u"hund", -1, {.flag2 = FlagFilter::Clear}), ElementsAre(0));
+    EXPECT_THAT(list.findAll(u"zebra", -1, {}), IsEmpty());
 }
 
 TEST_F(Search, FindPrefixReturnsAPositionOfTheWalk) {

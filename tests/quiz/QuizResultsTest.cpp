@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuizResultsTest, ApplyFlagsIsOneUndoStepAndMarksTheGlossaryModified) {
     setRows({{u"hund", u"dog"}, {u"katt", u"cat", u"", true}, {u"häst", u"horse"}});
     m_history.setUndoSize(10);
-    m_history.setSaved(true);
+    m_history.current().setSaved(true);
     QuizRun run = makeRun();
     answer(run, 0, 2, 0);
     answer(run, 1, 0, 2);
@@ -94,28 +94,28 @@ TEST_F(QuizResultsTest, ApplyFlagsIsOneUndoStepAndMarksTheGlossaryModified) {
                                             u"avflaggas.");
 
     EXPECT_EQ(run.applyFlags(limits.flagLimit, limits.unflagLimit, limits.unaskedTo), 2);
-    EXPECT_TRUE(m_history.isFlagged(0, 0));
-    EXPECT_FALSE(m_history.isFlagged(0, 1));
-    EXPECT_FALSE(m_history.isFlagged(0, 2));
-    EXPECT_FALSE(m_history.isSaved());
+    EXPECT_TRUE(m_history.current().isFlagged(0, 0));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 1));
+    EXPECT_FALSE(m_history.current().isFlagged(0, 2));
+    EXPECT_FALSE(m_history.current().isSaved());
     EXPECT_EQ(m_history.undoCount(), 1);
 
     m_history.undo();
-    EXPECT_FALSE(m_history.isFlagged(0, 0));
-    EXPECT_TRUE(m_history.isFlagged(0, 1));
-    EXPECT_TRUE(m_history.isSaved());
+    EXPECT_FALSE(m_history.current().isFlagged(0, 0));
+    EXPECT_TRUE(m_history.current().isFlagged(0, 1));
+    EXPECT_TRUE(m_history.current().isSaved());
 }
 
 TEST_F(QuizResultsTest, ApplyFlagsWithoutChangesLeavesTheGlossaryAlone) {
     setRows({{u"hund", u"dog", u"", true}, {u"katt", u"cat"}});
     m_history.setUndoSize(10);
-    m_history.setSaved(true);
+    m_history.current().setSaved(true);
     QuizRun run = makeRun();
     answer(run, 0, 1, 0);
     answer(run, 1, 1, 1);
     EXPECT_EQ(flagSummaryText(run, FlagLimits::of(m_settings)), u"Inga glosor kommer att ändras.");
     EXPECT_EQ(run.applyFlags(100, 0, -1), 0);
-    EXPECT_TRUE(m_history.isSaved());
+    EXPECT_TRUE(m_history.current().isSaved());
     EXPECT_EQ(m_history.undoCount(), 0);
 }
 

@@ -130,7 +130,7 @@ TEST_F(ImportDialogTest, FilteredImportOfSeveralFilesIsOneUndoStepAndStoresTheSe
     EXPECT_EQ(m_settings.importing.languageMatch, 2);
     EXPECT_EQ(m_settings.importing.lang1, u"ska") << "trimmed";
     m_history.undo();
-    EXPECT_EQ(m_history.count(), 2);
+    EXPECT_EQ(m_history.current().count(), 2);
     EXPECT_TRUE(m_prompter.problems().isEmpty()) << m_prompter.problems().join(u'\n').toStdString();
 }
 
@@ -150,8 +150,8 @@ TEST_F(ImportDialogTest, WithoutTheFilterEverythingIsTakenAndTheWindowShrinks) {
     dialog.addFiles({path(u"a.gls"), path(u"b.gls")});
     runToEnd(dialog);
     EXPECT_EQ(dialog.importedWords(), 4) << "duplicates too, whatever the check box says";
-    EXPECT_EQ(m_history.count(), 6);
-    EXPECT_EQ(m_history.entry(5).word(0), u"häst") << "appended at the end";
+    EXPECT_EQ(m_history.current().count(), 6);
+    EXPECT_EQ(m_history.current().entry(5).word(0), u"häst") << "appended at the end";
 }
 
 TEST_F(ImportDialogTest, RemovingTheLastFileDisablesImport) {
@@ -177,7 +177,7 @@ TEST_F(ImportDialogTest, CancelWhileRunningOnlyStopsAndTheWindowStaysUntilTheEnd
     dialog.reject();
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_TRUE(ended.count() == 1 || ended.wait(10000));
-    EXPECT_EQ(m_history.count(), 2 + dialog.importedWords()) << "what was inserted stays";
+    EXPECT_EQ(m_history.current().count(), 2 + dialog.importedWords()) << "what was inserted stays";
     EXPECT_LE(m_history.undoCount(), 1);
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible()) << "closes once the worker has ended";
