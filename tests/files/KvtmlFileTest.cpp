@@ -69,9 +69,9 @@ WordList sampleList() {
     WordList list;
     list.setHeader(u"Svenska", u"Русский", u"Anna <Ek>", u"Djur & \"mat\"", false, false,
                    std::nullopt, std::nullopt);
-    list.addEntry(u"hund * jycke", u"собака", u"<djur>", true, false);
-    list.addEntry(u"katt [djur]", u"кошка", u"", false, true);
-    list.addEntry(u"smörgås", u"бутерброд & хлеб", u"mat", true, true);
+    list.addEntry(u"hund * jycke", u"собака", u"<djur>", {.flag1 = true, .flag2 = false});
+    list.addEntry(u"katt [djur]", u"кошка", u"", {.flag1 = false, .flag2 = true});
+    list.addEntry(u"smörgås", u"бутерброд & хлеб", u"mat", {.flag1 = true, .flag2 = true});
     return list;
 }
 
