@@ -123,7 +123,7 @@ TEST(WordList, QuestionTextFillsInTheVariables) {
 TEST(WordList, CountsFollowChangesInTheChangedCopyOnly) {
     WordList list;
     for (int i = 0; i < 2000; ++i) {
-        list.addEntry(u"ord", u"word", i % 10 == 0 ? u"not" : u"", i % 2 == 0, false);
+        list.addEntry(u"ord", u"word", i % 10 == 0 ? u"not" : u"", {.flag1 = i % 2 == 0});
     }
     ASSERT_EQ(list.flagCount(0), 1000);
     ASSERT_EQ(list.anyNote(), true);
@@ -136,8 +136,8 @@ TEST(WordList, CountsFollowChangesInTheChangedCopyOnly) {
     const WordList before = list;
     list.changeField(u"", 2, 0, false);
     list.deleteEntries(std::vector<int>{10, 20});
-    list.addEntry(u"ny", u"new", u"", true, true, false, nullptr, 5);
-    list.sort(0, false, false, false);
+    list.addEntry(u"ny", u"new", u"", {.flag1 = true, .flag2 = true, .insertAt = 5});
+    list.sort(0, {.ascending = false});
     EXPECT_EQ(list.flagCount(0), 1002);
     EXPECT_EQ(list.flagCount(1), 4);
     std::vector<int> notes;
