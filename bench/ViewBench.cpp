@@ -1,10 +1,12 @@
 // The word list view on a glossary of 1 000 000 entries beside one of 1 000: the time
 // from handing the view the filled glossary to its first paint, the worst gap of a
 // 10 ms heartbeat while the list scrolls from top to bottom, and selecting a row
-// (which fills the edit fields and counts the flags for the status line).
-// Goals: first paint under 1 s, worst gap under 100 ms.
+// (which fills the edit fields and counts the flags for the status line). Also a sort
+// of 1 000 000 entries in the window, on a worker beside on the window's thread.
+// Goals: first paint under 1 s, worst gap under 100 ms, the sort under 1.5 s.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,10 +23,12 @@
 #include "QtBenchSupport.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
+#include "model/Random.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
+#include "support/BusyWork.h"
 
 using namespace lexicor;
 
@@ -186,6 +190,79 @@ void SelectRow(benchmark::State& state) {
     }
 }
 
+// The window's glossary for the sort: words drawn at random, so the sort has real work.
+const char16_t* const kSyllables[] = {u"hus", u"bil",  u"kat",  u"ö",   u"åk",  u"äpp",
+                                      u"fön", u"ster", u"glas", u"kor", u"spe", u"sta",
+                                      u"lan", u"dag",  u"nat",  u"vat", u"ten", u"eld"};
+
+// A host that runs long tasks as the main window does, or on the window's own thread
+// as the program did before: the baseline of the heartbeat gap.
+struct SortHost : test::NullViewHost {
+    BusyWork busy;
+    bool onWorker = true;
+    void runWhileBusy(const std::function<void()>& work) override {
+        if (onWorker)
+            busy.run(work);
+        else
+            work();
+    }
+};
+
+// Sorting the shown glossary by language 1 and 2 in turn: from the command to the list
+// painted again, and the worst gap of a 10 ms heartbeat meanwhile. Goals: under 1.5 s,
+// no gap over 100 ms.
+void SortInWindow(benchmark::State& state) {
+    bench::offscreenApplication();
+    const int entries = bench::sized(1000000);
+    WordListHistory history;
+    history.current() =
+        bench::generateGlossary(entries, 5, [](WordList& list, Random& random, int) {
+            list.addEntry(bench::syllableWord(kSyllables, random),
+                          bench::syllableWord(kSyllables, random), u"",
+                          {.flag1 = random.below(4) == 0});
+        });
+    AppSettings settings;
+    settings.editor.showNotes = false;
+    SortHost host;
+    host.onWorker = state.range(0) != 0;
+    WordListView view(history, settings, builtinResources(), host);
+    view.resize(800, 600);
+    view.show();
+    view.documentLoaded();
+    QApplication::processEvents();
+
+    double worstGap = 0;
+    int field = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastBeat = 0;
+        qint64 gap = 0;
+        QTimer heartbeat;
+        heartbeat.setInterval(10);
+        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            gap = std::max(gap, now - lastBeat);
+            lastBeat = now;
+        });
+        heartbeat.start();
+        PaintWatch watch(view.list().viewport());
+        view.sortByField(field);
+        while (!watch.painted)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 end = clock.nsecsElapsed();
+        gap = std::max(gap, end - lastBeat);
+        heartbeat.stop();
+        state.SetIterationTime(end / 1e9);
+        worstGap = std::max(worstGap, gap / 1e6);
+        field = 1 - field;
+    }
+    state.SetLabel(host.onWorker ? "on a worker" : "on the window's thread (before)");
+    state.counters["worst_heartbeat_gap_ms"] = worstGap;
+    state.counters["goal_ms"] = 1500;
+    state.counters["goal_gap_ms"] = 100;
+}
+
 } // namespace
 
 BENCHMARK(OpenToFirstPaint)
@@ -202,3 +279,10 @@ BENCHMARK(ScrollTopToBottom)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(SelectRow)->Arg(1000)->Arg(1000000)->UseManualTime()->Iterations(20)->Unit(
     benchmark::kMillisecond);
+
+BENCHMARK(SortInWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
