@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "app/CommandTable.h"
+#include "app/FirstPaintReport.h"
 #include "app/LanguageSelectDialog.h"
 #include "app/MainWindow.h"
 #include "editor/CharacterPaletteWindow.h"
@@ -86,6 +87,8 @@ bool Application::start(const QStringList& arguments) {
         std::make_unique<MainWindow>(m_settings, m_recentFiles, m_profile, currentResources());
     if (!m_frame)
         return false;
+
+    reportFirstPaintIfAsked(*m_frame);
 
     // 9. What to open once the window is up.
     const QString file = fileToOpen(arguments);

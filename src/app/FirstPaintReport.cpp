@@ -1,0 +1,50 @@
+#include "app/FirstPaintReport.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include "app/MainWindow.h"
+#include "editor/WordListView.h"
+#include "editor/WordTable.h"
+
+namespace lexicor {
+namespace {
+
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(WordTable& list, QObject* parent) : QObject(parent), m_list(list) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // More rows than the new-entry row: the opened glossary is showing.
+        if (event->type() == QEvent::Paint && !m_reported && m_list.rowCount() > 1) {
+            m_reported = true;
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("first paint: %lld\n",
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+            std::fflush(stdout);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+
+private:
+    WordTable& m_list;
+    bool m_reported = false;
+};
+
+} // namespace
+
+void reportFirstPaintIfAsked(MainWindow& frame) {
+    if (qEnvironmentVariableIsEmpty("LEXICOR_REPORT_FIRST_PAINT"))
+        return;
+    WordTable& list = frame.view().list();
+    list.viewport()->installEventFilter(new FirstPaintWatch(list, &frame));
+}
+
+} // namespace lexicor

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace lexicor {
+
+class MainWindow;
+
+// With LEXICOR_REPORT_FIRST_PAINT set in the environment, prints to standard output
+// the wall-clock time (milliseconds since the epoch) of the first paint of the word
+// list with the rows of an opened glossary, then ends the program. What
+// scripts/first-paint.sh measures the start-up with; otherwise it does nothing.
+void reportFirstPaintIfAsked(MainWindow& frame);
+
+} // namespace lexicor
