@@ -19,6 +19,7 @@
 #include "editor/EditorImages.h"
 #include "editor/WordTableClient.h"
 #include "editor/WordTableModel.h"
+#include "support/TypeAhead.h"
 
 namespace lexicor {
 namespace {
@@ -120,7 +121,8 @@ private:
 } // namespace
 
 WordTable::WordTable(WordTableClient& client, QWidget* parent)
-    : QTableView(parent), m_client(client), m_model(new WordTableModel(client, this)) {
+    : QTableView(parent), m_client(client), m_model(new WordTableModel(client, this)),
+      m_typeAhead(new TypeAhead(this)) {
     setModel(m_model);
     setItemDelegate(new CellDelegate(*this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -553,18 +555,14 @@ void WordTable::keyPressEvent(QKeyEvent* event) {
 void WordTable::keyboardSearch(const QString& search) {
     if (search.isEmpty() || rowCount() == 0)
         return;
-    if (!m_typedTimer.isValid() || m_typedTimer.elapsed() > QApplication::keyboardInputInterval())
-        m_typed.clear();
     // A new search starts after the focused row, so typing one letter again moves on
     // to the next word with that letter; a longer search may stay on the same row.
-    const bool fresh = m_typed.isEmpty();
-    m_typed += search;
-    m_typedTimer.start();
+    const bool fresh = m_typeAhead->add(search);
     const int mark = selectionMark();
     int start = mark < 0 ? 0 : (fresh ? mark + 1 : mark);
     if (start >= rowCount())
         start = 0;
-    const int row = m_client.findItem(m_typed, start);
+    const int row = m_client.findItem(m_typeAhead->text(), start);
     if (row < 0 || row >= rowCount() || columnCount() == 0)
         return;
     selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect |

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
@@ -12,6 +11,7 @@ namespace lexicor {
 
 class WordTableClient;
 class WordTableModel;
+class TypeAhead;
 
 // A report list with virtual rows, a current column, per-cell images and in-place
 // editing of one cell. It holds only a row count and the column headers and asks
@@ -133,8 +133,7 @@ private:
     bool m_commitOnFocusLoss = true;
     bool m_headerRightClick = false;
 
-    QString m_typed;
-    QElapsedTimer m_typedTimer;
+    TypeAhead* m_typeAhead;
 };
 
 } // namespace lexicor

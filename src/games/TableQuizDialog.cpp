@@ -19,6 +19,7 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/TypeAhead.h"
 #include "support/WindowTexts.h"
 #include "text/Collation.h"
 
@@ -65,7 +66,8 @@ private:
 
 // --- The table -------------------------------------------------------------------
 
-QuizTableView::QuizTableView(QWidget* parent) : QTreeView(parent) {
+QuizTableView::QuizTableView(QWidget* parent)
+    : QTreeView(parent), m_typeAhead(new TypeAhead(this)) {
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -96,16 +98,13 @@ void QuizTableView::keyboardSearch(const QString& search) {
     if (!model() || search.isEmpty())
         return;
     // Keys typed in quick succession make one search text, as in any list.
-    if (!m_sinceLastKey.isValid() ||
-        m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
-        m_typed.clear();
-    m_sinceLastKey.start();
-    m_typed += search;
+    m_typeAhead->add(search);
+    const QString& typed = m_typeAhead->text();
 
     // One letter, or the same letter again and again, steps on to the next row with
     // it; a longer text keeps the current row while it still matches.
-    const bool sameLetter = m_typed.count(m_typed.front()) == m_typed.size();
-    const QString wanted = sameLetter ? QString(m_typed.front()) : m_typed;
+    const bool sameLetter = typed.count(typed.front()) == typed.size();
+    const QString wanted = sameLetter ? QString(typed.front()) : typed;
     const std::u16string prefix = toU16(wanted);
     const int rows = model()->rowCount();
     const int current = std::max(currentRow(), 0);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <QElapsedTimer>
 #include <QTreeView>
 
 #include "games/QuizDialog.h"
@@ -15,6 +14,7 @@ namespace lexicor {
 
 class QuestionView;
 class TableQuizModel;
+class TypeAhead;
 
 // The table of the table quiz: a report list with one selected row, whose
 // type-ahead picks the next row whose first column begins with what was typed.
@@ -30,8 +30,7 @@ public:
     void selectRow(int row);
 
 private:
-    QString m_typed;
-    QElapsedTimer m_sinceLastKey;
+    TypeAhead* m_typeAhead;
 };
 
 // The table quiz: every word of a pass in a two-column table, answered in any

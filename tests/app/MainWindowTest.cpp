@@ -240,7 +240,11 @@ TEST_F(MainWindowTest, APlacementOffTheScreenIsPulledBackAndMaximisedComesBack) 
     EXPECT_EQ(frame.geometry().size(), QSize(400, 300).expandedTo(frame.minimumSizeHint()));
     frame.setGeometry(40, 30, 500, 350);
     frame.showMaximized();
-    QTest::qWait(20);
+    // The maximised size has reached the window, the normal one is kept aside.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return frame.isMaximized() && frame.geometry().size() != QSize(500, 350) &&
+               frame.normalGeometry().size() == QSize(500, 350);
+    }));
     quit();
 
     const ProfileData::WindowPlacement stored = ProfileData(*env.store).windowPlacement();

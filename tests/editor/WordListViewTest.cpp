@@ -8,6 +8,7 @@
 #include "editor/EditorImages.h"
 #include "editor/TextFormat.h"
 #include "editor/WordTableModel.h"
+#include "support/TypeAhead.h"
 
 namespace lexicor::test {
 namespace {
@@ -358,10 +359,12 @@ TEST_F(WordListViewTest, TypeAheadFindsTheWordInTheCurrentLanguage) {
 
     // In language 2's column the English words are searched.
     list().setCurrentColumn(2);
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    const TypeAhead* typeAhead = list().findChild<TypeAhead*>();
+    ASSERT_TRUE(typeAhead);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !typeAhead->isGathering(); }));
     QTest::keyClicks(&list(), QStringLiteral("d"));
     EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1}));
-    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !typeAhead->isGathering(); }));
     QTest::keyClicks(&list(), QStringLiteral("q"));
     EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1}));
 }

@@ -9,6 +9,7 @@
 #include "games/TableQuizDialog.h"
 #include "qt/ModalDialogs.h"
 #include "quiz/QuizRun.h"
+#include "support/TypeAhead.h"
 
 namespace lexicor::test {
 namespace {
@@ -233,11 +234,13 @@ TEST_F(TableQuizTest, TypingInTheTableFindsTheNextRowThatBeginsSo) {
     auto* table = child<QuizTableView>(&dialog, "1005");
     const int interval = QApplication::keyboardInputInterval();
     QApplication::setKeyboardInputInterval(100);
+    const TypeAhead* typeAhead = table->findChild<TypeAhead*>();
+    ASSERT_TRUE(typeAhead);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString() + " from " + std::to_string(c.from));
         table->selectRow(c.from);
-        // A pause longer than the typing interval starts every search afresh.
-        QTest::qWait(120);
+        // The pause after the typing interval starts every search afresh.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !typeAhead->isGathering(); }));
         QTest::keyClicks(table, c.typed);
         EXPECT_EQ(table->currentRow(), c.row);
         EXPECT_EQ(dialog.position(), c.row);

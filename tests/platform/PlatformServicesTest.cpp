@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -86,12 +88,15 @@ TEST(Sound, PlaysAndSkipsBadFilesWithoutAnAudioDevice) {
     junk.write("not a sound");
     junk.close();
 
+    // Each play, good file or bad, returns at once and leaves the event loop running.
     SoundPlayer& player = SoundPlayer::standard();
     for (const QString& path : {good, bad, QStringLiteral("/nonexistent.wav"), good, good}) {
+        SCOPED_TRACE(path.toStdString());
+        bool loopRan = false;
+        QTimer::singleShot(0, [&] { loopRan = true; });
         player.play(path);
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loopRan; }, 5000));
     }
-    SUCCEED();
 }
 
 class MailShell : public ::testing::Test {
@@ -167,7 +172,14 @@ TEST_F(MailShell, AHandlerThatFailsIsReportedWhenItEnds) {
     DesktopShell working(fakeMailer, fakeMailer);
     ASSERT_TRUE(working.open(QUrl::fromLocalFile(page), [&] { succeededFailed = true; }));
     EXPECT_EQ(argumentsSeen(), QStringList{page});
-    QTest::qWait(100);
+    // The handler's process is gone once its end has been handled.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return QCoreApplication::instance()
+                ->findChildren<QProcess*>(Qt::FindDirectChildrenOnly)
+                .isEmpty();
+        },
+        10000));
     EXPECT_FALSE(succeededFailed) << "a handler that exits with 0 is no failure";
 }
 
