@@ -1,6 +1,5 @@
 #include "games/PairUpDialog.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -12,6 +11,7 @@
 #include <QScrollBar>
 
 #include "games/QuizIcons.h"
+#include "games/QuizTableModel.h"
 #include "model/Random.h"
 #include "model/WordEntry.h"
 #include "model/WordListHistory.h"
@@ -31,41 +31,6 @@ namespace {
 constexpr int kScrollIntervalMs = 80;
 
 } // namespace
-
-class PairUpModel : public QAbstractTableModel {
-public:
-    explicit PairUpModel(PairUpDialog& dialog) : QAbstractTableModel(&dialog), m_dialog(dialog) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : m_dialog.rowCount();
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 2;
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid())
-            return {};
-        return m_dialog.cellText(index.row(), index.column());
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-            return {};
-        const QuizRun& run = m_dialog.m_quiz;
-        return toQString(run.glossary().current().languageName(section == 0 ? run.toLanguage()
-                                                                            : run.fromLanguage()));
-    }
-    void reset() {
-        beginResetModel();
-        endResetModel();
-    }
-    void refresh() {
-        if (rowCount() > 0)
-            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 1));
-    }
-
-private:
-    PairUpDialog& m_dialog;
-};
 
 // --- The table -------------------------------------------------------------------
 
@@ -235,7 +200,9 @@ QString PairUpDialog::cellText(int row, int column) const {
 }
 
 void PairUpDialog::setUpLayout() {
-    m_model = new PairUpModel(*this);
+    m_model = new QuizTableModel(
+        m_quiz, QuizTableModel::FirstColumn::Answer, [this] { return rowCount(); },
+        [this](int row, int column) { return cellText(row, column); }, this);
     m_table = new PairUpTable(this);
     m_table->setModel(m_model);
     registerControl(quizcontrol::kWordList, m_table);

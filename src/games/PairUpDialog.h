@@ -14,7 +14,7 @@ class QLabel;
 
 namespace lexicor {
 
-class PairUpModel;
+class QuizTableModel;
 
 // The table of pair-up: the quiz table with answers that move. Shift+Up and
 // Shift+Down move the selected answer one row; the mouse drags an answer onto
@@ -92,8 +92,6 @@ protected:
     void entryEdited() override;
 
 private:
-    friend class PairUpModel;
-
     void fillTable();
     void continueQuiz();
     std::u16string expectedText(int position) const;
@@ -105,7 +103,7 @@ private:
     bool m_corrected = false;
     QString m_correctCaption;
     QString m_instructionText;
-    PairUpModel* m_model = nullptr;
+    QuizTableModel* m_model = nullptr;
     PairUpTable* m_table = nullptr;
     QLabel* m_instruction = nullptr;
     QPushButton* m_correct = nullptr;

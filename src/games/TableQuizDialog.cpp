@@ -1,6 +1,5 @@
 #include "games/TableQuizDialog.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -10,6 +9,7 @@
 
 #include "games/QuestionView.h"
 #include "games/QuizIcons.h"
+#include "games/QuizTableModel.h"
 #include "model/TextRules.h"
 #include "model/WordEntry.h"
 #include "model/WordListHistory.h"
@@ -24,45 +24,6 @@
 #include "text/Collation.h"
 
 namespace lexicor {
-
-// The two columns of the table, read from the dialog's rows as they stand; the
-// table is as virtual as the list it stands for.
-class TableQuizModel : public QAbstractTableModel {
-public:
-    explicit TableQuizModel(TableQuizDialog& dialog)
-        : QAbstractTableModel(&dialog), m_dialog(dialog) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : m_dialog.rowCount();
-    }
-    int columnCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : 2;
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid())
-            return {};
-        return m_dialog.cellText(index.row(), index.column());
-    }
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-            return {};
-        const QuizRun& run = m_dialog.m_quiz;
-        return toQString(run.glossary().current().languageName(section == 0 ? run.fromLanguage()
-                                                                            : run.toLanguage()));
-    }
-
-    void reset() {
-        beginResetModel();
-        endResetModel();
-    }
-    void refresh() {
-        if (rowCount() > 0)
-            Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 1));
-    }
-
-private:
-    TableQuizDialog& m_dialog;
-};
 
 // --- The table -------------------------------------------------------------------
 
@@ -151,7 +112,9 @@ std::u16string TableQuizDialog::expectedText(int position) const {
 }
 
 void TableQuizDialog::setUpLayout() {
-    m_model = new TableQuizModel(*this);
+    m_model = new QuizTableModel(
+        m_quiz, QuizTableModel::FirstColumn::Question, [this] { return rowCount(); },
+        [this](int row, int column) { return cellText(row, column); }, this);
     m_table = new QuizTableView(this);
     m_table->setModel(m_model);
     registerControl(quizcontrol::kWordList, m_table);

@@ -13,7 +13,7 @@ class QLineEdit;
 namespace lexicor {
 
 class QuestionView;
-class TableQuizModel;
+class QuizTableModel;
 class TypeAhead;
 
 // The table of the table quiz: a report list with one selected row, whose
@@ -65,8 +65,6 @@ protected:
     void entryEdited() override;
 
 private:
-    friend class TableQuizModel;
-
     void fillTable();
     void continueQuiz();
     void rowSelected(int row);
@@ -78,7 +76,7 @@ private:
     std::vector<std::u16string> m_display;
     bool m_corrected = false;
     QString m_answerCaption;
-    TableQuizModel* m_model = nullptr;
+    QuizTableModel* m_model = nullptr;
     QuizTableView* m_table = nullptr;
     QuestionView* m_question = nullptr;
     QLineEdit* m_answer = nullptr;
