@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
-#include <iterator>
 
 #include "files/GlossaryReaders.h"
 #include "model/WordList.h"
@@ -39,12 +38,17 @@ bool readFileBytes(const std::filesystem::path& path, std::string& bytes, std::s
         return false;
     }
     if (limit == 0) {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } else {
-        bytes.resize(limit);
-        in.read(bytes.data(), static_cast<std::streamsize>(limit));
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        if (error) {
+            return false;
+        }
+        limit = static_cast<std::size_t>(size);
     }
+    // One read of the known size; a stream iterator would take a call per byte.
+    bytes.resize(limit);
+    in.read(bytes.data(), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return !in.bad();
 }
 

@@ -55,7 +55,9 @@ std::u16string joinedComments(const std::u16string& title, const std::u16string&
 
 struct KvtmlEntry {
     ReadEntry read;
-    std::u16string base[2]; // the texts themselves, without the synonyms added later
+    // The texts themselves, without synonyms added later; kept only for a file with a
+    // synonym list, the one place that needs them.
+    std::u16string base[2];
 };
 
 class Kvtml2Reader {
@@ -64,6 +66,7 @@ public:
         : m_root(root), m_list(list), m_info(info) {}
 
     void read(const std::atomic<bool>* keepRunning) {
+        m_hasSynonymList = m_root.child("synonym") || m_root.child("synonyms");
         readHeader();
         readEntries(keepRunning);
         readSynonymPairs();
@@ -116,8 +119,10 @@ private:
                 if (lang < 0) {
                     continue;
                 }
-                e.base[lang] = textOf(translation.child("text"));
-                e.read.word[lang] = e.base[lang];
+                e.read.word[lang] = textOf(translation.child("text"));
+                if (m_hasSynonymList) {
+                    e.base[lang] = e.read.word[lang];
+                }
                 // A synonym written as text of its own, either directly or in a text child.
                 for (const pugi::xml_node& synonym : translation.children("synonym")) {
                     const pugi::xml_node inner = synonym.child("text");
@@ -126,18 +131,23 @@ private:
                 addNote(e.read.note, textOf(translation.child("comment")));
                 e.read.flag[lang] = translation.attribute(kvtml::kFlagAttribute).as_bool();
             }
-            m_entryIndex.emplace(entry.attribute("id").value(), m_entries.size());
+            if (m_hasSynonymList) {
+                m_entryIndex.emplace(entry.attribute("id").value(), m_entries.size());
+            }
             m_entries.push_back(std::move(e));
         }
     }
 
     // A pair of the document's synonym list links one translation to another entry's.
+    // The KDE library names the list "synonym"; "synonyms" is read too.
     void readSynonymPairs() {
-        for (const pugi::xml_node& pair : m_root.child("synonyms").children("pair")) {
-            const pugi::xml_node a = pair.child("entry");
-            const pugi::xml_node b = a.next_sibling("entry");
-            linkSynonyms(a, b);
-            linkSynonyms(b, a);
+        for (const char* list : {"synonym", "synonyms"}) {
+            for (const pugi::xml_node& pair : m_root.child(list).children("pair")) {
+                const pugi::xml_node a = pair.child("entry");
+                const pugi::xml_node b = a.next_sibling("entry");
+                linkSynonyms(a, b);
+                linkSynonyms(b, a);
+            }
         }
     }
 
@@ -161,7 +171,8 @@ private:
     GlossaryFileInfo& m_info;
     std::string m_languageId[2];
     std::vector<KvtmlEntry> m_entries;
-    std::unordered_map<std::string, std::size_t> m_entryIndex;
+    std::unordered_map<std::string_view, std::size_t> m_entryIndex;
+    bool m_hasSynonymList = false;
 };
 
 // The older layout: <e> entries of an original <o> and translations <t>, with the

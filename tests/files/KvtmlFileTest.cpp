@@ -31,6 +31,16 @@ TEST(KvtmlFileTest, ReadsTheFirstTwoLanguagesWithSynonymsNotesAndHeader) {
     EXPECT_FALSE(list.isSaved()) << "not yet in any glossary file";
 }
 
+// Written by the KDE vocabulary library that KWordQuiz and Parley save with.
+TEST(KvtmlFileTest, ReadsAFileOfThePeersLibraryWithItsSynonymPairs) {
+    WordList list;
+    ASSERT_EQ(loadGlossary(list, kData / "kde-library.kvtml"), LoadResult::Kvtml);
+    EXPECT_EQ(describe(list), "Anna Ek|Djur – till prov 3|Svenska|Русский|0 |0 \n"
+                              "0 hund * jycke|0 собака|животное\n"
+                              "0 jycke * hund|0 пёс|\n"
+                              "0 smörgås|0 бутерброд|mat\n");
+}
+
 TEST(KvtmlFileTest, ReadsTheOlderLayoutAsKWordQuizWroteIt) {
     WordList list;
     GlossaryFileInfo info;

@@ -1,0 +1,209 @@
+// Reading a KVTML file of 100 000 entries, beside baselines over the same words: the
+// XML parser alone reading the file with no further work, and the same list loaded
+// from a glossary file. The KDE vocabulary library is not a dependency; given a timer
+// program in LEXICOR_KVTML_PEER_TIMER (run as `TIMER FILE`, printing the milliseconds
+// its open took as its last number) its figure is printed beside ours.
+//
+// A summary with the ratios is printed after the benchmarks.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <pugixml.hpp>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "files/GlossaryFile.h"
+#include "model/WordList.h"
+
+extern char** environ;
+
+using namespace lexicor;
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kEntries = bench::sized(100000);
+
+const char16_t* const kSyllables1[] = {u"hus", u"bil", u"kat", u"hun", u"bok", u"sko",
+                                       u"väg", u"sjö", u"åke", u"äpp", u"gla", u"fön"};
+const char16_t* const kSyllables2[] = {u"со",    u"ба",  u"ка", u"до", u"ми", u"ре",
+                                       u"house", u"car", u"ta", u"lo", u"ne", u"vi"};
+
+// Made on first use, removed by the summary at exit with the files in it.
+const fs::path& folder() {
+    static const fs::path path = [] {
+        std::string pattern = (fs::temp_directory_path() / "lexicor-kvtml-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        return fs::path(pattern);
+    }();
+    return path;
+}
+
+// Written once: the same glossary as KVTML and as a glossary file. Words have now and
+// then a synonym, a comment or a note, and some entries a flag.
+void writeFiles() {
+    static const bool written = [] {
+        WordList list = bench::generateGlossary(kEntries, 19, [](WordList& l, Random& r, int i) {
+            std::u16string a = bench::syllableWord(kSyllables1, r);
+            std::u16string b = bench::syllableWord(kSyllables2, r);
+            if (i % 7 == 0) {
+                a += u" * " + bench::syllableWord(kSyllables1, r);
+            }
+            if (i % 11 == 0) {
+                b += u" [" + bench::syllableWord(kSyllables2, r) + u"]";
+            }
+            l.addEntry(a, b, i % 5 == 0 ? bench::syllableWord(kSyllables1, r) : u"",
+                       {.flag1 = i % 3 == 0, .flag2 = i % 4 == 0});
+        });
+        list.setHeader(u"Svenska", u"Русский", u"Bänken", u"Ett stort lexikon", false, false,
+                       std::nullopt, std::nullopt);
+        return saveGlossary(list, folder() / "big.kvtml", false, false) &&
+               saveGlossary(list, folder() / "big.gls", false, true);
+    }();
+    if (!written) {
+        std::abort();
+    }
+}
+
+std::map<std::string, double>& timings() {
+    static std::map<std::string, double> t;
+    return t;
+}
+
+template <typename F>
+void timed(benchmark::State& state, const std::string& key, F&& f) {
+    writeFiles();
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        total += bench::millisecondsSince(start);
+        ++n;
+    }
+    timings()[key] = total / n;
+}
+
+std::string readAll(const fs::path& p) {
+    std::error_code ec;
+    std::string bytes(static_cast<std::size_t>(fs::file_size(p, ec)), '\0');
+    std::ifstream(p, std::ios::binary)
+        .read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+void BM_KvtmlLoad(benchmark::State& state) {
+    timed(state, "load kvtml", [&] {
+        WordList list;
+        if (loadGlossary(list, folder() / "big.kvtml") != LoadResult::Kvtml ||
+            list.count() != kEntries) {
+            state.SkipWithError("load failed");
+        }
+    });
+}
+
+// The floor under the KVTML load: reading the file and parsing it, nothing more.
+void BM_XmlParseBaseline(benchmark::State& state) {
+    timed(state, "parse", [&] {
+        std::string bytes = readAll(folder() / "big.kvtml");
+        pugi::xml_document doc;
+        if (!doc.load_buffer_inplace(bytes.data(), bytes.size())) {
+            state.SkipWithError("parse failed");
+        }
+    });
+}
+
+void BM_GlossaryLoadBaseline(benchmark::State& state) {
+    timed(state, "load gls", [&] {
+        WordList list;
+        if (loadGlossary(list, folder() / "big.gls") != LoadResult::Native) {
+            state.SkipWithError("load failed");
+        }
+    });
+}
+
+BENCHMARK(BM_XmlParseBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KvtmlLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GlossaryLoadBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The peer's figure from the timer program, started without a shell; -1 without one.
+double peerMilliseconds() {
+    const char* timer = std::getenv("LEXICOR_KVTML_PEER_TIMER");
+    if (timer == nullptr || *timer == '\0') {
+        return -1;
+    }
+    const std::string file = (folder() / "big.kvtml").string();
+    const std::string output = (folder() / "peer.out").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    char* const argv[] = {const_cast<char*>(timer), const_cast<char*>(file.c_str()), nullptr};
+    pid_t pid = 0;
+    int status = 0;
+    const bool ran = posix_spawn(&pid, timer, &actions, nullptr, argv, environ) == 0 &&
+                     ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                     WEXITSTATUS(status) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!ran) {
+        return -1;
+    }
+    // The last number of the output.
+    const std::string text = readAll(output);
+    const std::size_t end = text.find_last_of("0123456789");
+    if (end == std::string::npos) {
+        return -1;
+    }
+    const std::size_t start = text.find_last_not_of("0123456789.", end);
+    return std::strtod(text.c_str() + (start == std::string::npos ? 0 : start + 1), nullptr);
+}
+
+// Printed when the program ends, after every benchmark ran.
+struct Summary {
+    Summary() {
+        timings();
+        folder();
+    }
+    ~Summary() {
+        const auto& t = timings();
+        auto get = [&](const std::string& k) {
+            const auto it = t.find(k);
+            return it == t.end() ? 0.0 : it->second;
+        };
+        if (get("load kvtml") > 0) {
+            std::error_code ec;
+            const auto size = fs::file_size(folder() / "big.kvtml", ec);
+            std::printf("\nSummary for %d entries, KVTML file %.1f MB (goal: >= 10x faster than "
+                        "the KDE vocabulary library)\n",
+                        kEntries, (ec ? 0 : size) / 1e6);
+            std::printf("  load kvtml %8.1f ms   xml parse alone %8.1f ms   ratio %.2f\n",
+                        get("load kvtml"), get("parse"), get("load kvtml") / get("parse"));
+            std::printf("  (the same list from a glossary file: %.1f ms)\n", get("load gls"));
+            const double peer = peerMilliseconds();
+            if (peer > 0) {
+                std::printf("  KDE vocabulary library %8.1f ms   ours %.1f ms   %.1fx faster\n",
+                            peer, get("load kvtml"), peer / get("load kvtml"));
+            } else {
+                std::printf("  (set LEXICOR_KVTML_PEER_TIMER to time the KDE vocabulary "
+                            "library on the same file)\n");
+            }
+        }
+        std::error_code ec;
+        fs::remove_all(folder(), ec);
+    }
+} g_summary;
+
+} // namespace
