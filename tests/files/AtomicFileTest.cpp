@@ -1,6 +1,7 @@
 #include "files/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <grp.h>
 #include <sched.h>
@@ -281,6 +282,10 @@ TEST(AtomicFileTest, ATemporaryStillBeingWrittenIsNotTakenForStale) {
 
 TEST(AtomicFileTest, AFileWithSeveralLinksStaysOneFile) {
     TempDir dir;
+    // The copy of the old contents goes to this cache folder, not the user's.
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const std::string oldCache = cache ? cache : "";
+    ::setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
     writeBytes(dir / "list.gls", kOld);
     std::filesystem::create_hard_link(dir / "list.gls", dir / "other-name.gls");
     const std::string content = bigText(200 * 1024);
@@ -289,7 +294,13 @@ TEST(AtomicFileTest, AFileWithSeveralLinksStaysOneFile) {
     EXPECT_EQ(std::filesystem::hard_link_count(dir / "list.gls"), 2u);
     ASSERT_TRUE(writeFileAtomically(dir / "list.gls", "short"));
     EXPECT_EQ(readBytes(dir / "other-name.gls"), "short") << "cut to the new length";
-    EXPECT_EQ(dir.names().size(), 2u);
+    EXPECT_EQ(dir.names().size(), 3u) << "the two names and the cache folder, nothing else";
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "cache" / "lexicor")) << "the copy is gone";
+    if (cache) {
+        ::setenv("XDG_CACHE_HOME", oldCache.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CACHE_HOME");
+    }
 }
 
 TEST(AtomicFileTest, ExtendedAttributesAreKept) {
