@@ -153,4 +153,40 @@ BENCHMARK(DictionarySearch)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(9);
 
+// Find next through the whole of 1 000 000 entries without a match, ignoring case as
+// the find window does, beside the plain substring scan of the same texts.
+// Goal: under 150 ms.
+void FindNextWithoutMatch(benchmark::State& state) {
+    const int entries = sized(1000000);
+    const WordList list = generateGlossary(entries, 9, [](WordList& made, Random& random, int) {
+        made.addEntry(word(random), word(random) + u" " + word(random), u"");
+    });
+    const std::u16string text = u"qqx";
+    std::vector<double> scanTimes;
+    std::vector<double> findTimes;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        std::size_t scanHits = 0;
+        list.forEachEntry([&](int, const WordEntry& e) {
+            for (int field = 0; field < 3; ++field) {
+                scanHits += e.text(field).find(text) != std::u16string_view::npos ? 1 : 0;
+            }
+        });
+        scanTimes.push_back(millisecondsSince(start));
+        benchmark::DoNotOptimize(scanHits);
+
+        start = std::chrono::steady_clock::now();
+        const int found = list.findNext(text, -1, 0, true, {.ignoreCase = true});
+        const double ms = millisecondsSince(start);
+        findTimes.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+        if (found >= 0)
+            state.SkipWithError("the pattern was found");
+    }
+    state.counters["findNext_ms"] = median(findTimes);
+    state.counters["plain_scan_ms"] = median(scanTimes);
+    state.counters["goal_ms"] = 150;
+}
+BENCHMARK(FindNextWithoutMatch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace

@@ -55,6 +55,52 @@ public:
         }
     }
 
+    // The first index in [first, last) whose entry pred(index, entry) accepts, walking
+    // up (findForward) or down (findBackward) block by block; -1 when none does.
+    template <class F>
+    int findForward(int first, int last, F&& pred) const {
+        if (first >= last) {
+            return -1;
+        }
+        auto [block, offset] = locate(first);
+        int index = first;
+        for (auto b = static_cast<std::size_t>(block); b < m_blocks.size(); ++b, offset = 0) {
+            const std::vector<WordEntry>& items = m_blocks[b]->items;
+            for (auto i = static_cast<std::size_t>(offset); i < items.size(); ++i, ++index) {
+                if (index >= last) {
+                    return -1;
+                }
+                if (pred(index, items[i])) {
+                    return index;
+                }
+            }
+        }
+        return -1;
+    }
+    template <class F>
+    int findBackward(int first, int last, F&& pred) const {
+        if (first >= last) {
+            return -1;
+        }
+        auto [block, offset] = locate(last - 1);
+        int index = last - 1;
+        for (int b = block; b >= 0; --b) {
+            const std::vector<WordEntry>& items = m_blocks[static_cast<std::size_t>(b)]->items;
+            if (b != block) {
+                offset = static_cast<int>(items.size()) - 1;
+            }
+            for (int i = offset; i >= 0; --i, --index) {
+                if (index < first) {
+                    return -1;
+                }
+                if (pred(index, items[static_cast<std::size_t>(i)])) {
+                    return index;
+                }
+            }
+        }
+        return -1;
+    }
+
     // Kept per block and counted again only for blocks changed since, so asking costs
     // a step per block, not per entry.
     Counts counts() const;

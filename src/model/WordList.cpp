@@ -397,26 +397,21 @@ int WordList::findNext(std::u16string_view pattern, int field, int start, bool f
         return -1;
     }
     TextMatcher matcher(pattern, options.ignoreCase, options.wildcards, options.wholeWord);
-    const auto matches = [&](int index) {
-        return entryMatchesWith(entry(index), matcher, field, options, outField, outPos, outEnd);
+    const auto matches = [&](int, const WordEntry& e) {
+        return entryMatchesWith(e, matcher, field, options, outField, outPos, outEnd);
     };
+    // Walked block by block rather than looked up index by index: a search without a
+    // match reads every entry.
     if (!validIndex(start)) {
-        for (int k = 0; k < n; ++k) {
-            const int index = forward ? k : n - 1 - k;
-            if (matches(index)) {
-                return index;
-            }
-        }
-        return -1;
+        return forward ? m_entries.findForward(0, n, matches)
+                       : m_entries.findBackward(0, n, matches);
     }
-    int index = start;
-    for (int k = 1; k < n; ++k) {
-        index = forward ? (index + 1) % n : (index + n - 1) % n;
-        if (matches(index)) {
-            return index;
-        }
+    if (forward) {
+        const int after = m_entries.findForward(start + 1, n, matches);
+        return after >= 0 ? after : m_entries.findForward(0, start, matches);
     }
-    return -1;
+    const int before = m_entries.findBackward(0, start, matches);
+    return before >= 0 ? before : m_entries.findBackward(start + 1, n, matches);
 }
 
 std::vector<int> WordList::findAll(std::u16string_view pattern, int field,

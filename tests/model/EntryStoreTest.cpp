@@ -124,4 +124,31 @@ TEST(EntryStore, ACopySharesAllButTheChangedBlockAndEntry) {
 
 } // namespace
 
+// The block walks of a search give the first (or last) accepted index of every range,
+// also ranges that begin and end inside blocks and cross several of them.
+TEST(EntryStore, FindWalksAgreeWithAPlainLoopOverEveryRange) {
+    EntryStore store;
+    for (int i = 0; i < 1300; ++i) {
+        store.append(numbered(i));
+    }
+    const auto accepted = [](int index) { return index % 97 == 5 || index == 0 || index == 1299; };
+    const int bounds[] = {0, 1, 5, 6, 255, 256, 257, 600, 1023, 1294, 1298, 1299, 1300};
+    for (const int first : bounds) {
+        for (const int last : bounds) {
+            int up = -1;
+            int down = -1;
+            for (int i = first; i < last; ++i) {
+                up = up < 0 && accepted(i) ? i : up;
+                down = accepted(i) ? i : down;
+            }
+            const auto pred = [&](int index, const WordEntry& e) {
+                EXPECT_EQ(e, store.at(index));
+                return accepted(index);
+            };
+            EXPECT_EQ(store.findForward(first, last, pred), up) << first << ".." << last;
+            EXPECT_EQ(store.findBackward(first, last, pred), down) << first << ".." << last;
+        }
+    }
+}
+
 } // namespace lexicor::test
