@@ -31,6 +31,19 @@ TEST(KvtmlFileTest, ReadsTheFirstTwoLanguagesWithSynonymsNotesAndHeader) {
     EXPECT_FALSE(list.isSaved()) << "not yet in any glossary file";
 }
 
+// Typed into KWordQuiz and saved there: its column titles, Lexicor's own synonym and
+// comment marks in the words, and the empty rows its table keeps.
+TEST(KvtmlFileTest, ReadsAFileKWordQuizSavedAndDropsItsEmptyRows) {
+    WordList list;
+    ASSERT_EQ(loadGlossary(list, kData / "kwordquiz-written.kvtml"), LoadResult::Kvtml);
+    EXPECT_EQ(describe(list), "||Column 1|Column 2|0 |0 \n"
+                              "0 hund * jycke|0 собака [djur]|\n"
+                              "0 älg|0 лось|\n"
+                              "0 smörgås [mat]|0 бутерброд|\n"
+                              "0 måne|0 луна * месяц|\n");
+    EXPECT_EQ(list.alternative(3, 1, 1, true), u"месяц");
+}
+
 // Written by the KDE vocabulary library that KWordQuiz and Parley save with.
 TEST(KvtmlFileTest, ReadsAFileOfThePeersLibraryWithItsSynonymPairs) {
     WordList list;
