@@ -15,6 +15,7 @@
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
+#include "platform/Speech.h"
 #include "platform/TypedText.h"
 #include "resources/LanguageModule.h"
 #include "resources/ResourceIds.h"
@@ -113,6 +114,10 @@ bool Application::start(const QStringList& arguments) {
     m_lastFocus = QApplication::focusWidget();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { followFocus(now); });
+
+    // 13. The speech service is reached on a thread of its own from now on, so that
+    //     reading aloud is ready when first asked for and start-up never waits on it.
+    Speech::current().state();
     return true;
 }
 

@@ -159,10 +159,10 @@ void CommandTable::apply(int id, Command& cmd, const CommandUpdate& u) {
     const QString text = withLanguageNames(u.text() ? *u.text() : cmd.menuText);
     if (a->text() != text)
         a->setText(text);
-    const QString prompt = withLanguageNames(cmd.prompt);
+    const QString prompt = u.explanation() ? *u.explanation() : withLanguageNames(cmd.prompt);
     if (a->statusTip() != prompt)
         a->setStatusTip(prompt);
-    const QString tip = withLanguageNames(cmd.tip);
+    const QString tip = u.explanation() ? *u.explanation() : withLanguageNames(cmd.tip);
     if (a->toolTip() != tip)
         a->setToolTip(tip);
     if (u.checked()) {

@@ -39,12 +39,15 @@ public:
     void setVisible(bool visible) { m_visible = visible; }
     // Replaces the menu text (with its "\t" accelerator part, if any).
     void setText(const QString& text) { m_text = text; }
+    // Replaces the tooltip and the status-bar prompt, to say why a command is grey.
+    void explain(const QString& why) { m_explanation = why; }
 
     bool enabled() const { return m_enabled; }
     const std::optional<bool>& checked() const { return m_checked; }
     bool radio() const { return m_radio; }
     bool visible() const { return m_visible; }
     const std::optional<QString>& text() const { return m_text; }
+    const std::optional<QString>& explanation() const { return m_explanation; }
 
 private:
     int m_id;
@@ -53,6 +56,7 @@ private:
     bool m_radio = false;
     bool m_visible = true;
     std::optional<QString> m_text;
+    std::optional<QString> m_explanation;
 };
 
 // The program's commands, standing in for the framework's command routing and

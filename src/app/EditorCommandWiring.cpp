@@ -7,6 +7,7 @@
 #include "editor/WordListView.h"
 #include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
+#include "support/ReadAloud.h"
 
 namespace lexicor {
 
@@ -55,6 +56,14 @@ EditorCommands& wireEditorCommands(CommandTable& commands, WordListView& view,
     c.setHandler(
         kInsertionPoint, editor, [&e] { e.placeInsertionPoint(); },
         when([&e] { return e.canPlaceInsertionPoint(); }));
+    c.setHandler(
+        kReadAloud, editor, [&e] { e.readAloud(); },
+        [&e](CommandUpdate& u) {
+            u.enable(e.canReadAloud());
+            const QString why = ReadAloud::unavailableReason();
+            if (!why.isEmpty())
+                u.explain(why);
+        });
     const auto canInsert = when([&e] { return e.canInsertInEdit(); });
     c.setHandler(
         kInsertSynonym, editor, [&e] { e.insertSynonym(); }, canInsert);

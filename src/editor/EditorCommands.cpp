@@ -18,6 +18,7 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/ReadAloud.h"
 #include "support/WindowTexts.h"
 
 namespace lexicor {
@@ -48,7 +49,44 @@ bool oneRowSelected(const WordListView& view) {
 EditorCommands::EditorCommands(WordListView& view, WordListHistory& history, AppSettings& settings,
                                const Resources& resources, ViewHost& host, QObject* parent)
     : QObject(parent), m_view(view), m_history(history), m_settings(settings),
-      m_resources(resources), m_host(host) {}
+      m_resources(resources), m_host(host),
+      m_readAloud(
+          std::make_unique<ReadAloud>(settings.quiz.speechLanguages,
+                                      [&host](const QString& note) { host.setStatusText(note); })) {
+}
+
+EditorCommands::~EditorCommands() = default;
+
+// ---- Reading aloud ----
+
+EditorCommands::SpokenWord EditorCommands::wordToRead() const {
+    if (QLineEdit* edit = focusedEdit()) {
+        int field = -1;
+        if (edit == m_view.control(WordListView::kWord1Edit))
+            field = 0;
+        else if (edit == m_view.control(WordListView::kWord2Edit))
+            field = 1;
+        else if (edit == m_view.list().editor())
+            field = m_view.columnToField(m_view.list().editColumn());
+        const QString text = edit->hasSelectedText() ? edit->selectedText() : edit->text();
+        return field == 0 || field == 1 ? SpokenWord{text.toStdU16String(), field} : SpokenWord{};
+    }
+    const int entry = m_view.rowToEntry(m_view.list().selectionMark());
+    const int field = m_view.currentField();
+    if (entry < 0 || entry >= m_history.current().count() || (field != 0 && field != 1))
+        return {};
+    return {std::u16string(m_history.current().word(entry, field)), field};
+}
+
+bool EditorCommands::canReadAloud() const {
+    return ReadAloud::available() && !wordToRead().text.empty();
+}
+
+void EditorCommands::readAloud() {
+    const SpokenWord word = wordToRead();
+    if (word.language >= 0)
+        m_readAloud->read(word.text, m_history.current().languageName(word.language));
+}
 
 QLineEdit* EditorCommands::focusedEdit() {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());

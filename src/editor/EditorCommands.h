@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include <QObject>
 
@@ -12,6 +14,7 @@ namespace lexicor {
 
 class AppSettings;
 class WordListView;
+class ReadAloud;
 class Resources;
 class ViewHost;
 class WordListHistory;
@@ -28,6 +31,7 @@ public:
 
     EditorCommands(WordListView& view, WordListHistory& history, AppSettings& settings,
                    const Resources& resources, ViewHost& host, QObject* parent = nullptr);
+    ~EditorCommands() override;
 
     // The line edit with the keyboard focus (an edit field or the list's in-place
     // editor), or null: "edit focus".
@@ -59,6 +63,11 @@ public:
     bool canPlaceInsertionPoint() const;
     void placeInsertionPoint();
 
+    // Read aloud: the selected text of the focused word field (all of it when nothing
+    // is selected), otherwise the word in the current cell, in its column's language.
+    bool canReadAloud() const;
+    void readAloud();
+
     bool canInsertInEdit() const { return focusedEdit() != nullptr; }
     void insertSynonym();
     void insertComment();
@@ -71,11 +80,18 @@ public:
     void sort(int field);
 
 private:
+    struct SpokenWord {
+        std::u16string text;
+        int language = -1;
+    };
+    SpokenWord wordToRead() const;
+
     WordListView& m_view;
     WordListHistory& m_history;
     AppSettings& m_settings;
     const Resources& m_resources;
     ViewHost& m_host;
+    std::unique_ptr<ReadAloud> m_readAloud;
 };
 
 } // namespace lexicor

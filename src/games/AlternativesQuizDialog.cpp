@@ -115,6 +115,7 @@ void AlternativesQuizDialog::setUpLayout() {
     QPushButton* result = frameButton(quizcontrol::kResult);
     result->setDefault(true);
     QPushButton* edit = frameButton(quizcontrol::kEdit);
+    QPushButton* readAloud = frameButton(quizcontrol::kReadAloud);
     QPushButton* cancel = frameButton(quizcontrol::kCancel);
 
     auto* left = new QVBoxLayout;
@@ -124,6 +125,7 @@ void AlternativesQuizDialog::setUpLayout() {
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(result);
     buttons->addWidget(edit);
+    buttons->addWidget(readAloud);
     buttons->addStretch();
     buttons->addWidget(cancel);
     auto* top = new QHBoxLayout(this);

@@ -9,13 +9,16 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 
 #include "games/EntryChangeDialog.h"
 #include "games/ResultDialog.h"
+#include "model/WordListHistory.h"
 #include "platform/Prompter.h"
 #include "platform/Sound.h"
+#include "platform/Speech.h"
 #include "quiz/QuizRun.h"
 #include "quiz/QuizText.h"
 #include "resources/ResourceIds.h"
@@ -24,6 +27,8 @@
 #include "support/DataFolders.h"
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
+#include "support/IconSource.h"
+#include "support/ReadAloud.h"
 #include "support/WindowTexts.h"
 
 namespace lexicor {
@@ -44,6 +49,8 @@ int placeholderString(int id) {
         return strings::kResultButton;
     case quizcontrol::kCorrect:
         return strings::kCorrectButton;
+    case quizcontrol::kReadAloud:
+        return strings::kReadAloudButton;
     case quizcontrol::kStatistics:
         return strings::kStatisticsTitle;
     default:
@@ -65,6 +72,10 @@ QString objectNameOf(int id) {
         return QStringLiteral("result");
     case quizcontrol::kCorrect:
         return QStringLiteral("correct");
+    case quizcontrol::kReadAloud:
+        return QStringLiteral("readAloud");
+    case quizcontrol::kSpeechNote:
+        return QStringLiteral("speechNote");
     default:
         return QString::number(id);
     }
@@ -271,9 +282,26 @@ void QuizDialog::feedback(int result, std::u16string_view answer, int position) 
         playSound(false);
         break;
     }
+    // Heard before the message box, which waits for the user.
+    if (result == kAnswerWrong && m_readAloud && quizSettings().speakRightAnswer) {
+        readAloud(m_run.toLanguage());
+    }
     if (!f.message.empty()) {
         showMessage(toQString(f.message), f.rightMessage);
     }
+}
+
+void QuizDialog::readQuestionAloud() {
+    readAloud(m_run.fromLanguage());
+}
+
+void QuizDialog::readAloud(int language) {
+    if (!m_readAloud || m_run.sequence().empty()) {
+        return;
+    }
+    const int item = m_run.sequence()[static_cast<std::size_t>(m_position)];
+    m_readAloud->read(m_run.entryOf(item).word(language),
+                      glossary().current().languageName(language));
 }
 
 void QuizDialog::reject() {
@@ -326,10 +354,47 @@ QPushButton* QuizDialog::frameButton(int id) {
     case quizcontrol::kResult:
         connect(button, &QPushButton::clicked, this, &QuizDialog::showResultSoFar);
         break;
+    case quizcontrol::kReadAloud:
+        setUpReadAloud(button);
+        break;
     default:
         break;
     }
     return button;
+}
+
+void QuizDialog::setUpReadAloud(QPushButton* button) {
+    m_readAloud = std::make_unique<ReadAloud>(
+        quizSettings().speechLanguages, [this](const QString& note) { showSpeechNote(note); });
+    button->setIcon(icons::own(QStringLiteral("speak")));
+    connect(button, &QPushButton::clicked, this, &QuizDialog::readQuestionAloud);
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(key, &QShortcut::activated, this, [this, button] {
+        if (button->isEnabled()) {
+            readQuestionAloud();
+        }
+    });
+    const auto follow = [this, button] {
+        const QString reason = ReadAloud::unavailableReason();
+        button->setEnabled(reason.isEmpty());
+        button->setToolTip(reason.isEmpty() ? stringText(strings::kReadAloudTip) : reason);
+    };
+    connect(&Speech::current(), &Speech::stateChanged, button, follow);
+    follow();
+}
+
+void QuizDialog::showSpeechNote(const QString& note) {
+    auto* line = qobject_cast<QLabel*>(control(quizcontrol::kSpeechNote));
+    if (!line) {
+        return;
+    }
+    line->setText(note);
+    line->show();
+    // A window of fixed height grows by the line rather than squeezing it.
+    if (!m_heightResizable && layout()) {
+        layout()->activate();
+        setFixedHeight(std::max(height(), layout()->totalSizeHint().height()));
+    }
 }
 
 QGroupBox* QuizDialog::statisticsBox(bool wordLine, bool scoreLine) {
@@ -361,6 +426,11 @@ QGroupBox* QuizDialog::statisticsBox(bool wordLine, bool scoreLine) {
     if (scoreLine) {
         addLine(2, quizcontrol::kScoreLine, quizcontrol::kScoreBar);
     }
+    auto* note = new QLabel(box);
+    note->setWordWrap(true);
+    note->hide();
+    registerControl(quizcontrol::kSpeechNote, note);
+    grid->addWidget(note, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     return box;
 }

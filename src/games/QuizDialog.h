@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include <QDialog>
@@ -17,6 +18,7 @@ namespace lexicor {
 
 class AppSettings;
 class QuizRun;
+class ReadAloud;
 class WordListHistory;
 struct QuizFeedback;
 
@@ -39,6 +41,9 @@ inline constexpr int kCancel = 2;
 inline constexpr int kEdit = 1091;
 inline constexpr int kResult = 1123;
 inline constexpr int kCorrect = 1146;
+// Reading the question word aloud, and the line that says why it could not be read.
+inline constexpr int kReadAloud = 1990;
+inline constexpr int kSpeechNote = 1991;
 } // namespace quizcontrol
 
 // The common base of the quiz windows: the shared buttons and their captions, the
@@ -100,6 +105,8 @@ public:
     // sound for that kind of answer is on.
     void showMessage(const QString& text, bool right);
     void showMessage(int stringId, bool right);
+    // Reads a word of the current entry aloud in the language given (0 or 1).
+    void readAloud(int language);
     // The sound and the message that follow an answer.
     void feedback(int result, std::u16string_view answer, int position);
 
@@ -126,6 +133,8 @@ public Q_SLOTS:
     void editEntry();
     // Result: the result dialog in its during-quiz form.
     void showResultSoFar();
+    // Read aloud (F5): the question word in the language asked.
+    void readQuestionAloud();
 
 protected:
     virtual void setUpLayout() = 0;
@@ -133,10 +142,13 @@ protected:
     virtual void entryEdited() {}
 
     // A shared button with its caption (placeholders filled) and its action:
-    // skip, cancel, edit and result are connected here; the others are the kind's.
+    // skip, cancel, edit, result and read aloud are connected here; the others are
+    // the kind's. The read-aloud button brings its key F5 and follows the speech
+    // service's state; a kind with it also reads the right answer after a wrong one
+    // when the settings ask for it.
     QPushButton* frameButton(int id);
     // The statistics box with the pass caption and, as asked, the word line and the
-    // score line with their bars.
+    // score line with their bars; below them the speech note, hidden until needed.
     QGroupBox* statisticsBox(bool wordLine, bool scoreLine);
     // The text of a control in this window's dialog section.
     QString controlText(int id) const;
@@ -157,6 +169,9 @@ protected:
     bool m_heightResizable = false;
 
 private:
+    void setUpReadAloud(QPushButton* button);
+    void showSpeechNote(const QString& note);
+
     QuizRun& m_run;
     AppSettings& m_settings;
     int m_templateId;
@@ -169,6 +184,7 @@ private:
     int m_designedWidth = 0;
     int m_designedHeight = 0;
     QHash<int, QWidget*> m_controls;
+    std::unique_ptr<ReadAloud> m_readAloud;
 };
 
 // Where a sound file named in the settings is: an absolute name as given; a

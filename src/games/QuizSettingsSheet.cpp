@@ -292,6 +292,7 @@ QuizAnswersPage::QuizAnswersPage(QuizSettings& settings, const QString& applicat
     m_playWrong = checkBox(this, d, 11110);
     m_wrongSoundFile = named(new QLineEdit(this), 11093);
     auto* browseWrong = named(new QPushButton(dialogControlText(d, 1221), this), 1221);
+    m_speakRightAnswer = checkBox(this, d, 1801);
 
     auto* requizBox = named(new QGroupBox(dialogControlText(d, 1194), this), 1194);
     m_requiz = new QButtonGroup(this);
@@ -325,6 +326,7 @@ QuizAnswersPage::QuizAnswersPage(QuizSettings& settings, const QString& applicat
     grid->addWidget(m_playWrong, row, 0);
     grid->addWidget(m_wrongSoundFile, row, 1);
     grid->addWidget(browseWrong, row++, 2);
+    grid->addWidget(m_speakRightAnswer, row++, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 
     auto* layout = new QVBoxLayout(this);
@@ -359,6 +361,7 @@ void QuizAnswersPage::load() {
     m_rightSoundFile->setText(toQString(m_settings.rightSoundFile));
     m_playWrong->setChecked(m_settings.playWrong);
     m_wrongSoundFile->setText(toQString(m_settings.wrongSoundFile));
+    m_speakRightAnswer->setChecked(m_settings.speakRightAnswer);
     m_requiz->button(radioOfRequiz(m_settings.requiz))->setChecked(true);
     m_requizMax->setChecked(m_settings.requizMax);
     m_requizNumber->setNumber(m_settings.requizNumber);
@@ -380,6 +383,7 @@ void QuizAnswersPage::save() {
     m_settings.rightSoundFile = m_rightSoundFile->text().toStdU16String();
     m_settings.playWrong = m_playWrong->isChecked();
     m_settings.wrongSoundFile = m_wrongSoundFile->text().toStdU16String();
+    m_settings.speakRightAnswer = m_speakRightAnswer->isChecked();
     if (m_requiz->checkedId() >= 0)
         m_settings.requiz = requizOfRadio(m_requiz->checkedId());
     m_settings.requizMax = m_requizMax->isChecked();

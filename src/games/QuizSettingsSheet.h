@@ -115,6 +115,7 @@ private:
     QLineEdit* m_rightSoundFile;
     QCheckBox* m_playWrong;
     QLineEdit* m_wrongSoundFile;
+    QCheckBox* m_speakRightAnswer;
     QButtonGroup* m_requiz;
     QCheckBox* m_requizMax;
     QWidget* m_requizMaxUnit;

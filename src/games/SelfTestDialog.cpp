@@ -37,6 +37,7 @@ void SelfTestDialog::setUpLayout() {
     m_showAnswer = frameButton(quizcontrol::kAnswerButton);
     connect(m_showAnswer, &QPushButton::clicked, this, &SelfTestDialog::showAnswer);
     QPushButton* edit = frameButton(quizcontrol::kEdit);
+    QPushButton* readAloud = frameButton(quizcontrol::kReadAloud);
     QPushButton* cancel = frameButton(quizcontrol::kCancel);
 
     auto* left = new QVBoxLayout;
@@ -45,6 +46,7 @@ void SelfTestDialog::setUpLayout() {
     left->addWidget(statisticsBox(true, false));
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(flag);
+    buttons->addWidget(readAloud);
     buttons->addStretch();
     for (QPushButton* button : {m_showAnswer, m_skip, edit, cancel}) {
         buttons->addWidget(button);

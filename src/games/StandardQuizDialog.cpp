@@ -31,6 +31,7 @@ void StandardQuizDialog::setUpLayout() {
     QPushButton* skip = frameButton(quizcontrol::kSkip);
     QPushButton* edit = frameButton(quizcontrol::kEdit);
     QPushButton* result = frameButton(quizcontrol::kResult);
+    QPushButton* readAloud = frameButton(quizcontrol::kReadAloud);
     QPushButton* cancel = frameButton(quizcontrol::kCancel);
 
     // The texts and the statistics stretch with the width; the buttons keep to the
@@ -41,7 +42,7 @@ void StandardQuizDialog::setUpLayout() {
     left->addWidget(statisticsBox(true, true));
     left->addStretch();
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {answerButton, skip, edit, result}) {
+    for (QPushButton* button : {answerButton, skip, edit, result, readAloud}) {
         buttons->addWidget(button);
     }
     buttons->addStretch();

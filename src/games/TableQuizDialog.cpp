@@ -134,6 +134,7 @@ void TableQuizDialog::setUpLayout() {
     connect(m_answerButton, &QPushButton::clicked, this, &TableQuizDialog::answer);
     QPushButton* edit = frameButton(quizcontrol::kEdit);
     QPushButton* result = frameButton(quizcontrol::kResult);
+    QPushButton* readAloud = frameButton(quizcontrol::kReadAloud);
     QPushButton* cancel = frameButton(quizcontrol::kCancel);
 
     auto* left = new QVBoxLayout;
@@ -142,7 +143,7 @@ void TableQuizDialog::setUpLayout() {
     left->addWidget(m_answer);
     left->addWidget(statisticsBox(false, true));
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {m_correct, m_answerButton, edit, result})
+    for (QPushButton* button : {m_correct, m_answerButton, edit, result, readAloud})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(cancel);

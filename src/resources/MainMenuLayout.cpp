@@ -47,6 +47,7 @@ std::vector<MenuNode> makeLayout() {
                   separator(),
                   item(kInsertSynonym),
                   item(kInsertComment),
+                  item(kReadAloud),
                   separator(),
                   item(kEditFind),
                   item(kFindNext),

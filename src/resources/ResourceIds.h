@@ -216,6 +216,13 @@ inline constexpr int kBattleWinners = 63123;
 inline constexpr int kBattleTurnQuestion = 63140;
 inline constexpr int kSelfTestAnswer = 63150;
 
+// Reading words aloud.
+inline constexpr int kReadAloudButton = 63076;
+inline constexpr int kReadAloudTip = 63160;
+inline constexpr int kSpeechMissing = 63161;
+inline constexpr int kSpeechStarting = 63162;
+inline constexpr int kSpeechNoVoice = 63163;
+
 } // namespace lexicor::strings
 
 namespace lexicor::dialogs {
@@ -326,6 +333,7 @@ inline constexpr int kInsertComment = 32788;
 inline constexpr int kFindNext = 32796;
 inline constexpr int kGoToPrevious = 32776;
 inline constexpr int kGoToNext = 32777;
+inline constexpr int kReadAloud = 32882;
 
 // Sort.
 inline constexpr int kShuffle = 32800;

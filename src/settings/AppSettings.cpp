@@ -13,6 +13,7 @@ constexpr std::u16string_view kEasyKey = u"easykey";
 constexpr std::u16string_view kQuiz = u"quiz";
 constexpr std::u16string_view kQuizChallenge = u"quiz\\quizchallenge";
 constexpr std::u16string_view kFallingWord = u"quiz\\fallingword";
+constexpr std::u16string_view kSpeech = u"speech";
 constexpr std::u16string_view kImport = u"import";
 constexpr std::u16string_view kCreateTable = u"createTable";
 constexpr std::u16string_view kFileSearch = u"filesearch";
@@ -220,6 +221,8 @@ void AppSettings::visitStored(SettingsVisitor& visitor) {
     r.integer(kQuizChallenge, u"time", q.time, 30, 3, 999);
     r.text(kQuizChallenge, u"players", q.players, u"");
     r.integer(kFallingWord, u"speed", q.speed, 60, 10, 250);
+    r.boolean(kQuiz, u"speakRightAnswer", q.speakRightAnswer, false);
+    r.list(kSpeech, u"languages", q.speechLanguages);
     for (int kind = 0; kind < kQuizKindCount; ++kind) {
         r.integer(kQuiz, numbered(u"windowHeight", kind), q.windowHeight[kind], 0);
         r.integer(kQuiz, numbered(u"windowWidth", kind), q.windowWidth[kind], 0);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "resources/ResourceIds.h"
 
@@ -67,9 +68,12 @@ struct QuizSettings {
     // Last size of each kind's quiz window; 0 or less keeps the designed size.
     std::array<std::int32_t, kQuizKindCount> windowHeight{};
     std::array<std::int32_t, kQuizKindCount> windowWidth{};
-    std::int32_t time = 30;  // 3..999 seconds per word in the word battle
-    std::u16string players;  // word battle players, joined by U+000A
-    std::int32_t speed = 60; // 10..250 ms per tick of falling words
+    std::int32_t time = 30;        // 3..999 seconds per word in the word battle
+    std::u16string players;        // word battle players, joined by U+000A
+    std::int32_t speed = 60;       // 10..250 ms per tick of falling words
+    bool speakRightAnswer = false; // read the right answer aloud after a wrong one
+    // The voice language the user chose for a language name: lines "name=code".
+    std::vector<std::u16string> speechLanguages;
     bool playRight = true;
     bool playWrong = true;
     std::u16string rightSoundFile; // default "right.wav"

@@ -51,6 +51,7 @@ QuizSettings unusualSettings() {
     s.playRight = false;
     s.playWrong = false;
     s.rightSoundFile = u"ja.wav";
+    s.speakRightAnswer = true;
     s.wrongSoundFile = u"nej.wav";
     s.selectedTestedWordsAfterQuiz = false;
     return s;

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/ScriptedSpeech.h"
 #include "platform/Prompter.h"
 
 using lexicor::Prompter;
+using lexicor::Speech;
+using lexicor::test::ScriptedSpeech;
 
 namespace {
 
@@ -28,9 +31,15 @@ public:
         static char* argv[] = {name, nullptr};
         m_application = std::make_unique<QApplication>(argc, argv);
         Prompter::setDefaultCaption(QStringLiteral("Lexicor"));
+        // No test reaches the desktop's speech service; one that reads aloud installs
+        // a speech of its own.
+        m_speech = std::make_unique<ScriptedSpeech>(Speech::State::missing);
+        Speech::install(m_speech.get());
     }
 
     void TearDown() override {
+        Speech::install(nullptr);
+        m_speech.reset();
         m_application.reset();
         m_configHome.reset();
     }
@@ -38,6 +47,7 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_configHome;
     std::unique_ptr<QApplication> m_application;
+    std::unique_ptr<ScriptedSpeech> m_speech;
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);

@@ -107,6 +107,8 @@ std::vector<Row> valueTable() {
         i(qc, u"time", 30, 3, 999),
         s(qc, u"players", u""),
         i(fw, u"speed", 60, 10, 250),
+        b(q, u"speakRightAnswer", false),
+        {u"speech", u"languages", SettingKind::stringList, 0, u"", NO_BOUND, NO_BOUND},
     };
     for (int kind = 0; kind < 9; ++kind) {
         const std::u16string n(1, char16_t(u'0' + kind));

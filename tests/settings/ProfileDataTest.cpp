@@ -52,7 +52,7 @@ TEST(SettingsReport, OneLinePerStoredValue) {
     settings.easyKey.keys = {u"é", u"\"q\""};
     settings.quiz.players = u"Anna\nBo";
     const auto lines = settingsReport(settings);
-    ASSERT_EQ(lines.size(), 135u);
+    ASSERT_EQ(lines.size(), 137u);
     EXPECT_EQ(lines.front(), "misc/autoOpen = true");
     const auto has = [&](const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();

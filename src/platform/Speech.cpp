@@ -1,0 +1,163 @@
+#include "platform/Speech.h"
+
+#include <functional>
+#include <optional>
+
+#include <QList>
+#include <QLocale>
+#include <QPointer>
+#include <QTextToSpeech>
+#include <QThread>
+
+#include "platform/StandardInstance.h"
+
+namespace lexicor {
+
+namespace {
+
+// The voice locale for a language code: the same language and region if there is
+// one, otherwise the first of the language.
+std::optional<QLocale> voiceLocale(const QList<QLocale>& locales, const QString& code) {
+    const QLocale wanted(code);
+    if (code.isEmpty() || wanted.language() == QLocale::C) {
+        return std::nullopt;
+    }
+    const bool region = code.contains(QLatin1Char('-')) || code.contains(QLatin1Char('_'));
+    std::optional<QLocale> found;
+    for (const QLocale& locale : locales) {
+        if (locale.language() != wanted.language()) {
+            continue;
+        }
+        if (region && locale.territory() == wanted.territory()) {
+            return locale;
+        }
+        if (!found) {
+            found = locale;
+        }
+    }
+    return found;
+}
+
+// Owns the Qt engine on the speech thread; told what to do through queued calls.
+class SpeechEngine : public QObject {
+public:
+    using Started = std::function<void(bool ready, QList<QLocale> locales)>;
+
+    void start(Started started) {
+        m_engine = new QTextToSpeech(this);
+        if (m_engine->state() != QTextToSpeech::Ready &&
+            m_engine->state() != QTextToSpeech::Error) {
+            // An engine that loads in the background says when it is done.
+            connect(m_engine, &QTextToSpeech::stateChanged, this,
+                    [this, started](QTextToSpeech::State) { report(started); });
+            return;
+        }
+        report(started);
+    }
+
+    void say(const QString& text, const QLocale& locale) {
+        if (!m_engine) {
+            return;
+        }
+        m_engine->stop();
+        if (m_engine->locale() != locale) {
+            m_engine->setLocale(locale);
+        }
+        m_engine->say(text);
+    }
+
+private:
+    void report(const Started& started) {
+        if (m_reported) {
+            return;
+        }
+        m_reported = true;
+        const bool ready = m_engine->state() != QTextToSpeech::Error;
+        started(ready, ready ? m_engine->availableLocales() : QList<QLocale>());
+    }
+
+    QTextToSpeech* m_engine = nullptr;
+    bool m_reported = false;
+};
+
+class QtSpeech final : public Speech {
+public:
+    ~QtSpeech() override {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    State state() override {
+        start();
+        return m_state;
+    }
+
+    bool hasVoice(const QString& language) override {
+        return state() == State::ready && voiceLocale(m_locales, language).has_value();
+    }
+
+    void say(const QString& text, const QString& language) override {
+        if (state() != State::ready || text.isEmpty()) {
+            return;
+        }
+        const std::optional<QLocale> locale = voiceLocale(m_locales, language);
+        if (!locale) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            m_engine, [engine = m_engine, text, locale = *locale] { engine->say(text, locale); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    void start() {
+        if (m_started) {
+            return;
+        }
+        m_started = true;
+        // Without a speech plugin there is nothing to wait for.
+        if (QTextToSpeech::availableEngines().isEmpty()) {
+            m_state = State::missing;
+            return;
+        }
+        m_engine = new SpeechEngine;
+        m_engine->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
+        m_thread.start();
+        QPointer<QtSpeech> self(this);
+        QMetaObject::invokeMethod(
+            m_engine,
+            [engine = m_engine, self] {
+                engine->start([self](bool ready, QList<QLocale> locales) {
+                    QMetaObject::invokeMethod(
+                        self.data(),
+                        [self, ready, locales] {
+                            if (self)
+                                self->started(ready, locales);
+                        },
+                        Qt::QueuedConnection);
+                });
+            },
+            Qt::QueuedConnection);
+    }
+
+    void started(bool ready, const QList<QLocale>& locales) {
+        m_locales = locales;
+        m_state = ready && !locales.isEmpty() ? State::ready : State::missing;
+        Q_EMIT stateChanged();
+    }
+
+    QThread m_thread;
+    SpeechEngine* m_engine = nullptr;
+    bool m_started = false;
+    State m_state = State::starting;
+    QList<QLocale> m_locales;
+};
+
+} // namespace
+
+Speech& Speech::standard() {
+    return detail::standardInstance<QtSpeech>();
+}
+
+} // namespace lexicor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/Speech.h"
+
+namespace lexicor::test {
+
+// A speech service with a fixed set of voices that records what it was asked to read.
+class ScriptedSpeech final : public Speech {
+public:
+    struct Said {
+        QString text;
+        QString language;
+        bool operator==(const Said&) const = default;
+    };
+
+    explicit ScriptedSpeech(State state = State::ready,
+                            QStringList voices = {QStringLiteral("sv"), QStringLiteral("en"),
+                                                  QStringLiteral("de")})
+        : m_state(state), m_voices(std::move(voices)) {}
+
+    State state() override { return m_state; }
+    bool hasVoice(const QString& language) override {
+        return m_state == State::ready &&
+               m_voices.contains(language.section(QLatin1Char('-'), 0, 0));
+    }
+    void say(const QString& text, const QString& language) override {
+        if (hasVoice(language)) {
+            m_said.push_back({text, language});
+        }
+    }
+
+    // The service answers late, as the real one does after start-up.
+    void answer(State state) {
+        m_state = state;
+        Q_EMIT stateChanged();
+    }
+    const std::vector<Said>& said() const { return m_said; }
+    void forget() { m_said.clear(); }
+
+private:
+    State m_state;
+    QStringList m_voices;
+    std::vector<Said> m_said;
+};
+
+} // namespace lexicor::test
