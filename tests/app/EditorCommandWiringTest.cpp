@@ -9,9 +9,11 @@
 #include "AppTestSupport.h"
 #include "app/CommandTable.h"
 #include "app/GlossaryDocument.h"
+#include "doubles/ScriptedSpeech.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
 #include "model/WordListHistory.h"
+#include "platform/Speech.h"
 #include "resources/ResourceIds.h"
 
 namespace lexicor::test {
@@ -299,6 +301,75 @@ TEST_F(EditorCommandWiringTest, MenusShowTheLanguageNamesAndTheOptionsTheirMarks
     // The sort menu runs its sort with the options as they now stand: falling off.
     EXPECT_TRUE(commands().execute(kSortField1));
     EXPECT_EQ(words(), u"edcba");
+}
+
+TEST_F(EditorCommandWiringTest, ReadAloudReadsTheCurrentCellOrTheFieldsSelectionInItsLanguage) {
+    ScriptedSpeech speech;
+    ScopedOverride<Speech> speechOverride{speech};
+    history().current().setLanguageName(0, u"Svenska");
+    history().current().setLanguageName(1, u"Engelska");
+    history().current().addEntry(u"hus [n] * bostad", u"to run away", u"anteckning");
+    view().documentLoaded();
+    using Said = ScriptedSpeech::Said;
+
+    EXPECT_EQ(commands().action(kReadAloud)->shortcut(), QKeySequence(Qt::Key_F5));
+    focus(&list());
+    list().setCurrentColumn(view().fieldToColumn(0));
+    view().selectEntry(5);
+    QTest::keyClick(&list(), Qt::Key_F5);
+    list().setCurrentColumn(view().fieldToColumn(1));
+    QTest::keyClick(&list(), Qt::Key_F5);
+    EXPECT_EQ(speech.said(),
+              (std::vector<Said>{{u"hus, bostad"_qs, u"sv"_qs}, {u"to run away"_qs, u"en"_qs}}));
+
+    // The note has no language of its own.
+    list().setCurrentColumn(view().fieldToColumn(2));
+    EXPECT_FALSE(enabled(kReadAloud));
+
+    speech.forget();
+    QLineEdit* field = edit(WordListView::kWord2Edit);
+    focus(field);
+    field->setText(QStringLiteral("to run away"));
+    field->setSelection(3, 3);
+    QTest::keyClick(field, Qt::Key_F5);
+    EXPECT_EQ(speech.said(), (std::vector<Said>{{u"run"_qs, u"en"_qs}}));
+}
+
+TEST_F(EditorCommandWiringTest, ReadAloudWithoutAServiceIsGreyAndSaysWhatToInstall) {
+    // The test environment's speech is missing.
+    focus(&list());
+    list().setCurrentColumn(view().fieldToColumn(0));
+    view().selectEntry(1);
+    commands().update(kReadAloud);
+    QAction* action = commands().action(kReadAloud);
+    EXPECT_FALSE(action->isEnabled());
+    EXPECT_TRUE(action->toolTip().contains(u"speech-dispatcher och espeak-ng"_qs))
+        << action->toolTip().toStdString();
+    EXPECT_EQ(action->statusTip(), action->toolTip());
+
+    // Once the service answers, the command is live and its own texts come back.
+    ScriptedSpeech speech;
+    ScopedOverride<Speech> speechOverride{speech};
+    commands().update(kReadAloud);
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_EQ(action->toolTip(), u"Läs upp"_qs);
+}
+
+TEST_F(EditorCommandWiringTest, ALanguageWithoutAVoiceIsToldOnceInTheStatusLine) {
+    ScriptedSpeech speech;
+    ScopedOverride<Speech> speechOverride{speech};
+    history().current().setLanguageName(0, u"Klingonska");
+    focus(&list());
+    list().setCurrentColumn(view().fieldToColumn(0));
+    view().selectEntry(1);
+    QTest::keyClick(&list(), Qt::Key_F5);
+    EXPECT_EQ(frame->statusText(), u"Det finns ingen röst som läser Klingonska."_qs);
+
+    frame->setStatusText(QString());
+    QTest::keyClick(&list(), Qt::Key_F5);
+    EXPECT_EQ(frame->statusText(), QString());
+    EXPECT_TRUE(speech.said().empty());
+    EXPECT_TRUE(env.prompter.messages().empty());
 }
 
 } // namespace
