@@ -193,6 +193,9 @@ void WordListView::documentLoaded() {
 
     setInsertionRow(count());
     m_list->ensureRowVisible(m_list->rowCount() - 1);
+    // Without a current row the first keys typed would begin no edit and be lost.
+    if (m_list->selectionMark() < 0)
+        m_list->setSelectionMark(m_insertionRow);
 
     setColumnWidths();
     startNewEntry();

@@ -369,6 +369,20 @@ TEST_F(WordListViewTest, TypeAheadFindsTheWordInTheCurrentLanguage) {
     EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1}));
 }
 
+TEST_F(WordListViewTest, TypingInAFreshListBeginsTheFirstEntry) {
+    open({});
+    list().setFocus();
+    QTest::keyClicks(&list(), QStringLiteral("h"));
+    ASSERT_TRUE(list().isEditing());
+    EXPECT_EQ(list().editor()->text(), QStringLiteral("h"));
+    QTest::keyClicks(list().editor(), QStringLiteral("und * jycke [djur]"));
+    QTest::keyClick(list().editor(), Qt::Key_Return);
+    QTest::keyClicks(list().editor(), QStringLiteral("dog"));
+    QTest::keyClick(list().editor(), Qt::Key_Return);
+    QTest::keyClick(list().editor(), Qt::Key_Return);
+    EXPECT_EQ(cell(0, 1), QStringLiteral("hund * jycke [djur]"));
+}
+
 TEST_F(WordListViewTest, QuickEditEnterAndF2) {
     open(kFour);
     list().setFocus();
