@@ -122,15 +122,7 @@ void AlternativesQuizDialog::setUpLayout() {
     left->addWidget(m_question);
     left->addLayout(choices);
     left->addWidget(statisticsBox(true, true));
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(result);
-    buttons->addWidget(edit);
-    buttons->addWidget(readAloud);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {result, edit, readAloud}, {cancel});
     m_question->setMinimumWidth(320);
     result->setFocus();
 

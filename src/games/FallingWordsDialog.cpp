@@ -155,14 +155,7 @@ void FallingWordsDialog::setUpLayout() {
     left->addWidget(m_question);
     left->addLayout(play, 1);
     left->addWidget(statisticsBox(true, true));
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(result);
-    buttons->addWidget(edit);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {result, edit}, {cancel});
     m_question->setMinimumWidth(360);
 }
 

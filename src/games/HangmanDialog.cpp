@@ -183,14 +183,7 @@ void HangmanDialog::setUpLayout() {
     left->addWidget(m_question);
     left->addLayout(game);
     left->addWidget(statisticsBox(true, true));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {answerButton, edit, result})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {answerButton, edit, result}, {cancel});
     m_question->setMinimumWidth(360);
     setTabOrder(m_letters, answerButton);
     m_letters->setFocus();

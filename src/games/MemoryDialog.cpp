@@ -90,14 +90,7 @@ void MemoryDialog::setUpLayout() {
     left->addLayout(cards, 1);
     left->addWidget(m_question);
     left->addWidget(statisticsBox(true, true));
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(result);
-    buttons->addWidget(edit);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {result, edit}, {cancel});
     setTabOrder(m_panels[0], m_panels[1]);
     m_panels[0]->setFocus();
     dealBoard();

@@ -226,14 +226,7 @@ void PairUpDialog::setUpLayout() {
     left->addWidget(m_table, 1);
     left->addWidget(m_instruction);
     left->addWidget(statisticsBox(false, true));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {m_correct, edit, result})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {m_correct, edit, result}, {cancel});
     m_table->setMinimumSize(400, m_table->header()->sizeHint().height() +
                                      8 * m_table->fontMetrics().lineSpacing());
     fillTable();

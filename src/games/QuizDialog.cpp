@@ -1,6 +1,7 @@
 #include "games/QuizDialog.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -395,6 +396,19 @@ void QuizDialog::showSpeechNote(const QString& note) {
         layout()->activate();
         setFixedHeight(std::max(height(), layout()->totalSizeHint().height()));
     }
+}
+
+void QuizDialog::layOutBesideButtons(QLayout* play, std::initializer_list<QPushButton*> first,
+                                     std::initializer_list<QPushButton*> last) {
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* button : first)
+        buttons->addWidget(button);
+    buttons->addStretch();
+    for (QPushButton* button : last)
+        buttons->addWidget(button);
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(play, 1);
+    top->addLayout(buttons);
 }
 
 QGroupBox* QuizDialog::statisticsBox(bool wordLine, bool scoreLine) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -55,9 +56,10 @@ inline constexpr int kSpeechNote = 1991;
 //   kind()            its QuizKind (it indexes the remembered window sizes);
 //   setUpLayout()     creates its controls, taking the shared ones from
 //                     frameButton() and statisticsBox(), and sets the layout on the
-//                     window; the frame sets widthResizable/heightResizable first
-//                     from the constructor's defaults (width only), so a kind that
-//                     also grows in height sets m_heightResizable in its constructor;
+//                     window (most through layOutBesideButtons()); the frame sets
+//                     widthResizable/heightResizable first from the constructor's defaults (width
+//                     only), so a kind that also grows in height sets m_heightResizable in its
+//                     constructor;
 //   showCurrentWord() presents the word at position() (called after every move);
 // and may override
 //   advance()         the rule for moving on (the frame's: see below);
@@ -150,6 +152,11 @@ protected:
     // The statistics box with the pass caption and, as asked, the word line and the
     // score line with their bars; below them the speech note, hidden until needed.
     QGroupBox* statisticsBox(bool wordLine, bool scoreLine);
+    // The usual arrangement, set as the window's layout: the play column on the left,
+    // taking the width, and beside it a column of buttons, the first ones at its top
+    // and the last ones at its foot.
+    void layOutBesideButtons(QLayout* play, std::initializer_list<QPushButton*> first,
+                             std::initializer_list<QPushButton*> last);
     // The text of a control in this window's dialog section.
     QString controlText(int id) const;
     // The control registered under a number, or null.

@@ -44,16 +44,7 @@ void SelfTestDialog::setUpLayout() {
     left->addWidget(m_question);
     left->addWidget(m_answer);
     left->addWidget(statisticsBox(true, false));
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(flag);
-    buttons->addWidget(readAloud);
-    buttons->addStretch();
-    for (QPushButton* button : {m_showAnswer, m_skip, edit, cancel}) {
-        buttons->addWidget(button);
-    }
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {flag, readAloud}, {m_showAnswer, m_skip, edit, cancel});
 }
 
 void SelfTestDialog::showCurrentWord() {

@@ -41,15 +41,7 @@ void StandardQuizDialog::setUpLayout() {
     left->addWidget(m_answer);
     left->addWidget(statisticsBox(true, true));
     left->addStretch();
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {answerButton, skip, edit, result, readAloud}) {
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {answerButton, skip, edit, result, readAloud}, {cancel});
     setTabOrder(m_answer, answerButton);
     m_question->setMinimumWidth(320);
 }

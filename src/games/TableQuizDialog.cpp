@@ -142,14 +142,7 @@ void TableQuizDialog::setUpLayout() {
     left->addWidget(m_question);
     left->addWidget(m_answer);
     left->addWidget(statisticsBox(false, true));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {m_correct, m_answerButton, edit, result, readAloud})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {m_correct, m_answerButton, edit, result, readAloud}, {cancel});
 
     // Room for a handful of rows at first; the user makes it taller as needed.
     m_table->setMinimumSize(360, m_table->header()->sizeHint().height() +

@@ -167,14 +167,7 @@ void WordBattleDialog::setUpLayout() {
     left->addWidget(m_question);
     left->addWidget(m_answer);
     left->addWidget(statisticsBox(true, true));
-    auto* buttons = new QVBoxLayout;
-    for (QPushButton* button : {m_answerButton, skip, edit, result})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left, 1);
-    top->addLayout(buttons);
+    layOutBesideButtons(left, {m_answerButton, skip, edit, result}, {cancel});
     m_question->setMinimumWidth(360);
     setTabOrder(m_name, m_add);
     setTabOrder(m_answer, m_answerButton);
