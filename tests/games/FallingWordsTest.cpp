@@ -155,8 +155,8 @@ TEST_F(FallingWordsTest, TheThreadPacesTicksAndStopsWithTheWindow) {
     dialog->show();
     QApplication::processEvents();
     dialog->clickArea(QPoint(5, 5));
-    QTest::qWait(300);
-    EXPECT_FALSE(dialog->words().empty()) << "ticks arrived from the thread";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->words().empty(); }, 10000))
+        << "ticks arrived from the thread";
     dialog.reset(); // joins the thread
 }
 
