@@ -1,5 +1,7 @@
 #include "tools/FileSearchDialog.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -259,8 +261,11 @@ QWidget* FileSearchDialog::buildResults() {
     }
     m_results->setHeaderLabels(titles);
     m_results->headerItem()->setTextAlignment(kEntries, Qt::AlignRight | Qt::AlignVCenter);
+    // A title wider than its column's usual width (a bigger font, a module's texts)
+    // widens the column rather than being cut.
     for (int c = 0; c < kColumnCount; ++c) {
-        m_results->setColumnWidth(c, kColumnWidths[c]);
+        m_results->setColumnWidth(
+            c, std::max(kColumnWidths[c], m_results->header()->sectionSizeHint(c)));
     }
     // Rows stand in the order they were found until a column title is clicked.
     m_results->header()->setSectionsClickable(true);

@@ -120,6 +120,15 @@ TEST_F(FileSearchDialogTest, FindsWithAFilterSortsAndOpensTheCurrentRow) {
     EXPECT_EQ(dialog.resultPath(), path(u"sub/c.gls"));
 }
 
+TEST_F(FileSearchDialogTest, EveryColumnTitleFitsItsColumn) {
+    FileSearchDialog dialog(m_settings);
+    dialog.show();
+    const QHeaderView* header = child<QTreeWidget>(&dialog, "results")->header();
+    for (int c = 0; c < header->count(); ++c) {
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "column " << c;
+    }
+}
+
 TEST_F(FileSearchDialogTest,
        WithoutTheFilterOnlyGlossaryNamesCountAndAStoredStarDotStarIsShownAsGls) {
     m_settings.fileSearch.filetype = u"*.*";
