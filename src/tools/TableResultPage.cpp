@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -153,7 +154,15 @@ QString TableResultPage::showInBrowser() {
             MessageIcon::Warning);
         return {};
     }
-    Shell::current().openFile(path);
+    // Without a browser the page would say it had opened the table when it had not.
+    const QPointer<QWidget> page(this);
+    const auto failed = [page, path] {
+        showMessage(page.data(),
+                    toQString(fillTemplate(loadString(strings::kOpenFailed), {toU16(path)})),
+                    MessageIcon::Warning);
+    };
+    if (!Shell::current().openFile(path, failed))
+        failed();
     return path;
 }
 

@@ -129,6 +129,23 @@ TEST_F(TableGuideTest, HtmlThroughEveryPageOpensThePrivatePreviewAndStoresTheSet
     EXPECT_TRUE(m_prompter.problems().isEmpty());
 }
 
+TEST_F(TableGuideTest, ABrowserThatCannotOpenThePageIsReported) {
+    TableGuide guide(m_list, m_settings, {}, QString());
+    guide.show();
+    child<QRadioButton>(&guide, "htmlFormat")->setChecked(true);
+    finish(guide);
+    ASSERT_EQ(m_shell.opened().size(), 1);
+    EXPECT_TRUE(m_prompter.messages().empty()) << "started; no failure yet";
+
+    m_prompter.answer(MessageAnswer::Ok);
+    m_shell.failStartedRequests();
+    ASSERT_EQ(m_prompter.messages().size(), 1u);
+    EXPECT_EQ(m_prompter.messages()[0].text,
+              u"Det gick inte att öppna filen "_qs + m_shell.opened()[0].toLocalFile() + u"."_qs);
+    EXPECT_EQ(m_prompter.messages()[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(m_prompter.problems().isEmpty());
+}
+
 TEST_F(TableGuideTest, TextOfTheSelectionShownCopiedAndSavedAsAnsi) {
     m_settings.table.htmlFormat = true;
     TableGuide guide(m_list, m_settings, {0, 2}, QString());
