@@ -16,19 +16,20 @@ namespace lexicor {
 namespace {
 
 // The voice locale for a language code: the same language and region if there is
-// one, otherwise the first of the language.
+// one (a bare "en" means the region QLocale gives it, so the choice does not depend
+// on the order in which the service lists its voices), otherwise the first of the
+// language.
 std::optional<QLocale> voiceLocale(const QList<QLocale>& locales, const QString& code) {
     const QLocale wanted(code);
     if (code.isEmpty() || wanted.language() == QLocale::C) {
         return std::nullopt;
     }
-    const bool region = code.contains(QLatin1Char('-')) || code.contains(QLatin1Char('_'));
     std::optional<QLocale> found;
     for (const QLocale& locale : locales) {
         if (locale.language() != wanted.language()) {
             continue;
         }
-        if (region && locale.territory() == wanted.territory()) {
+        if (locale.territory() == wanted.territory()) {
             return locale;
         }
         if (!found) {
