@@ -29,6 +29,8 @@ public:
     // The controls by their numbers (1204 the version line, 1113 the web link ...).
     QWidget* control(int id) const;
     bool creditsRunning() const { return m_animating; }
+    // How many frames of the credits have been drawn since they started.
+    int creditFramesDrawn() const { return m_frameNumber; }
     // The credits' lines, in the order they are shown.
     const QStringList& creditLines() const { return m_lines; }
 

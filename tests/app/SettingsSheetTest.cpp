@@ -1,6 +1,7 @@
 #include "app/SettingsSheet.h"
 
 #include <functional>
+#include <ostream>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -292,6 +293,11 @@ struct ExecCase {
     const char* path;
     const char* exec;
 };
+
+// Test names and failures show the case by its name, not its bytes.
+void PrintTo(const ExecCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DesktopExec : public ::testing::TestWithParam<ExecCase> {};
 

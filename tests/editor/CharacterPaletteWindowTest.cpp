@@ -1,5 +1,7 @@
 #include "editor/CharacterPaletteWindow.h"
 
+#include <ostream>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -29,6 +31,11 @@ struct SetCase {
     char32_t probe;
 };
 
+// Test names and failures show the case by its name, not its bytes.
+void PrintTo(const SetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BuiltInSets : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(BuiltInSets, HoldTheirCharactersInOrder) {
@@ -56,6 +63,11 @@ struct DockCase {
     bool docks;
     QRect expected;
 };
+
+// Test names and failures show the case by its name, not its bytes.
+void PrintTo(const DockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Docking : public ::testing::TestWithParam<DockCase> {};
 

@@ -1,5 +1,7 @@
 #include "export/TableBuilder.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "../model/ListFixtures.h"
@@ -116,6 +118,11 @@ struct CellCase {
     int column;
     const char* expected;
 };
+
+// Test names and failures show the case by its name, not its bytes.
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CellCase kCellCases[] = {
     {"CommentsUnchanged", [](TableSettings& t, WordList&) { t.italicComments = 0; }, 1, 1,

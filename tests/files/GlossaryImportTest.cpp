@@ -1,5 +1,7 @@
 #include "files/GlossaryImport.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "../model/ListFixtures.h"
@@ -59,6 +61,11 @@ struct FilterCase {
     int imported;
     int ignored;
 };
+
+// Test names and failures show the case by its name, not its bytes.
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const FilterCase kFilterCases[] = {
     {"NoFilterTakesDuplicates", u"swapped.gls", [](ImportFilter& f) { f.ignoreDuplicates = true; },

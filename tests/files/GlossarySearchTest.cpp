@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,11 @@ struct PatternCase {
     const char16_t* pattern;
     bool matches;
 };
+
+// Test names and failures show the case by its name, not its bytes.
+void PrintTo(const PatternCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NamePatternTest : public ::testing::TestWithParam<PatternCase> {};
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -225,6 +226,11 @@ struct FirstRunCase {
     const char* locale;
     std::size_t expected;
 };
+
+// Test names and failures show the case by its name, not its bytes.
+void PrintTo(const FirstRunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstRunChoice : public ::testing::TestWithParam<FirstRunCase> {};
 

@@ -62,7 +62,9 @@ TEST_F(AboutBoxLinks, AClickOnTheIconStartsTheCreditsWithEveryControlHidden) {
         EXPECT_TRUE(box.control(id)->isHidden()) << id;
     EXPECT_EQ(box.creditLines()[1], QStringLiteral("Hello world!"));
     EXPECT_TRUE(box.creditLines().contains(QStringLiteral("P O F F !")));
-    QTest::qWait(100); // a few frames are drawn without trouble
+    // A few frames are drawn without trouble.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box.creditFramesDrawn() >= 3; }));
+    EXPECT_TRUE(box.creditsRunning());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "text/QuotedText.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 using namespace lexicor::text;
@@ -42,6 +44,11 @@ struct Malformed {
     const char* name;
     std::string text;
 };
+
+// Test names and failures show the case by its name, not its bytes.
+void PrintTo(const Malformed& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuotedTextMalformed : public testing::TestWithParam<Malformed> {};
 
