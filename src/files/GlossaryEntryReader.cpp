@@ -70,15 +70,10 @@ void appendReadEntry(WordList& list, const ReadEntry& entry) {
     }
     // Readers never ask for the duplicate check: its only effect is to keep an added
     // entry out of sorting, and readers do not sort, while on a big file it would cost
-    // a search of the whole list per entry.
-    int index = -1;
+    // a search of the whole list per entry. An entry left with two empty words once
+    // stored would be dropped on the next load, so it is left out now.
     list.addEntry(entry.word[0], entry.word[1], entry.note,
-                  {.flag1 = entry.flag[0], .flag2 = entry.flag[1]}, &index);
-    // A word of nothing but spaces, separators or empty comments is empty once stored;
-    // an entry left with two empty words would be dropped on the next load.
-    if (index >= 0 && list.word(index, 0).empty() && list.word(index, 1).empty()) {
-        list.deleteEntries(std::span<const int>(&index, 1));
-    }
+                  {.flag1 = entry.flag[0], .flag2 = entry.flag[1], .skipEmpty = true});
 }
 
 } // namespace lexicor

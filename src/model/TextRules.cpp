@@ -119,20 +119,46 @@ bool isNormalText(std::u16string_view s) {
 }
 
 bool isNormalWord(std::u16string_view s) {
-    if (!isNormalText(s)) {
+    const std::size_t n = s.size();
+    if (n == 0) {
+        return true;
+    }
+    if (s.front() == u' ' || s.back() == u' ') {
         return false;
     }
-    const std::size_t n = s.size();
+    // A load tests every word it reads, and most hold no separator or comment: a
+    // branch-free pass that the compiler vectorises settles those.
+    bool special = false;
+    for (std::size_t i = 1; i < n; ++i) {
+        const char16_t c = s[i];
+        special |= (c < 0x20) | (c == 0x7F) | (c == u'*') | (c == u'[') |
+                   ((c == u' ') & (s[i - 1] == u' '));
+    }
+    if (!special && !isControl(s[0]) && s[0] != u'*' && s[0] != u'[') {
+        return true;
+    }
+    // Each test below holds on its own; one that looks past a fault found later
+    // still fails the word.
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t c = s[i];
-        if (c == u'*') {
-            // Only the joint " * " between two alternatives that are not empty; the
-            // text has no double or edge spaces, so the neighbours beyond are letters.
+        if (c > u' ' && c != u'*' && c != u'[' && c != 0x7F) {
+            continue;
+        }
+        if (isControl(c)) {
+            return false;
+        }
+        if (c == u' ') {
+            // Not the first character, as the edges were tested above.
+            if (s[i - 1] == u' ') {
+                return false;
+            }
+        } else if (c == u'*') {
+            // Only the joint " * " between two alternatives that are not empty.
             if (i < 2 || i + 2 >= n || s[i - 1] != u' ' || s[i + 1] != u' ' || s[i - 2] == u'*' ||
                 s[i + 2] == u'*') {
                 return false;
             }
-        } else if (c == u'[') {
+        } else {
             // An empty comment would be removed.
             std::size_t j = i + 1;
             while (j < n && s[j] == u' ') {

@@ -45,6 +45,9 @@ struct AddEntryOptions {
     int insertAt = -1;
     // Sorts the list by word 1 once the entry is in.
     std::optional<SortOptions> keepSorted = std::nullopt;
+    // Leaves the entry out when both its words are empty once stored (a word of
+    // nothing but spaces, separators or empty comments); outIndex then receives -1.
+    bool skipEmpty = false;
 };
 
 // The descriptive part of a glossary. clang-tidy sees the loop index that the
