@@ -9,24 +9,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "PeerTimer.h"
 #include "files/GlossaryFile.h"
 #include "model/WordList.h"
-
-extern char** environ;
 
 using namespace lexicor;
 namespace fs = std::filesystem;
@@ -139,38 +134,6 @@ BENCHMARK(BM_XmlParseBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_KvtmlLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GlossaryLoadBaseline)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The peer's figure from the timer program, started without a shell; -1 without one.
-double peerMilliseconds() {
-    const char* timer = std::getenv("LEXICOR_KVTML_PEER_TIMER");
-    if (timer == nullptr || *timer == '\0') {
-        return -1;
-    }
-    const std::string file = (folder() / "big.kvtml").string();
-    const std::string output = (folder() / "peer.out").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    char* const argv[] = {const_cast<char*>(timer), const_cast<char*>(file.c_str()), nullptr};
-    pid_t pid = 0;
-    int status = 0;
-    const bool ran = posix_spawn(&pid, timer, &actions, nullptr, argv, environ) == 0 &&
-                     ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-                     WEXITSTATUS(status) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!ran) {
-        return -1;
-    }
-    // The last number of the output.
-    const std::string text = readAll(output);
-    const std::size_t end = text.find_last_of("0123456789");
-    if (end == std::string::npos) {
-        return -1;
-    }
-    const std::size_t start = text.find_last_not_of("0123456789.", end);
-    return std::strtod(text.c_str() + (start == std::string::npos ? 0 : start + 1), nullptr);
-}
-
 // Printed when the program ends, after every benchmark ran.
 struct Summary {
     Summary() {
@@ -192,7 +155,8 @@ struct Summary {
             std::printf("  load kvtml %8.1f ms   xml parse alone %8.1f ms   ratio %.2f\n",
                         get("load kvtml"), get("parse"), get("load kvtml") / get("parse"));
             std::printf("  (the same list from a glossary file: %.1f ms)\n", get("load gls"));
-            const double peer = peerMilliseconds();
+            const double peer = bench::peerMilliseconds(
+                "LEXICOR_KVTML_PEER_TIMER", folder() / "big.kvtml", folder() / "peer.out");
             if (peer > 0) {
                 std::printf("  KDE vocabulary library %8.1f ms   ours %.1f ms   %.1fx faster\n",
                             peer, get("load kvtml"), peer / get("load kvtml"));

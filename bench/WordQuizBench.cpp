@@ -1,0 +1,165 @@
+// Reading a WordQuiz file of 100 000 entries, beside the text stream reading the same
+// file's lines, the floor under any reader of a line format. The KDE vocabulary
+// library is not a dependency; given a timer program in LEXICOR_WORDQUIZ_PEER_TIMER
+// (run as `TIMER FILE`, printing the milliseconds its open took as its last number)
+// its figure is printed beside ours.
+//
+// A summary with the ratios is printed after the benchmarks.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchSupport.h"
+#include "PeerTimer.h"
+#include "files/GlossaryFile.h"
+#include "files/TextStream.h"
+#include "model/WordList.h"
+
+using namespace lexicor;
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kEntries = bench::sized(100000);
+
+// ASCII, so both readers see the same characters whatever code page they assume.
+const char16_t* const kSyllables1[] = {u"hus", u"bil", u"kat", u"hun", u"bok", u"sko",
+                                       u"vag", u"sjo", u"ake", u"app", u"gla", u"fon"};
+const char16_t* const kSyllables2[] = {u"house", u"car", u"ta", u"lo", u"ne", u"vi",
+                                       u"so",    u"ba",  u"ka", u"do", u"mi", u"re"};
+
+// Made on first use, removed by the summary at exit with the files in it.
+const fs::path& folder() {
+    static const fs::path path = [] {
+        std::string pattern = (fs::temp_directory_path() / "lexicor-wordquiz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::abort();
+        }
+        return fs::path(pattern);
+    }();
+    return path;
+}
+
+fs::path bigFile() {
+    return folder() / "big.wql";
+}
+
+void append(std::string& out, const std::u16string& word) {
+    out.append(word.begin(), word.end());
+    out += "\r\n";
+}
+
+// Written once, laid out as WordQuiz writes it: its sections, then the column titles
+// and the word pairs under [Vocabulary].
+void writeFile() {
+    static const bool written = [] {
+        std::string text = "WordQuiz\r\n5.9.0\r\n\r\n[Font Info]\r\nFontFamily1=Arial\r\n"
+                           "FontSize1=10\r\n\r\n[Character Info]\r\nCharacters1=\r\n\r\n[Grid "
+                           "Info]\r\nColWidth1=250\r\nColWidth2=250\r\n"
+                           "RowHeight=21\r\n\r\n[Vocabulary]\r\nSvenska\r\nEngelska\r\n";
+        Random random(23);
+        for (int i = 0; i < kEntries; ++i) {
+            append(text, bench::syllableWord(kSyllables1, random));
+            append(text, bench::syllableWord(kSyllables2, random));
+        }
+        std::ofstream out(bigFile(), std::ios::binary);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        return static_cast<bool>(out);
+    }();
+    if (!written) {
+        std::abort();
+    }
+}
+
+std::map<std::string, double>& timings() {
+    static std::map<std::string, double> t;
+    return t;
+}
+
+template <typename F>
+void timed(benchmark::State& state, const std::string& key, F&& f) {
+    writeFile();
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        total += bench::millisecondsSince(start);
+        ++n;
+    }
+    timings()[key] = total / n;
+}
+
+void BM_StreamLines(benchmark::State& state) {
+    timed(state, "stream-lines", [&] {
+        TextStream in;
+        in.openForReading(bigFile());
+        std::u16string line;
+        std::size_t n = 0;
+        while (in.readLine(line)) {
+            n += line.size();
+        }
+        benchmark::DoNotOptimize(n);
+    });
+}
+
+// Only the open is timed, as the peer's timer times its open: the lists are freed
+// after the runs.
+void BM_WordQuizLoad(benchmark::State& state) {
+    std::vector<WordList> loaded;
+    loaded.reserve(static_cast<std::size_t>(state.max_iterations));
+    timed(state, "load", [&] {
+        WordList& list = loaded.emplace_back();
+        if (loadGlossary(list, bigFile()) != LoadResult::Native || list.count() != kEntries) {
+            state.SkipWithError("load failed");
+        }
+    });
+}
+
+BENCHMARK(BM_StreamLines)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WordQuizLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Printed when the program ends, after every benchmark ran.
+struct Summary {
+    Summary() {
+        timings();
+        folder();
+    }
+    ~Summary() {
+        const auto& t = timings();
+        auto get = [&](const std::string& k) {
+            const auto it = t.find(k);
+            return it == t.end() ? 0.0 : it->second;
+        };
+        if (get("load") > 0) {
+            std::error_code ec;
+            const auto size = fs::file_size(bigFile(), ec);
+            std::printf("\nSummary for %d entries, WordQuiz file %.1f MB (goal: >= 30x faster "
+                        "than the KDE vocabulary library)\n",
+                        kEntries, (ec ? 0 : size) / 1e6);
+            std::printf("  load %8.1f ms   stream-lines %8.1f ms   ratio %.2f\n", get("load"),
+                        get("stream-lines"), get("load") / get("stream-lines"));
+            const double peer = bench::peerMilliseconds("LEXICOR_WORDQUIZ_PEER_TIMER", bigFile(),
+                                                        folder() / "peer.out");
+            if (peer > 0) {
+                std::printf("  KDE vocabulary library %8.1f ms   ours %.1f ms   %.1fx faster\n",
+                            peer, get("load"), peer / get("load"));
+            } else {
+                std::printf("  (set LEXICOR_WORDQUIZ_PEER_TIMER to time the KDE vocabulary "
+                            "library on the same file)\n");
+            }
+        }
+        std::error_code ec;
+        fs::remove_all(folder(), ec);
+    }
+} g_summary;
+
+} // namespace
