@@ -22,6 +22,7 @@
 #include "settings/AppSettings.h"
 
 using namespace lexicor;
+using lexicor::test::ScriptedPrompter;
 
 namespace {
 

@@ -20,6 +20,7 @@
 namespace {
 
 using namespace lexicor;
+using lexicor::test::ScriptedPrompter;
 
 void settle(int ms) {
     QElapsedTimer timer;

@@ -1,6 +1,6 @@
 #include "doubles/ScriptedPrompter.h"
 
-namespace lexicor {
+namespace lexicor::test {
 
 ScriptedPrompter& ScriptedPrompter::answer(MessageAnswer answer) {
     m_script.emplace_back(answer);
@@ -96,4 +96,4 @@ std::optional<QColor> ScriptedPrompter::chooseColor(const ColorRequest& request)
     return next<std::optional<QColor>>(QStringLiteral("colour chooser")).value_or(std::nullopt);
 }
 
-} // namespace lexicor
+} // namespace lexicor::test

@@ -6,7 +6,7 @@
 
 #include "platform/Prompter.h"
 
-namespace lexicor {
+namespace lexicor::test {
 
 // A Prompter for tests: it answers from a script, in order, and records every
 // question it was asked. A question that the script does not expect (none left,
@@ -48,4 +48,4 @@ private:
     QStringList m_unexpected;
 };
 
-} // namespace lexicor
+} // namespace lexicor::test
