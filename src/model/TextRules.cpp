@@ -126,19 +126,9 @@ bool isNormalWord(std::u16string_view s) {
     if (s.front() == u' ' || s.back() == u' ') {
         return false;
     }
-    // A load tests every word it reads, and most hold no separator or comment: a
-    // branch-free pass that the compiler vectorises settles those.
-    bool special = false;
-    for (std::size_t i = 1; i < n; ++i) {
-        const char16_t c = s[i];
-        special |= (c < 0x20) | (c == 0x7F) | (c == u'*') | (c == u'[') |
-                   ((c == u' ') & (s[i - 1] == u' '));
-    }
-    if (!special && !isControl(s[0]) && s[0] != u'*' && s[0] != u'[') {
-        return true;
-    }
-    // Each test below holds on its own; one that looks past a fault found later
-    // still fails the word.
+    // One pass, as a load tests every word it reads; most characters take the first
+    // test only. Each test below holds on its own: one that looks past a fault found
+    // later in the word still fails it.
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t c = s[i];
         if (c > u' ' && c != u'*' && c != u'[' && c != 0x7F) {
