@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/Prompter.h"
 #include "platform/QtText.h"
 #include "platform/Shell.h"
 #include "resources/ResourceIds.h"
@@ -132,7 +134,14 @@ QPushButton* AboutBox::addLink(int id, int addressId) {
     button->setObjectName(QString::number(id));
     m_controls.append(button);
     connect(button, &QPushButton::clicked, this, [this, addressId] {
-        Shell::current().open(QUrl(toQString(m_resources.string(addressId))));
+        const QString address = toQString(m_resources.string(addressId));
+        // Without a browser or mail program the click would do nothing at all.
+        const QPointer<QWidget> box(this);
+        QString text = toQString(m_resources.string(strings::kAddressFailed));
+        text.replace(QStringLiteral("%s"), address);
+        const auto failed = [box, text] { showMessage(box.data(), text, MessageIcon::Warning); };
+        if (!Shell::current().open(QUrl(address), failed))
+            failed();
     });
     return button;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "doubles/ScriptedPrompter.h"
 #include "platform/Shell.h"
 #include "resources/ResourceTable.h"
 
@@ -39,6 +40,21 @@ TEST_F(AboutBoxLinks, TheBuiltInBoxShowsTheVersionLinksAndNoTranslator) {
     ASSERT_EQ(shell.opened().size(), 2);
     EXPECT_EQ(shell.opened()[0].toString(), QStringLiteral("https://lexicor.alderfen.example/"));
     EXPECT_EQ(shell.opened()[1].scheme(), QStringLiteral("mailto"));
+}
+
+TEST_F(AboutBoxLinks, ALinkWithoutAProgramToOpenItIsReported) {
+    ScriptedPrompter prompter;
+    ScopedOverride<Prompter> usePrompter{prompter};
+    prompter.answer(MessageAnswer::Ok);
+    AboutBox box(builtinResources(), QStringLiteral("1.2.3"));
+    QTest::mouseClick(box.control(1113), Qt::LeftButton);
+    ASSERT_EQ(shell.opened().size(), 1);
+    EXPECT_TRUE(prompter.messages().empty());
+    shell.failStartedRequests();
+    ASSERT_EQ(prompter.messages().size(), 1u);
+    EXPECT_EQ(prompter.messages()[0].text,
+              QStringLiteral("Det gick inte att öppna https://lexicor.alderfen.example/."));
+    EXPECT_TRUE(prompter.problems().isEmpty());
 }
 
 TEST_F(AboutBoxLinks, AModuleNamingItsTranslatorShowsTheLineAndItsLink) {
