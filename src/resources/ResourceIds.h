@@ -54,6 +54,7 @@ inline constexpr int kDefaultExtension = 61012;
 inline constexpr int kSaveFailed = 61014;
 inline constexpr int kOpenFailed = 61025;
 inline constexpr int kAddressFailed = 61027;
+inline constexpr int kNoSuchFolder = 61028;
 inline constexpr int kReadAsText = 61026;
 inline constexpr int kNewerVersion = 61029;
 inline constexpr int kMoreLanguages = 61032;

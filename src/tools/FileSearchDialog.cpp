@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -359,6 +360,14 @@ void FileSearchDialog::browse() {
 
 void FileSearchDialog::startSearch() {
     if (hasThread()) {
+        return;
+    }
+    // A search of a folder that is not there would end quietly with no files.
+    if (!QFileInfo(m_path->text()).isDir()) {
+        QString text = stringText(strings::kNoSuchFolder);
+        text.replace(QStringLiteral("%s"), m_path->text());
+        showMessage(this, text, MessageIcon::Warning);
+        m_path->setFocus();
         return;
     }
     m_searching = true;

@@ -120,6 +120,19 @@ TEST_F(FileSearchDialogTest, FindsWithAFilterSortsAndOpensTheCurrentRow) {
     EXPECT_EQ(dialog.resultPath(), path(u"sub/c.gls"));
 }
 
+TEST_F(FileSearchDialogTest, AFolderThatIsNotThereIsReportedAndNotSearched) {
+    m_settings.fileSearch.path = toU16(path(u"gone"));
+    FileSearchDialog dialog(m_settings);
+    QSignalSpy ended(&dialog, &FileSearchDialog::searchFinished);
+    m_prompter.answer(MessageAnswer::Ok);
+    dialog.startSearch();
+    ASSERT_EQ(m_prompter.messages().size(), 1u);
+    EXPECT_EQ(m_prompter.messages()[0].text,
+              QStringLiteral("Mappen ") + path(u"gone") + QStringLiteral(" finns inte."));
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(m_prompter.problems().isEmpty());
+}
+
 TEST_F(FileSearchDialogTest, EveryColumnTitleFitsItsColumn) {
     FileSearchDialog dialog(m_settings);
     dialog.show();
