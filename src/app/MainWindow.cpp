@@ -251,7 +251,9 @@ void MainWindow::createCommands() {
                              {QCoreApplication::applicationFilePath(),
                               [this](QWidget* owner) {
                                   LanguageChooser::current().choose(m_settings, false, owner);
-                              }},
+                              },
+                              {toQString(m_doc->history().current().languageName(0)),
+                               toQString(m_doc->history().current().languageName(1))}},
                              this))
             storeSettings();
         // The settings take effect at once; the undo size is the document's.

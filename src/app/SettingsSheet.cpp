@@ -15,6 +15,7 @@
 
 #include "app/FileAssociation.h"
 #include "app/VariableMenu.h"
+#include "app/VoiceSettingsPage.h"
 #include "games/SpinEdit.h"
 #include "platform/Prompter.h"
 #include "resources/ResourceIds.h"
@@ -343,6 +344,8 @@ bool runSettingsSheet(AppSettings& settings, const SettingsSheetContext& context
                   dialogTitleText(GeneralSettingsPage::kDialogId));
     sheet.addPage(new AdvancedSettingsPage(settings, context.chooseLanguage),
                   dialogTitleText(AdvancedSettingsPage::kDialogId));
+    sheet.addPage(new VoiceSettingsPage(settings.quiz.speechLanguages, context.languageNames),
+                  dialogTitleText(VoiceSettingsPage::kDialogId));
     const DialogFontSettings font{settings.misc.useOtherFont, settings.misc.useOtherFontQuizOnly,
                                   toQString(settings.misc.fontName), settings.misc.fontSize};
     adjustDialogFont(sheet, font, false);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 #include "games/PropertySheet.h"
 #include "resources/ResourceIds.h"
@@ -19,10 +20,12 @@ class AppSettings;
 class SpinEdit;
 
 // What the settings sheet needs besides the settings: the program to associate
-// glossary files with and the language chooser "Ändra språk..." opens.
+// glossary files with, the language chooser "Ändra språk..." opens and the open
+// glossary's language names, whose voices can be chosen.
 struct SettingsSheetContext {
     QString programPath;
     std::function<void(QWidget* owner)> chooseLanguage;
+    QStringList languageNames;
 };
 
 // "Allmänt": editing, saving and duplicate rules, the file association and the reset.

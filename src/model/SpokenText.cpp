@@ -131,4 +131,25 @@ void setLanguageChoice(std::vector<std::u16string>& userChoices, std::u16string_
     }
 }
 
+std::vector<std::string> knownLanguageCodes() {
+    std::vector<std::string> codes;
+    for (const LanguageName& n : kLanguageNames) {
+        if (std::find(codes.begin(), codes.end(), n.code) == codes.end()) {
+            codes.emplace_back(n.code);
+        }
+    }
+    return codes;
+}
+
+std::vector<std::u16string> languageChoiceNames(const std::vector<std::u16string>& userChoices) {
+    std::vector<std::u16string> names;
+    for (const std::u16string& line : userChoices) {
+        const std::size_t equals = line.rfind(u'=');
+        if (equals != std::u16string::npos && equals > 0) {
+            names.push_back(line.substr(0, equals));
+        }
+    }
+    return names;
+}
+
 } // namespace lexicor

@@ -24,4 +24,10 @@ std::string languageCodeOf(std::u16string_view languageName,
 void setLanguageChoice(std::vector<std::u16string>& userChoices, std::u16string_view languageName,
                        std::string_view code);
 
+// The codes the language table knows, each once, in the table's order.
+std::vector<std::string> knownLanguageCodes();
+
+// The language names the user has made a choice for, in the stored order.
+std::vector<std::u16string> languageChoiceNames(const std::vector<std::u16string>& userChoices);
+
 } // namespace lexicor

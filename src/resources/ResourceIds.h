@@ -224,6 +224,7 @@ inline constexpr int kReadAloudTip = 63160;
 inline constexpr int kSpeechMissing = 63161;
 inline constexpr int kSpeechStarting = 63162;
 inline constexpr int kSpeechNoVoice = 63163;
+inline constexpr int kVoiceAutomatic = 63164;
 
 } // namespace lexicor::strings
 
@@ -259,6 +260,7 @@ inline constexpr int kDocumentGeneralPage = 193;
 inline constexpr int kFallingWords = 20194;
 inline constexpr int kSelfTest = 20195;
 inline constexpr int kMemory = 20196;
+inline constexpr int kSettingsVoicesPage = 20197;
 
 } // namespace lexicor::dialogs
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -18,9 +19,14 @@
 
 #include "AppTestSupport.h"
 #include "app/FileAssociation.h"
+#include "doubles/ScriptedSpeech.h"
 #include "games/SpinEdit.h"
+#include "platform/Installable.h"
 #include "qt/ModalDialogs.h"
+#include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
+#include "support/ReadAloud.h"
+#include "support/WindowTexts.h"
 
 namespace lexicor::test {
 namespace {
@@ -43,6 +49,7 @@ protected:
         SettingsSheetContext context;
         context.programPath = QStringLiteral("/opt/lexicor/bin/lexicor");
         context.chooseLanguage = [this](QWidget*) { ++languageChoices; };
+        context.languageNames = {QStringLiteral("Svenska"), QStringLiteral("Engelska")};
         return runSettingsSheet(settings, context, nullptr);
     }
 
@@ -223,6 +230,74 @@ TEST_F(SettingsSheetTest, ChangeLanguageOpensTheChooser) {
         return false;
     });
     EXPECT_EQ(languageChoices, 1);
+}
+
+// The voices page is the third; each language name has a combo named after it.
+constexpr int kVoicesPage = 2;
+
+QComboBox* voiceBox(PropertySheet& sheet, const QString& name) {
+    auto* box = sheet.findChild<QComboBox*>(QStringLiteral("voice:") + name);
+    EXPECT_NE(box, nullptr) << name.toStdString();
+    return box;
+}
+
+TEST_F(SettingsSheetTest, VoicesListTheGlossarysAndTheChosenNamesAndOkStoresTheChoice) {
+    ScriptedSpeech speech;
+    ScopedOverride<Speech> speechOverride{speech};
+    settings.quiz.speechLanguages = {u"Klingonska=de"};
+    EXPECT_TRUE(run([](PropertySheet& sheet) {
+        sheet.setCurrentIndex(kVoicesPage);
+        EXPECT_EQ(
+            sheet.findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^voice:"))).size(),
+            3);
+        QComboBox* swedish = voiceBox(sheet, QStringLiteral("Svenska"));
+        EXPECT_TRUE(swedish->isEnabled());
+        EXPECT_EQ(swedish->currentText(), stringText(strings::kVoiceAutomatic));
+        // Automatic, then the scripted service's three voices.
+        EXPECT_EQ(swedish->count(), 4);
+        EXPECT_EQ(voiceBox(sheet, QStringLiteral("Klingonska"))->currentData(), u"de"_qs);
+        QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
+        english->setCurrentIndex(english->findData(u"de"_qs));
+        voiceBox(sheet, QStringLiteral("Klingonska"))->setCurrentIndex(0);
+        return true;
+    }));
+    EXPECT_EQ(settings.quiz.speechLanguages, (std::vector<std::u16string>{u"Engelska=de"}));
+
+    ReadAloud reader(settings.quiz.speechLanguages, {});
+    EXPECT_TRUE(reader.read(u"house", u"Engelska"));
+    EXPECT_TRUE(reader.read(u"hus", u"Svenska"));
+    EXPECT_EQ(speech.said(),
+              (std::vector<ScriptedSpeech::Said>{{u"house"_qs, u"de"_qs}, {u"hus"_qs, u"sv"_qs}}));
+}
+
+TEST_F(SettingsSheetTest, VoicesCancelStoresNothing) {
+    ScriptedSpeech speech;
+    ScopedOverride<Speech> speechOverride{speech};
+    settings.quiz.speechLanguages = {u"Engelska=en-GB"};
+    EXPECT_FALSE(run([](PropertySheet& sheet) {
+        sheet.setCurrentIndex(kVoicesPage);
+        // A choice the service has no voice for is shown as it is.
+        EXPECT_EQ(voiceBox(sheet, QStringLiteral("Engelska"))->currentData(), u"en-GB"_qs);
+        voiceBox(sheet, QStringLiteral("Engelska"))->setCurrentIndex(0);
+        voiceBox(sheet, QStringLiteral("Svenska"))->setCurrentIndex(2);
+        return false;
+    }));
+    EXPECT_EQ(settings.quiz.speechLanguages, (std::vector<std::u16string>{u"Engelska=en-GB"}));
+}
+
+TEST_F(SettingsSheetTest, VoicesAreGreyWithTheReasonWithoutASpeechService) {
+    ScriptedSpeech speech(Speech::State::missing);
+    ScopedOverride<Speech> speechOverride{speech};
+    settings.quiz.speechLanguages = {u"Engelska=de"};
+    EXPECT_TRUE(run([](PropertySheet& sheet) {
+        sheet.setCurrentIndex(kVoicesPage);
+        QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
+        EXPECT_FALSE(english->isEnabled());
+        EXPECT_EQ(english->toolTip(), stringText(strings::kSpeechMissing));
+        EXPECT_EQ(english->currentData(), u"de"_qs);
+        return true;
+    }));
+    EXPECT_EQ(settings.quiz.speechLanguages, (std::vector<std::u16string>{u"Engelska=de"}));
 }
 
 // The association goes into a data folder of the test's own.

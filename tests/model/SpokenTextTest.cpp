@@ -1,5 +1,7 @@
 #include "model/SpokenText.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace lexicor::test {
@@ -53,6 +55,14 @@ TEST(LanguageCode, ABrokenChoiceLineIsIgnored) {
     EXPECT_EQ(languageCodeOf(u"Engelska", choices), "en");
     // A code that is not ASCII gives no voice rather than a garbled one.
     EXPECT_EQ(languageCodeOf(u"Tyska", choices), "");
+}
+
+TEST(LanguageCode, ListsTheTablesCodesOnceAndTheChosenNames) {
+    const std::vector<std::string> codes = knownLanguageCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "sv"), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "de"), 1);
+    const std::vector<std::u16string> choices{u"Engelska=en-GB", u"Broken", u"=fr", u"a=b=c"};
+    EXPECT_EQ(languageChoiceNames(choices), (std::vector<std::u16string>{u"Engelska", u"a=b"}));
 }
 
 } // namespace
