@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFiles.h"
 #include "BenchSupport.h"
 #include "doubles/ReferenceDuplicateWalk.h"
 #include "files/GlossaryFile.h"
@@ -235,13 +236,12 @@ int listAllPairs(const WordList& list, std::ostream& out) {
 void ListEveryPairOfAFile(benchmark::State& state) {
     const int pairs = sized(10000);
     const WordList source = withPlantedDuplicates(kEntries, pairs, 0);
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lexicor-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
+    const std::filesystem::path folder = bench::makeScratchFolder("lexicor-bench");
+    if (folder.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path file = std::filesystem::path(pattern) / "pairs.gls";
+    const std::filesystem::path file = folder / "pairs.gls";
     WordList saved = source;
     if (!saveGlossary(saved, file, false, true)) {
         state.SkipWithError("cannot write the glossary");
@@ -267,7 +267,7 @@ void ListEveryPairOfAFile(benchmark::State& state) {
     }
     const double rebuildStepMs =
         timeMs([&] { source.findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0); });
-    std::filesystem::remove_all(pattern);
+    std::filesystem::remove_all(folder);
     state.counters["pairs"] = listed;
     state.counters["load_ms"] = median(loads);
     state.counters["load_and_list_ms"] = median(listings);

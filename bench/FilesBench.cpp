@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFiles.h"
 #include "BenchSupport.h"
 #include "files/GlossaryFile.h"
 #include "model/WordList.h"
@@ -85,13 +86,10 @@ struct Subject {
 const Subject kSubjects[] = {{"v23-utf16le", true, true}, {"v20-ansi", false, false}};
 
 const fs::path& folder() {
-    static const fs::path f = [] {
-        std::string pattern = (fs::temp_directory_path() / "lexicor-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return fs::path(pattern);
-    }();
+    static const fs::path f = bench::makeScratchFolder("lexicor-bench");
+    if (f.empty()) {
+        std::abort();
+    }
     return f;
 }
 
@@ -151,16 +149,8 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
 // file, without building entries.
 void BM_StreamLines(benchmark::State& state) {
     const Subject& s = subjectOf(state);
-    timed(state, std::string("stream-lines ") + s.name, [&] {
-        TextStream in;
-        in.openForReading(sourceFile(s));
-        std::u16string line;
-        std::size_t n = 0;
-        while (in.readLine(line)) {
-            n += line.size();
-        }
-        benchmark::DoNotOptimize(n);
-    });
+    timed(state, std::string("stream-lines ") + s.name,
+          [&] { benchmark::DoNotOptimize(bench::streamAllLines(sourceFile(s))); });
 }
 
 void BM_Load(benchmark::State& state) {

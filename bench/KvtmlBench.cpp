@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFiles.h"
 #include "BenchSupport.h"
 #include "PeerTimer.h"
 #include "files/GlossaryFile.h"
@@ -37,13 +38,10 @@ const char16_t* const kSyllables2[] = {u"со",    u"ба",  u"ка", u"до", u
 
 // Made on first use, removed by the summary at exit with the files in it.
 const fs::path& folder() {
-    static const fs::path path = [] {
-        std::string pattern = (fs::temp_directory_path() / "lexicor-kvtml-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return fs::path(pattern);
-    }();
+    static const fs::path path = bench::makeScratchFolder("lexicor-kvtml");
+    if (path.empty()) {
+        std::abort();
+    }
     return path;
 }
 

@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFiles.h"
 #include "BenchSupport.h"
 #include "QtBenchSupport.h"
 #include "export/TableBuilder.h"
@@ -63,12 +64,7 @@ WordList makeGlossary(int n, std::uint32_t seed) {
 // A private folder for the generated files, removed at exit.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "lexicor-bench-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) {
-            m_path = made;
-        }
-    }
+    ScratchFolder() : m_path(bench::makeScratchFolder("lexicor-bench")) {}
     ~ScratchFolder() {
         std::error_code ignored;
         fs::remove_all(m_path, ignored);

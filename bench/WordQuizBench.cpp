@@ -17,10 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFiles.h"
 #include "BenchSupport.h"
 #include "PeerTimer.h"
 #include "files/GlossaryFile.h"
-#include "files/TextStream.h"
 #include "model/WordList.h"
 
 using namespace lexicor;
@@ -38,13 +38,10 @@ const char16_t* const kSyllables2[] = {u"house", u"car", u"ta", u"lo", u"ne", u"
 
 // Made on first use, removed by the summary at exit with the files in it.
 const fs::path& folder() {
-    static const fs::path path = [] {
-        std::string pattern = (fs::temp_directory_path() / "lexicor-wordquiz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return fs::path(pattern);
-    }();
+    static const fs::path path = bench::makeScratchFolder("lexicor-wordquiz");
+    if (path.empty()) {
+        std::abort();
+    }
     return path;
 }
 
@@ -99,16 +96,8 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
 }
 
 void BM_StreamLines(benchmark::State& state) {
-    timed(state, "stream-lines", [&] {
-        TextStream in;
-        in.openForReading(bigFile());
-        std::u16string line;
-        std::size_t n = 0;
-        while (in.readLine(line)) {
-            n += line.size();
-        }
-        benchmark::DoNotOptimize(n);
-    });
+    timed(state, "stream-lines",
+          [&] { benchmark::DoNotOptimize(bench::streamAllLines(bigFile())); });
 }
 
 // Only the open is timed, as the peer's timer times its open: the lists are freed
