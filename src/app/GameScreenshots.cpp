@@ -4,10 +4,10 @@
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/src/app/lexicor-game-screenshots docs/screenshots
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTextStream>
 
 #include "app/AppIcons.h"
+#include "app/ScreenshotSupport.h"
 #include "doubles/ScriptedPrompter.h"
 #include "games/FallingWordsDialog.h"
 #include "games/PairUpDialog.h"
@@ -20,21 +20,11 @@
 namespace {
 
 using namespace lexicor;
+using namespace lexicor::screenshots;
 using lexicor::test::ScriptedPrompter;
 
-void settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool save(QWidget& window, const QString& path) {
-    settle(300);
-    const bool ok = window.grab().save(path);
-    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << '\n';
-    return ok;
-}
+// Long enough for the windows to settle under a loaded X server.
+constexpr int kSettleMs = 300;
 
 const char16_t* const kWords[][2] = {
     {u"katt", u"cat"},  {u"hund", u"dog"},        {u"häst", u"horse"}, {u"ko", u"cow"},
@@ -94,7 +84,9 @@ int main(int argc, char* argv[]) {
         game.clickArea(QPoint(4, 4));
         for (int i = 0; i < 260; ++i)
             game.tick();
-        ok = save(game, out.filePath(QStringLiteral("game-falling-words%1.png").arg(suffix))) && ok;
+        ok = saveWindow(game, out.filePath(QStringLiteral("game-falling-words%1.png").arg(suffix)),
+                        kSettleMs) &&
+             ok;
         game.hide();
     }
     {
@@ -111,7 +103,9 @@ int main(int argc, char* argv[]) {
             }
         }
         game.table()->selectRow(2);
-        ok = save(game, out.filePath(QStringLiteral("game-pair-up%1.png").arg(suffix))) && ok;
+        ok = saveWindow(game, out.filePath(QStringLiteral("game-pair-up%1.png").arg(suffix)),
+                        kSettleMs) &&
+             ok;
         game.hide();
     }
     return ok ? 0 : 1;

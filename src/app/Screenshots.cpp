@@ -4,7 +4,6 @@
 //       build/src/app/lexicor-screenshots docs/screenshots tests/data/app/resor.gls
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -14,24 +13,16 @@
 #include "app/AppIcons.h"
 #include "app/Application.h"
 #include "app/MainWindow.h"
+#include "app/ScreenshotSupport.h"
 #include "editor/WordListView.h"
 #include "settings/RegistryStore.h"
 
 namespace {
 
-void settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using namespace lexicor::screenshots;
 
-bool save(QWidget& window, const QString& path) {
-    settle(400);
-    const bool ok = window.grab().save(path);
-    QTextStream(stdout) << (ok ? "wrote " : "could not write ") << path << '\n';
-    return ok;
-}
+// Long enough for the windows to settle under a loaded X server.
+constexpr int kSettleMs = 400;
 
 } // namespace
 
@@ -62,15 +53,15 @@ int main(int argc, char* argv[]) {
     if (!app.start({}))
         return 1;
     lexicor::MainWindow& frame = *app.mainWindow();
-    bool ok = save(frame, out.filePath(QStringLiteral("empty.png")));
+    bool ok = saveWindow(frame, out.filePath(QStringLiteral("empty.png")), kSettleMs);
 
     frame.openDocumentFile(args[2]);
-    ok = save(frame, out.filePath(QStringLiteral("glossary.png"))) && ok;
+    ok = saveWindow(frame, out.filePath(QStringLiteral("glossary.png")), kSettleMs) && ok;
 
     app.settings().editor.showEditFields = true;
     frame.view().layoutControls();
     frame.view().selectEntry(3);
-    ok = save(frame, out.filePath(QStringLiteral("edit-fields.png"))) && ok;
+    ok = saveWindow(frame, out.filePath(QStringLiteral("edit-fields.png")), kSettleMs) && ok;
 
     // The edit menu opened over the window, to see the images, texts and
     // accelerators of the menu items.
@@ -79,7 +70,7 @@ int main(int argc, char* argv[]) {
     if (edit) {
         const QRect item = frame.menuBar()->actionGeometry(frame.menuBar()->actions()[1]);
         edit->popup(frame.menuBar()->mapToGlobal(item.bottomLeft()));
-        settle(400);
+        settle(kSettleMs);
         QPixmap picture = frame.grab();
         QPainter painter(&picture);
         painter.drawPixmap(frame.mapFromGlobal(edit->pos()), edit->grab());
