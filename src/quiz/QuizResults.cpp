@@ -11,10 +11,6 @@
 namespace lexicor {
 namespace {
 
-// The summary's text lives in the result dialog's template; this is the built-in
-// one, for as long as no template supplies it.
-constexpr std::u16string_view kSummaryTemplate = u"Totalt %s glosor. Av %s svar är %s rätt (%s%%).";
-
 int rounded(double percent) {
     return static_cast<int>(std::lround(percent));
 }
@@ -121,12 +117,8 @@ int QuizResultTable::barValue(int row) const {
 }
 
 std::u16string QuizResultTable::summaryText() const {
-    std::u16string summaryTemplate =
-        currentResources().dialogText(dialogs::kResult, controls::kResultSummary);
-    if (summaryTemplate.empty()) {
-        summaryTemplate = kSummaryTemplate;
-    }
-    return fillTemplate(summaryTemplate,
+    // The summary's text is the result dialog's template text.
+    return fillTemplate(currentResources().dialogText(dialogs::kResult, controls::kResultSummary),
                         {m_count(rowCount()), m_count(m_run.rightCount() + m_run.wrongCount()),
                          m_count(m_run.rightCount()), m_count(rounded(m_run.totalPercent()))});
 }

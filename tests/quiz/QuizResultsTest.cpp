@@ -4,6 +4,8 @@
 
 #include "QuizFixtures.h"
 #include "quiz/QuizRun.h"
+#include "resources/LanguageModule.h"
+#include "text/Utf.h"
 
 namespace lexicor::test {
 namespace {
@@ -197,6 +199,18 @@ TEST_F(QuizResultsTest, CountsPassThroughTheGivenFormat) {
                                 [](long long n) { return u"<" + decimalText(n) + u">"; });
     EXPECT_EQ(table.summaryText(), u"Totalt <2> glosor. Av <1> svar är <1> rätt (<100>%).");
     EXPECT_EQ(table.cellText(0, QuizResultTable::Column::result), u"<1> av <1> (<100>%)");
+}
+
+TEST_F(QuizResultsTest, SummaryFollowsTheLoadedLanguage) {
+    setRows(numberedRows(2));
+    QuizRun run = makeRun();
+    answer(run, 0, 1, 1);
+    ASSERT_EQ(
+        loadLanguageModule(text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
+        moduleUsable);
+    const std::u16string summary = QuizResultTable(run).summaryText();
+    releaseLanguageModule();
+    EXPECT_EQ(summary, u"2 entries in all. Of 2 answers, 1 are right (50%).");
 }
 
 } // namespace
