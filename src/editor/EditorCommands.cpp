@@ -105,8 +105,7 @@ void EditorCommands::undo() {
         edit->undo();
         return;
     }
-    m_history.undo();
-    m_view.refreshAll();
+    stepHistory([this] { m_history.undo(); });
 }
 
 bool EditorCommands::canRedo() const {
@@ -114,8 +113,17 @@ bool EditorCommands::canRedo() const {
 }
 
 void EditorCommands::redo() {
-    m_history.redo();
+    stepHistory([this] { m_history.redo(); });
+}
+
+void EditorCommands::stepHistory(const std::function<void()>& step) {
+    // A new-entry row at the end stays there: left at its old index it would land
+    // among the restored entries, and sorting would keep it there.
+    const bool atEnd = m_view.insertionRow() == m_history.current().count();
+    step();
     m_view.refreshAll();
+    if (atEnd)
+        m_view.setInsertionRow(m_history.current().count());
 }
 
 // ---- Cut and delete ----

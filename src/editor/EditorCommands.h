@@ -85,6 +85,8 @@ private:
         int language = -1;
     };
     SpokenWord wordToRead() const;
+    // Undo or redo, then the list shown again.
+    void stepHistory(const std::function<void()>& step);
 
     WordListView& m_view;
     WordListHistory& m_history;

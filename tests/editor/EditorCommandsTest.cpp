@@ -165,18 +165,41 @@ TEST_F(EditorCommandsTest, UndoAndRedoRefreshTheListAndKeepTheSelection) {
     commands->undo();
     EXPECT_EQ(history.current().count(), 5);
     EXPECT_EQ(list().rowCount(), 6);
-    EXPECT_EQ(cell(5, view->fieldToColumn(0)), QStringLiteral("e"));
+    EXPECT_EQ(cell(4, view->fieldToColumn(0)), QStringLiteral("e"));
     EXPECT_EQ(list().selectedRanges(), (std::vector<std::pair<int, int>>{{1, 1}}));
-    EXPECT_EQ(view->insertionRow(), 2) << "the insertion row stays where it was";
+    EXPECT_EQ(view->insertionRow(), 5) << "the insertion row at the end stays at the end";
     EXPECT_TRUE(host.status.contains(QStringLiteral("5 glosor")));
     EXPECT_TRUE(history.current().isSaved());
 
     ASSERT_TRUE(commands->canRedo());
-    view->setInsertionRow(5);
+    view->setInsertionRow(4);
     commands->redo();
     EXPECT_EQ(history.current().count(), 2);
     EXPECT_EQ(view->insertionRow(), 2) << "clamped to the entries that are left";
     EXPECT_FALSE(commands->canRedo());
+}
+
+TEST_F(EditorCommandsTest, UndoKeepsTheInsertionRowAtTheEndOrWhereItWas) {
+    struct Case {
+        const char* name;
+        int insertionRow;
+        int insertionRowAfterUndo;
+    };
+    const Case cases[] = {{"at the end", 5, 5}, {"in the middle", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFive();
+        focusList();
+        view->setInsertionRow(c.insertionRow);
+        view->selectEntry(3);
+        prompter.answer(MessageAnswer::Yes);
+        commands->deleteSelection();
+        commands->undo();
+        EXPECT_EQ(view->insertionRow(), c.insertionRowAfterUndo);
+        commands->redo();
+        commands->undo();
+        EXPECT_EQ(view->insertionRow(), c.insertionRowAfterUndo);
+    }
 }
 
 TEST_F(EditorCommandsTest, SelectAllAndInvertSelection) {
