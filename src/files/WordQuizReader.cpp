@@ -5,6 +5,42 @@
 #include "text/Collation.h"
 
 namespace lexicor {
+namespace {
+
+// A line that cannot be read because the file ended counts as empty. The string is
+// reused, so its capacity serves the next pair.
+void readPairLine(TextStream& in, std::u16string& line) {
+    if (!in.readLine(line)) {
+        line.clear();
+    }
+}
+
+// In the first line of a pair, the last "[" and what follows are not part of the word.
+void readPair(TextStream& in, ReadEntry& pair) {
+    readPairLine(in, pair.word[0]);
+    readPairLine(in, pair.word[1]);
+    if (const std::size_t bracket = pair.word[0].rfind(u'['); bracket != std::u16string::npos) {
+        pair.word[0].erase(bracket);
+    }
+}
+
+// The first pair that is not empty names the languages; false when the file has none.
+bool readLanguageNames(TextStream& in, WordList& list, ReadEntry& pair,
+                       const std::atomic<bool>* keepRunning) {
+    while (!in.atEnd() && keepGoing(keepRunning)) {
+        readPair(in, pair);
+        normalizeText(pair.word[0]);
+        normalizeText(pair.word[1]);
+        if (!pair.word[0].empty() || !pair.word[1].empty()) {
+            list.setHeader(pair.word[0], pair.word[1], std::nullopt, std::nullopt, false, false,
+                           std::nullopt, std::nullopt);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 LoadResult readWordQuizGlossary(TextStream& in, WordList& list,
                                 const std::atomic<bool>* keepRunning) {
@@ -23,30 +59,14 @@ LoadResult readWordQuizGlossary(TextStream& in, WordList& list,
     // Cleared only now, so a failed load keeps the author as every failed load does.
     list.setAuthor(u"");
 
-    bool haveNames = false;
-    ReadEntry entry;
-    while (!in.atEnd() && keepGoing(keepRunning)) {
-        std::u16string a;
-        std::u16string b;
-        in.readLine(a);
-        in.readLine(b);
-        if (const std::size_t bracket = a.rfind(u'['); bracket != std::u16string::npos) {
-            a.erase(bracket);
+    ReadEntry pair;
+    if (readLanguageNames(in, list, pair, keepRunning)) {
+        // The entry itself normalises its words and leaves out a pair that is empty once
+        // normalised, so the words go in as read: one pass over each instead of two.
+        while (!in.atEnd() && keepGoing(keepRunning)) {
+            readPair(in, pair);
+            appendReadEntry(list, pair);
         }
-        normalizeText(a);
-        normalizeText(b);
-        if (a.empty() && b.empty()) {
-            continue;
-        }
-        if (!haveNames) {
-            list.setHeader(a, b, std::nullopt, std::nullopt, false, false, std::nullopt,
-                           std::nullopt);
-            haveNames = true;
-            continue;
-        }
-        entry.word[0] = std::move(a);
-        entry.word[1] = std::move(b);
-        appendReadEntry(list, entry);
     }
     list.setSaved(true);
     return LoadResult::Native;

@@ -346,6 +346,34 @@ TEST_F(GlossaryFileTest, KeepRunningStopsBetweenEntriesAndKeepsWhatWasRead) {
     EXPECT_EQ(list.count(), 3);
 }
 
+TEST_F(GlossaryFileTest, WordQuizNamesComeFromTheFirstPairThatIsNotEmpty) {
+    struct Case {
+        const char* name;
+        std::string vocabulary; // the lines after "[Vocabulary]"
+        std::string content;
+    };
+    const Case cases[] = {
+        {"blank pairs before the names",
+         " \r\n\t\r\n[x]\r\n\r\nSvenska\r\nEngelska\r\nhund\r\ndog\r\n",
+         "||Svenska|Engelska" + kNoQuestions + "0 hund|0 dog|\n"},
+        // Blank once its comment is gone or its alternatives are empty: no entry.
+        {"pairs blank once normalised",
+         "Svenska\r\nEngelska\r\n [n]\r\n\t\r\n * \r\n[ ]\r\n"
+         "a\tb  [x]\r\n  c  \r\n",
+         "||Svenska|Engelska" + kNoQuestions + "0 a b|0 c|\n"},
+        {"names only", "Svenska\r\nEngelska", "||Svenska|Engelska" + kNoQuestions},
+        {"nothing", "", "|||" + kNoQuestions},
+    };
+    for (const Case& c : cases) {
+        writeBytes(m_dir / "list.wql", "WordQuiz\r\n[Vocabulary]\r\n" + c.vocabulary);
+        WordList list;
+        list.setAuthor(u"Anna");
+        EXPECT_EQ(loadGlossary(list, m_dir / "list.wql"), LoadResult::Native) << c.name;
+        EXPECT_EQ(describe(list), c.content) << c.name;
+        EXPECT_TRUE(list.isSaved()) << c.name;
+    }
+}
+
 TEST_F(GlossaryFileTest, HeaderLineBreaksCannotBreakTheFileLayout) {
     WordList list;
     list.setComments(u"rad ett\r\nrad två");
