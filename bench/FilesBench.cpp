@@ -1,7 +1,8 @@
 // Loading and saving a glossary of 1 000 000 entries as "Lexicor 2.3" in UTF-16LE and
 // as "Lexicor 2.0" in ANSI, beside baselines over the same file: the text stream
 // reading its lines with no further work, and a plain write of its bytes with and
-// without fsync. Also the memory a loaded list of that size takes.
+// without fsync (and through the crash-safe replacement). Also the memory a loaded
+// list of that size takes.
 //
 // A summary with the ratios is printed after the benchmarks.
 
@@ -17,11 +18,13 @@
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchFiles.h"
 #include "BenchSupport.h"
+#include "files/AtomicFile.h"
 #include "files/GlossaryFile.h"
 #include "model/WordList.h"
 #include "text/CodePage.h"
@@ -181,36 +184,70 @@ void BM_EntryWalk(benchmark::State& state) {
     });
 }
 
-void BM_PlainWriteBaseline(benchmark::State& state) {
-    const Subject& s = subjectOf(state);
-    const bool sync = state.range(1) != 0;
-    state.SetLabel(std::string(s.name) + (sync ? " +fsync" : ""));
-    const std::string bytes = readAll(sourceFile(s));
-    const fs::path out = folder() / "plain.out";
-    timed(state, std::string(sync ? "write+fsync " : "write ") + s.name, [&] {
-        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 ||
-            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            (sync && ::fsync(fd) != 0)) {
-            state.SkipWithError("write failed");
-        }
-        ::close(fd);
-    });
+// Writes the bytes to a new file in place of the old one, as a save replaces its
+// target: the old file's blocks are freed and new ones taken.
+bool plainWrite(const std::string& bytes, const fs::path& out, bool sync) {
+    ::unlink(out.c_str());
+    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool ok = fd >= 0 &&
+                    ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+                    (!sync || ::fsync(fd) == 0);
+    return ::close(fd) == 0 && ok;
 }
 
+template <typename F>
+double secondsOf(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each round writes the same bytes to the same file system four ways, one right after
+// the other, so a change in the machine's load touches all four alike: a plain write,
+// a plain write with fsync, the crash-safe replacement of the bytes, and the save of
+// the loaded list that produced them. Each replaces a file that holds the same bytes
+// on the disk, as a save of a loaded list does (freeing the old blocks is part of a
+// save: on a file system mounted with discard it is no small part). The medians of
+// the rounds go to the summary.
 void BM_Save(benchmark::State& state) {
     const Subject& s = subjectOf(state);
     WordList list;
     loadGlossary(list, sourceFile(s));
+    const std::string bytes = readAll(sourceFile(s));
+    const fs::path plain = folder() / "plain.out";
+    const fs::path atomic = folder() / "atomic.out";
     const fs::path out = folder() / "save.out";
-    timed(state, std::string("save ") + s.name, [&] {
-        if (!saveGlossary(list, out, false, s.unicode)) {
-            state.SkipWithError("save failed");
+    const auto failUnless = [&](bool ok, const char* what) {
+        if (!ok) {
+            state.SkipWithError(what);
         }
-    });
-    if (readAll(out) != readAll(sourceFile(s))) {
+    };
+    failUnless(writeFileAtomically(atomic, bytes) && saveGlossary(list, out, false, s.unicode),
+               "save failed");
+    std::vector<double> write, writeSync, replace, save;
+    for (auto _ : state) {
+        for (auto [times, sync] : {std::pair{&write, false}, std::pair{&writeSync, true}}) {
+            state.PauseTiming();
+            failUnless(plainWrite(bytes, plain, true), "write failed");
+            state.ResumeTiming();
+            times->push_back(
+                secondsOf([&] { failUnless(plainWrite(bytes, plain, sync), "write failed"); }));
+        }
+        replace.push_back(secondsOf(
+            [&] { failUnless(writeFileAtomically(atomic, bytes), "crash-safe write failed"); }));
+        save.push_back(secondsOf(
+            [&] { failUnless(saveGlossary(list, out, false, s.unicode), "save failed"); }));
+    }
+    if (readAll(out) != bytes) {
         state.SkipWithError("saved file differs from its source");
     }
+    const std::string n = s.name;
+    timings()["write " + n] = bench::median(write);
+    timings()["write+fsync " + n] = bench::median(writeSync);
+    timings()["replace " + n] = bench::median(replace);
+    timings()["save " + n] = bench::median(save);
+    state.counters["save/write+fsync"] = bench::median(save) / bench::median(writeSync);
+    state.counters["save/write"] = bench::median(save) / bench::median(write);
 }
 
 double megabytes(std::size_t bytes) {
@@ -254,15 +291,8 @@ void BM_LoadedListMemory(benchmark::State& state) {
 
 BENCHMARK(BM_StreamLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainWriteBaseline)
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
 BENCHMARK(BM_EntryWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_LoadedListMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Printed when the program ends, after every benchmark ran.
@@ -283,7 +313,7 @@ struct Summary {
                     kEntries);
         for (const Subject& s : kSubjects) {
             const std::string n = s.name;
-            if (get("load " + n) == 0) {
+            if (get("load " + n) == 0 && get("save " + n) == 0) {
                 continue;
             }
             std::error_code ec;
@@ -293,10 +323,12 @@ struct Summary {
                         1000 * get("load " + n), 1000 * get("stream-lines " + n),
                         get("load " + n) / get("stream-lines " + n));
             std::printf("    save %8.1f ms   write+fsync %7.1f ms   ratio %.2f   "
-                        "(plain write %.1f ms, ratio %.2f)\n",
+                        "plain write %.1f ms   ratio %.2f   (medians)\n",
                         1000 * get("save " + n), 1000 * get("write+fsync " + n),
                         get("save " + n) / get("write+fsync " + n), 1000 * get("write " + n),
                         get("save " + n) / get("write " + n));
+            std::printf("    (the same bytes through the crash-safe replacement: %.1f ms)\n",
+                        1000 * get("replace " + n));
             std::printf("    (one walk over the loaded entries reading every text: %.1f ms)\n",
                         1000 * get("walk " + n));
             std::printf("    loaded list: heap %.1f MB, resident growth %.1f MB\n",
