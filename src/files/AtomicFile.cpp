@@ -25,6 +25,9 @@ namespace fs = std::filesystem;
 
 // Big enough that a large glossary is written in few system calls.
 constexpr std::size_t kBufferSize = 64 * 1024;
+// After this much the disk is asked to start writing what it has, so a big file goes
+// to the disk while the rest is still being made and the final sync waits for little.
+constexpr std::size_t kWritebackStep = 1024 * 1024;
 // Symlink chains longer than this are treated as a loop, as the kernel does.
 constexpr int kMaxLinks = 40;
 
@@ -433,6 +436,12 @@ bool AtomicFile::writeOut(const char* data, std::size_t size) {
         return fail(error);
     }
     m_written += size;
+    if (m_written - m_writebackFrom >= kWritebackStep) {
+        // Only a hint: commit()'s fsync still reports any failure of the writing.
+        ::sync_file_range(m_fd, static_cast<off_t>(m_writebackFrom),
+                          static_cast<off_t>(m_written - m_writebackFrom), SYNC_FILE_RANGE_WRITE);
+        m_writebackFrom = m_written;
+    }
     return true;
 }
 
@@ -540,6 +549,7 @@ void AtomicFile::discard() {
     m_inPlace = false;
     m_touched = false;
     m_written = 0;
+    m_writebackFrom = 0;
 }
 
 std::string AtomicFile::errorMessage() const {

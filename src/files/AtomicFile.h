@@ -79,6 +79,7 @@ private:
     bool m_inPlace = false;
     bool m_touched = false; // the file itself was written to
     std::size_t m_written = 0;
+    std::size_t m_writebackFrom = 0; // where the writing the disk was not yet asked for begins
     std::string m_buffer;
 };
 
