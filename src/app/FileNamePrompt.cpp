@@ -1,25 +1,22 @@
 #include "app/FileNamePrompt.h"
 
-#include <QFileInfo>
-
 #include "app/RecentFileList.h"
 #include "platform/Prompter.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
+#include "support/StartFolder.h"
 #include "support/WindowTexts.h"
 
 namespace lexicor {
 
 bool FileNamePrompt::promptFileName(QString& fileName, int titleId, bool open,
-                                    QWidget* owner) const {
+                                    const QString& currentFile, QWidget* owner) const {
     FileRequest request;
     request.mode = open ? FileMode::Open : FileMode::Save;
     request.title = stringText(titleId);
     request.filter = stringText(open ? strings::kOpenFilter : strings::kSaveFilter);
     request.defaultSuffix = stringText(strings::kDefaultExtension);
-    const QString recent = m_recentFiles.first();
-    if (!recent.isEmpty())
-        request.startFolder = QFileInfo(recent).absolutePath();
+    request.startFolder = startFolder(currentFile, m_recentFiles.first());
     request.fileName = fileName;
     request.confirmOverwrite = !open;
     request.owner = owner;

@@ -168,7 +168,8 @@ bool GlossaryDocument::save(const QString& path, bool replace) {
     }
     if (path.isEmpty()) {
         if (!m_fileNamePrompt.promptFileName(
-                name, replace ? strings::kSaveAsTitle : strings::kSaveCopyTitle, false, m_owner))
+                name, replace ? strings::kSaveAsTitle : strings::kSaveCopyTitle, false, m_pathName,
+                m_owner))
             return false;
     }
     bool saved = false;

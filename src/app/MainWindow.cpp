@@ -392,7 +392,7 @@ bool MainWindow::fileNew() {
 
 void MainWindow::fileOpen() {
     QString name;
-    if (m_fileNamePrompt.promptFileName(name, strings::kOpenTitle, true, this))
+    if (m_fileNamePrompt.promptFileName(name, strings::kOpenTitle, true, m_doc->pathName(), this))
         openDocumentFile(name);
 }
 

@@ -5,7 +5,9 @@
 #include "editor/FindWindow.h"
 #include "editor/WordListView.h"
 #include "model/WordListHistory.h"
+#include "platform/QtText.h"
 #include "resources/ResourceIds.h"
+#include "support/StartFolder.h"
 #include "tools/FileSearchDialog.h"
 #include "tools/ImportDialog.h"
 #include "tools/TableGuide.h"
@@ -15,15 +17,17 @@ namespace lexicor {
 void wireToolCommands(CommandTable& commands, WordListView& view, WordListHistory& history,
                       AppSettings& settings, ToolCommandHost host) {
     using namespace cmd;
-    const auto mostRecentFile = [&recent = host.recentFiles] { return recent.files().value(0); };
+    const auto chooserFolder = [&recent = host.recentFiles, &history] {
+        return startFolder(toQString(history.fileName()), recent.first());
+    };
 
     commands.setHandler(
-        kImport, &view, [&view, &history, &settings, &find = host.find, mostRecentFile] {
+        kImport, &view, [&view, &history, &settings, &find = host.find, chooserFolder] {
             find.closeFind();
             const int first = view.insertionRow();
             int added = 0;
             {
-                ImportDialog dialog(history, settings, first, mostRecentFile(), &view);
+                ImportDialog dialog(history, settings, first, chooserFolder(), &view);
                 dialog.exec();
                 added = dialog.importedWords();
             }
@@ -53,8 +57,8 @@ void wireToolCommands(CommandTable& commands, WordListView& view, WordListHistor
 
     commands.setHandler(
         kCreateTable, &view,
-        [&view, &history, &settings, mostRecentFile] {
-            TableGuide guide(history.current(), settings, view.selectedEntries(), mostRecentFile(),
+        [&view, &history, &settings, chooserFolder] {
+            TableGuide guide(history.current(), settings, view.selectedEntries(), chooserFolder(),
                              &view);
             guide.exec();
         },

@@ -26,6 +26,7 @@
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
 #include "support/IconSource.h"
+#include "support/StartFolder.h"
 #include "support/WaitCursor.h"
 #include "support/WindowTexts.h"
 
@@ -339,9 +340,7 @@ bool ResultDialog::saveResult() {
     request.filterIndex = 0;
     request.defaultSuffix = stringText(strings::kResultSaveSuffix);
     request.fileName = suggestedResultName(m_recentFile, request.defaultSuffix);
-    if (request.fileName.isEmpty() && !m_recentFile.isEmpty()) {
-        request.startFolder = QFileInfo(m_recentFile).absolutePath();
-    }
+    request.startFolder = startFolder(QString(), m_recentFile);
     request.confirmOverwrite = true;
     request.owner = this;
     const FileAnswer answer = Prompter::current().chooseFiles(request);

@@ -27,6 +27,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/StartFolder.h"
 #include "support/WindowTexts.h"
 #include "text/Utf.h"
 #include "tools/ToolTexts.h"
@@ -351,7 +352,7 @@ void FileSearchDialog::showCount() {
 void FileSearchDialog::browse() {
     FolderRequest request;
     request.title = stringText(strings::kSearchFolderTitle);
-    request.startFolder = m_path->text();
+    request.startFolder = startFolderAt(QDir::fromNativeSeparators(m_path->text()));
     request.owner = this;
     if (const auto folder = Prompter::current().chooseFolder(request)) {
         m_path->setText(QDir::toNativeSeparators(*folder));

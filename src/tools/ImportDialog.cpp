@@ -31,6 +31,7 @@
 #include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/StartFolder.h"
 #include "support/WindowTexts.h"
 #include "tools/FileSearchDialog.h"
 #include "tools/ToolTexts.h"
@@ -110,9 +111,9 @@ QStringList glossaryFilesIn(const QString& folder) {
 }
 
 ImportDialog::ImportDialog(WordListHistory& history, AppSettings& settings, int insertAt,
-                           QString recentFile, QWidget* parent)
+                           QString chooserFolder, QWidget* parent)
     : QDialog(parent), m_history(history), m_settings(settings), m_insertAt(insertAt),
-      m_recentFile(std::move(recentFile)), m_progressTemplate(text(kProgressTemplate)),
+      m_chooserFolder(std::move(chooserFolder)), m_progressTemplate(text(kProgressTemplate)),
       m_countTemplate(text(kCountTemplate)) {
     setWindowTitle(dialogTitleText(dialogs::kImport));
     setAcceptDrops(true);
@@ -370,8 +371,7 @@ void ImportDialog::chooseFiles() {
     FileRequest request;
     request.mode = FileMode::OpenMany;
     request.filter = stringText(strings::kOpenFilter);
-    request.startFolder =
-        m_recentFile.isEmpty() ? QString() : QFileInfo(m_recentFile).absolutePath();
+    request.startFolder = m_chooserFolder;
     request.owner = this;
     const FileAnswer answer = Prompter::current().chooseFiles(request);
     if (answer.accepted) {

@@ -35,9 +35,9 @@ class ImportDialog : public QDialog, public WorkerThread {
 
 public:
     // insertAt: the editor's insertion index, where the first imported entry goes.
-    // recentFile: the most recently used file, whose folder the file chooser opens in.
-    ImportDialog(WordListHistory& history, AppSettings& settings, int insertAt, QString recentFile,
-                 QWidget* parent = nullptr);
+    // chooserFolder: the folder the file chooser opens in.
+    ImportDialog(WordListHistory& history, AppSettings& settings, int insertAt,
+                 QString chooserFolder, QWidget* parent = nullptr);
     ~ImportDialog() override;
 
     // The number of entries imported, once the worker has ended (0 until then).
@@ -81,7 +81,7 @@ private:
     WordListHistory& m_history;
     AppSettings& m_settings;
     int m_insertAt;
-    QString m_recentFile;
+    QString m_chooserFolder;
     QStringList m_files;
     int m_importedWords = 0;
     bool m_started = false;

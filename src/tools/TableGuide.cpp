@@ -21,9 +21,9 @@ std::u16string todayText() {
 }
 
 TableGuide::TableGuide(const WordList& list, AppSettings& settings, std::vector<int> selection,
-                       QString recentFile, QWidget* parent)
+                       QString saveFolder, QWidget* parent)
     : QWizard(parent), m_list(list), m_settings(settings), m_table(settings.table),
-      m_selection(std::move(selection)), m_recentFile(std::move(recentFile)) {
+      m_selection(std::move(selection)), m_saveFolder(std::move(saveFolder)) {
     setWindowTitle(stringText(strings::kTableGuideTitle));
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::NoBackButtonOnStartPage);

@@ -23,14 +23,14 @@ public:
     enum PageId { kFormatPage, kColumnsPage, kHtmlPage, kResultPage };
 
     // selection: the editor's selected entries in ascending order (may be empty).
-    // recentFile: the most recently used file, whose folder the save dialog starts in.
+    // saveFolder: the folder the save dialog opens in.
     TableGuide(const WordList& list, AppSettings& settings, std::vector<int> selection,
-               QString recentFile, QWidget* parent = nullptr);
+               QString saveFolder, QWidget* parent = nullptr);
 
     TableSettings& table() { return m_table; }
     const WordList& list() const { return m_list; }
     bool hasSelection() const { return !m_selection.empty(); }
-    const QString& recentFile() const { return m_recentFile; }
+    const QString& saveFolder() const { return m_saveFolder; }
     // The rows the table shows: the selection when the settings ask for it and there
     // is one, else every entry.
     std::optional<std::vector<int>> rows() const;
@@ -45,7 +45,7 @@ private:
     AppSettings& m_settings;
     TableSettings m_table;
     std::vector<int> m_selection;
-    QString m_recentFile;
+    QString m_saveFolder;
 };
 
 // The count and date texts of the windows' tables.

@@ -17,6 +17,7 @@
 #include "quiz/QuizText.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
+#include "support/StartFolder.h"
 #include "support/WaitCursor.h"
 #include "support/WindowTexts.h"
 #include "tools/PreviewFolder.h"
@@ -181,7 +182,7 @@ void TableResultPage::saveOutput() {
     request.filterIndex = html ? kHtmlFilter : kUnicodeTextFilter;
     request.defaultSuffix =
         stringText(html ? strings::kTableHtmlSuffix : strings::kTableTextSuffix);
-    request.startFolder = QFileInfo(m_guide.recentFile()).absolutePath();
+    request.startFolder = m_guide.saveFolder();
     request.confirmOverwrite = true;
     request.owner = this;
     const FileAnswer answer = Prompter::current().chooseFiles(request);

@@ -1,4 +1,5 @@
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,6 +14,7 @@
 #include "model/WordList.h"
 #include "settings/AppSettings.h"
 #include "settings/ProfileData.h"
+#include "support/StartFolder.h"
 
 namespace lexicor::test {
 namespace {
@@ -87,12 +89,33 @@ TEST_F(DocumentTest, VariablesExpandInOrderWithTheLocalesNumbersAndDate) {
     QLocale::setDefault(previous);
 }
 
+TEST_F(DocumentTest, SaveAsStartsInTheCurrentFilesFolderElseTheUsersFolder) {
+    doc->newDocument();
+    addEntries(1);
+    env.prompter.answerFiles({});
+    EXPECT_FALSE(doc->saveOrAsk());
+    EXPECT_EQ(std::get<FileRequest>(env.prompter.questions().at(0)).startFolder,
+              startFolder(QString(), QString()))
+        << "no file yet: not the program's working folder";
+
+    const QString target = env.path(QStringLiteral("ny.gls"));
+    env.prompter.answerFiles({target});
+    ASSERT_TRUE(doc->saveOrAsk());
+    ASSERT_TRUE(QDir(env.path(QString())).mkpath(QStringLiteral("annan")));
+    recent.add(env.path(QStringLiteral("annan/senaste.gls")));
+    env.prompter.answerFiles({});
+    EXPECT_FALSE(doc->save(QString(), true));
+    EXPECT_EQ(std::get<FileRequest>(env.prompter.questions().at(2)).startFolder,
+              QFileInfo(target).absolutePath());
+}
+
 TEST_F(DocumentTest, SaveOfAnUntitledGlossaryProposesTheCleanedPatternInTheRecentFolder) {
     settings.editor.standardFilename = u"%language2: %author?";
     doc->newDocument();
     doc->history().setHeader(std::nullopt, u"Engelska", u"A/B", std::nullopt, false, false,
                              std::nullopt, std::nullopt);
     addEntries(1);
+    ASSERT_TRUE(QDir(env.path(QString())).mkpath(QStringLiteral("tidigare")));
     recent.add(env.path(QStringLiteral("tidigare/gammal.gls")));
     EXPECT_EQ(doc->suggestedFileName(), QStringLiteral("Engelska AB"));
 

@@ -137,13 +137,14 @@ TEST_F(ResultDialogTest, SaveWritesAnsiOrUtf16ByTheChosenFilter) {
 }
 
 TEST_F(ResultDialogTest, SaveNeverSuggestsTheGlossaryItself) {
-    const QString glossary = u"/home/someone/ord.txt"_qs;
+    QTemporaryDir dir;
+    const QString glossary = dir.filePath(u"ord.txt"_qs);
     m_prompter.answerFiles({}, 0);
     ResultDialog dialog(*m_run, m_settings, false, nullptr, glossary);
     EXPECT_FALSE(dialog.saveResult());
     const auto& request = std::get<FileRequest>(m_prompter.questions().at(0));
     EXPECT_EQ(request.fileName, QString());
-    EXPECT_EQ(request.startFolder, u"/home/someone"_qs);
+    EXPECT_EQ(request.startFolder, dir.path());
 }
 
 TEST_F(ResultDialogTest, SaveThatCannotWriteSaysSoAndLeavesNoFile) {

@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(ImportDialogTest, FilteredImportOfSeveralFilesIsOneUndoStepAndStoresTheSettings) {
-    ImportDialog dialog(m_history, m_settings, 1, path(u"a.gls"));
+    ImportDialog dialog(m_history, m_settings, 1, m_dir.path());
     dialog.show();
     auto* import = child<QPushButton>(&dialog, "import");
     EXPECT_FALSE(import->isEnabled()) << "nothing to import yet";
