@@ -47,6 +47,18 @@ bool writeText(const QString& path, const QString& text, TextEncoding encoding) 
     return stream.close();
 }
 
+// Laying out text costs the window's thread time by the line: a million rows would
+// hold it for seconds. A longer table shows its first rows; copy and save take it all.
+constexpr qsizetype kShownLength = 60000;
+
+QString shownPart(const QString& output) {
+    if (output.size() <= kShownLength) {
+        return output;
+    }
+    const qsizetype lineEnd = output.lastIndexOf(QLatin1Char('\n'), kShownLength - 1);
+    return output.left(lineEnd < 0 ? kShownLength : lineEnd + 1);
+}
+
 } // namespace
 
 TableResultPage::TableResultPage(TableGuide& guide)
@@ -136,7 +148,7 @@ void TableResultPage::outputReady(const QString& output) {
         m_result->setPlainText(stringText(strings::kTableOpenedInBrowser));
         showInBrowser();
     } else {
-        m_result->setPlainText(m_output);
+        m_result->setPlainText(shownPart(m_output));
     }
     if (m_waitCursor) {
         QApplication::restoreOverrideCursor();
@@ -149,7 +161,7 @@ void TableResultPage::outputReady(const QString& output) {
 QString TableResultPage::showInBrowser() {
     const QString folder = previewFolder();
     const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(kPreviewName);
-    if (path.isEmpty() || !writeText(path, m_output, TextEncoding::Utf16LE)) {
+    if (path.isEmpty() || !writeOutput(path, TextEncoding::Utf16LE)) {
         showMessage(
             this, toQString(fillTemplate(loadString(strings::kSaveFailed), {toU16(kPreviewName)})),
             MessageIcon::Warning);
@@ -165,6 +177,13 @@ QString TableResultPage::showInBrowser() {
     if (!Shell::current().openFile(path, failed))
         failed();
     return path;
+}
+
+bool TableResultPage::writeOutput(const QString& path, TextEncoding encoding) {
+    // The output stays as it is meanwhile: the busy state holds the buttons' clicks.
+    bool written = false;
+    m_busyWork.run([&] { written = writeText(path, m_output, encoding); });
+    return written;
 }
 
 void TableResultPage::copyOutput() {
@@ -194,12 +213,7 @@ void TableResultPage::saveOutput() {
     path.remove(QLatin1Char('\n'));
     const TextEncoding encoding =
         answer.filterIndex == kAnsiTextFilter ? TextEncoding::Ansi : TextEncoding::Utf16LE;
-    bool written = false;
-    {
-        WaitCursor wait;
-        written = writeText(path, m_output, encoding);
-    }
-    if (!written) {
+    if (!writeOutput(path, encoding)) {
         showMessage(this, toQString(fillTemplate(loadString(strings::kSaveFailed), {toU16(path)})),
                     MessageIcon::Warning);
     }

@@ -3,8 +3,10 @@
 #include <QString>
 #include <QWizardPage>
 
+#include "files/TextStream.h"
 #include "model/WordList.h"
 #include "settings/AppSettings.h"
+#include "support/BusyWork.h"
 #include "support/WorkerThread.h"
 
 class QLabel;
@@ -44,6 +46,8 @@ protected:
 private:
     void outputReady(const QString& output);
     void setButtonsEnabled(bool enabled);
+    // Writes the output on a worker while the window keeps painting.
+    bool writeOutput(const QString& path, TextEncoding encoding);
 
     TableGuide& m_guide;
     QPushButton* m_show;
@@ -53,6 +57,7 @@ private:
     QPlainTextEdit* m_result;
     QString m_output;
     bool m_waitCursor = false;
+    BusyWork m_busyWork;
     // The worker's own copies, filled before it starts.
     WordList m_jobList;
     TableSettings m_jobSettings;

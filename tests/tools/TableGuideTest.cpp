@@ -183,6 +183,29 @@ TEST_F(TableGuideTest, TextOfTheSelectionShownCopiedAndSavedAsAnsi) {
     EXPECT_TRUE(m_prompter.problems().isEmpty());
 }
 
+// Laying out a million rows would hold the window for seconds, so the page shows the
+// first whole rows of a long table; copying takes all of it.
+TEST_F(TableGuideTest, ALongTextTableShowsItsFirstRowsAndCopiesThemAll) {
+    for (int i = 0; i < 20000; ++i) {
+        m_list.addEntry(QStringLiteral("ord %1").arg(i).toStdU16String(), u"word", u"");
+    }
+    m_settings.table.htmlFormat = false;
+    TableGuide guide(m_list, m_settings, {}, QString());
+    guide.show();
+    TableResultPage* page = finish(guide);
+
+    const QString all = QString(page->output()).replace(u"\r\n"_qs, u"\n"_qs);
+    const QString shown = child<QPlainTextEdit>(&guide, "result")->toPlainText();
+    EXPECT_GT(shown.count(QLatin1Char('\n')), 1000);
+    EXPECT_LT(shown.size(), all.size());
+    EXPECT_TRUE(all.startsWith(shown));
+    EXPECT_TRUE(shown.endsWith(u"\tword\n"_qs)) << "ends with a whole row";
+
+    child<QPushButton>(&guide, "copy")->click();
+    EXPECT_EQ(m_clipboard.content().text(), page->output());
+    guide.reject();
+}
+
 TEST_F(TableGuideTest, BackAndForthRebuildsAndClosingDuringABuildJoinsTheWorker) {
     for (int i = 0; i < 20000; ++i) {
         m_list.addEntry(u"ord", u"word", u"");
