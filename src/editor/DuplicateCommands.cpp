@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/TextFormat.h"
+#include "editor/ViewHost.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
 #include "model/WordListHistory.h"
@@ -111,12 +112,13 @@ void DuplicateCommands::mergeAllDuplicatesCommand() {
                 MessageIcon::Warning, MessageAnswer::No) != MessageAnswer::Yes)
             return;
     }
+    // Merged on a worker from a snapshot, which shares the entries, and then made the
+    // new state, one undo step as before.
+    WordList result = m_history.current();
     int merged = 0;
-    {
-        const WaitCursor wait;
-        merged = m_history.edit().mergeAllDuplicates();
-        m_view.refreshAll();
-    }
+    m_view.host().runWhileBusy([&] { merged = result.mergeAllDuplicates(); });
+    m_history.edit() = std::move(result);
+    m_view.refreshAll();
     if (merged == 0)
         showMessage(&m_view, stringText(strings::kNoDuplicates, m_resources),
                     MessageIcon::Information);

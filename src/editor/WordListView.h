@@ -60,6 +60,8 @@ public:
     void documentRefreshed();
     // The list shows no rows until the document is filled again.
     void clearRows();
+    // The document and window around the view, for the commands that work on it.
+    ViewHost& host() const { return m_host; }
 
     // Rows and entries, columns and fields.
     int count() const;

@@ -162,6 +162,7 @@ TEST_F(DuplicateCommandsTest, MergeAllAsksOnLargeGlossariesOrWithoutUndo) {
         settings.editor.undoSize = c.undoSize;
         history.setUndoSize(c.undoSize);
         const std::size_t before = prompter.messages().size();
+        const int tasksBefore = host.busyTasks;
         if (c.asks)
             prompter.answer(c.answer);
         if (c.merges)
@@ -176,9 +177,14 @@ TEST_F(DuplicateCommandsTest, MergeAllAsksOnLargeGlossariesOrWithoutUndo) {
             EXPECT_EQ(messages[before].defaultButton, MessageAnswer::No);
         }
         EXPECT_EQ(history.current().count(), c.merges ? c.entries - 2 : c.entries);
+        EXPECT_EQ(host.busyTasks - tasksBefore, c.merges ? 1 : 0) << "merged on a worker";
         if (c.merges) {
             EXPECT_EQ(messages.back().text, QStringLiteral("2 glosor med synonymer slogs ihop."));
             EXPECT_EQ(list().rowCount(), c.entries - 1);
+        }
+        if (c.merges && c.undoSize > 0) {
+            history.undo();
+            EXPECT_EQ(history.current().count(), c.entries) << "one undo step";
         }
     }
 

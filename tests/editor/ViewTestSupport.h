@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "qt/QtPrinting.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
+#include "support/BusyWork.h"
 
 namespace lexicor::test {
 
@@ -35,7 +37,14 @@ public:
     bool isSpecialCharactersWindow(const QWidget* widget) const override {
         return widget && widget == specialCharacters;
     }
+    // On a worker, as the main window runs it.
+    void runWhileBusy(const std::function<void()>& work) override {
+        ++busyTasks;
+        busy.run(work);
+    }
 
+    BusyWork busy;
+    int busyTasks = 0;
     int titleUpdates = 0;
     QString status;
     std::vector<int> properties;
