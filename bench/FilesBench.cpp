@@ -15,6 +15,7 @@
 #include <iterator>
 #include <malloc.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -156,14 +157,31 @@ void BM_StreamLines(benchmark::State& state) {
           [&] { benchmark::DoNotOptimize(bench::streamAllLines(sourceFile(s))); });
 }
 
+// Only the load is timed, as the baseline frees no lines either; freeing the list
+// afterwards is timed on its own (the command-line tool never frees it).
 void BM_Load(benchmark::State& state) {
     const Subject& s = subjectOf(state);
-    timed(state, std::string("load ") + s.name, [&] {
-        WordList list;
-        if (loadGlossary(list, sourceFile(s)) != LoadResult::Native || list.count() != kEntries) {
+    double loading = 0;
+    double freeing = 0;
+    int n = 0;
+    for (auto _ : state) {
+        auto list = std::make_unique<WordList>();
+        const auto start = std::chrono::steady_clock::now();
+        const LoadResult result = loadGlossary(*list, sourceFile(s));
+        const auto loaded = std::chrono::steady_clock::now();
+        if (result != LoadResult::Native || list->count() != kEntries) {
             state.SkipWithError("load failed");
         }
-    });
+        list.reset();
+        const auto freed = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(loaded - start).count();
+        state.SetIterationTime(seconds);
+        loading += seconds;
+        freeing += std::chrono::duration<double>(freed - loaded).count();
+        ++n;
+    }
+    timings()[std::string("load ") + s.name] = loading / n;
+    timings()[std::string("free ") + s.name] = freeing / n;
 }
 
 // The floor under any save: one walk over the loaded entries reading every text.
@@ -290,7 +308,7 @@ void BM_LoadedListMemory(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StreamLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EntryWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_LoadedListMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -319,9 +337,10 @@ struct Summary {
             std::error_code ec;
             const auto size = fs::file_size(sourceFile(s), ec);
             std::printf("  %-12s file %7.1f MB\n", s.name, megabytes(ec ? 0 : size));
-            std::printf("    load %8.1f ms   stream-lines %8.1f ms   ratio %.2f\n",
+            std::printf("    load %8.1f ms   stream-lines %8.1f ms   ratio %.2f   "
+                        "(freeing the list afterwards %.1f ms)\n",
                         1000 * get("load " + n), 1000 * get("stream-lines " + n),
-                        get("load " + n) / get("stream-lines " + n));
+                        get("load " + n) / get("stream-lines " + n), 1000 * get("free " + n));
             std::printf("    save %8.1f ms   write+fsync %7.1f ms   ratio %.2f   "
                         "plain write %.1f ms   ratio %.2f   (medians)\n",
                         1000 * get("save " + n), 1000 * get("write+fsync " + n),
