@@ -1,3 +1,6 @@
+#include <array>
+#include <span>
+
 #include "files/GlossaryReaders.h"
 #include "model/TextRules.h"
 #include "model/WordList.h"
@@ -20,60 +23,55 @@ int linesPerEntry(EntryLayout layout) {
     return 2;
 }
 
-bool flagToken(const std::u16string& token) {
-    return !token.empty() && token[0] != u'0';
+// The first two words of the flag line, separated by single spaces, each set unless
+// it is missing or starts with "0".
+bool flagToken(std::u16string_view token) {
+    return !token.empty() && token[0] != u' ' && token[0] != u'0';
 }
 
 } // namespace
 
-bool readGlossaryEntry(TextStream& in, EntryLayout layout, ReadEntry& entry) {
-    // The strings are cleared, not replaced, so their capacity serves the next entry.
-    for (std::u16string* text : {&entry.word[0], &entry.word[1], &entry.note}) {
-        text->clear();
-    }
-    entry.flag[0] = entry.flag[1] = false;
+bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
+    std::array<std::u16string_view, TextStream::kMaxLines> lines;
     const bool hasFlagLine = layout == EntryLayout::Version20 || layout == EntryLayout::Version23;
-    const int lines = linesPerEntry(layout);
-    for (int k = 0; k < lines; ++k) {
-        if (in.atEnd()) {
-            return false;
-        }
-        if (hasFlagLine && k == 0) {
-            std::u16string& line = entry.flagLine;
-            if (!in.readLine(line)) {
-                return false;
+    const std::size_t count = static_cast<std::size_t>(linesPerEntry(layout));
+    if (!in.readLines(std::span(lines).first(count))) {
+        return false;
+    }
+    const std::u16string_view* texts = lines.data();
+    entry.flag[0] = entry.flag[1] = false;
+    if (hasFlagLine) {
+        const std::u16string_view flags = *texts++;
+        entry.flag[0] = flagToken(flags);
+        const std::size_t space = flags.find(u' ');
+        entry.flag[1] = space != std::u16string_view::npos && flagToken(flags.substr(space + 1));
+    }
+    entry.word[0] = texts[0];
+    entry.word[1] = texts[1];
+    entry.note = count - (hasFlagLine ? 1 : 0) > 2 ? texts[2] : std::u16string_view();
+    if (layout == EntryLayout::Version1) {
+        for (int field = 0; field < 2; ++field) {
+            if (!entry.word[field].empty() && entry.word[field][0] == u'!') {
+                entry.flag[0] = true;
+                entry.changed[field].assign(entry.word[field]);
+                entry.changed[field][0] = u' ';
+                entry.word[field] = entry.changed[field];
             }
-            std::u16string token;
-            splitFirst(line, u" ", token);
-            entry.flag[0] = flagToken(token);
-            token.clear();
-            splitFirst(line, u" ", token);
-            entry.flag[1] = flagToken(token);
-            continue;
-        }
-        const int field = hasFlagLine ? k - 1 : k;
-        std::u16string& line = field < 2 ? entry.word[field] : entry.note;
-        if (!in.readLine(line)) {
-            return false;
-        }
-        if (layout == EntryLayout::Version1 && !line.empty() && line[0] == u'!') {
-            entry.flag[0] = true;
-            line[0] = u' ';
         }
     }
     return true;
 }
 
-void appendReadEntry(WordList& list, const ReadEntry& entry) {
-    if (entry.word[0].empty() && entry.word[1].empty()) {
+void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_view word2,
+                     std::u16string_view note, bool flag1, bool flag2) {
+    if (word1.empty() && word2.empty()) {
         return;
     }
     // Readers never ask for the duplicate check: its only effect is to keep an added
     // entry out of sorting, and readers do not sort, while on a big file it would cost
     // a search of the whole list per entry. An entry left with two empty words once
     // stored would be dropped on the next load, so it is left out now.
-    list.addEntry(entry.word[0], entry.word[1], entry.note,
-                  {.flag1 = entry.flag[0], .flag2 = entry.flag[1], .skipEmpty = true});
+    list.addEntry(word1, word2, note, {.flag1 = flag1, .flag2 = flag2, .skipEmpty = true});
 }
 
 } // namespace lexicor

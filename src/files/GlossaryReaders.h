@@ -29,7 +29,15 @@ struct ReadEntry {
     std::u16string word[2];
     std::u16string note;
     bool flag[2] = {false, false};
-    std::u16string flagLine; // scratch
+};
+
+// An entry as read from the lines of a glossary: views into the stream's buffer,
+// valid until its next read.
+struct LineEntry {
+    std::u16string_view word[2];
+    std::u16string_view note;
+    bool flag[2] = {false, false};
+    std::u16string changed[2]; // a word whose leading "!" became a space
 };
 
 inline bool keepGoing(const std::atomic<bool>* keepRunning) {
@@ -37,10 +45,17 @@ inline bool keepGoing(const std::atomic<bool>* keepRunning) {
 }
 
 // Reads one entry; false when the file ended before it was complete.
-bool readGlossaryEntry(TextStream& in, EntryLayout layout, ReadEntry& entry);
+bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry);
 // Appends an entry as the readers do. One whose words both normalise to nothing is
 // not kept, so what a save writes always reads back the same.
-void appendReadEntry(WordList& list, const ReadEntry& entry);
+void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_view word2,
+                     std::u16string_view note, bool flag1, bool flag2);
+inline void appendReadEntry(WordList& list, const ReadEntry& entry) {
+    appendReadEntry(list, entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1]);
+}
+inline void appendReadEntry(WordList& list, const LineEntry& entry) {
+    appendReadEntry(list, entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1]);
+}
 
 // After the version line: the four header texts into list, and the entry count that
 // the count line states (not checked against the entries).

@@ -72,7 +72,7 @@ void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
     std::u16string emptyLine;
     in.readLine(emptyLine);
 
-    ReadEntry entry;
+    LineEntry entry;
     while (!in.atEnd() && keepGoing(keepRunning)) {
         if (readGlossaryEntry(in, layout, entry)) {
             appendReadEntry(list, entry);

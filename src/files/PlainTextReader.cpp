@@ -12,11 +12,9 @@ bool readPlainTextGlossary(const std::filesystem::path& path, WordList& list,
     if (encoding) {
         *encoding = in.encoding();
     }
-    ReadEntry entry;
+    LineEntry entry;
     while (!in.atEnd() && keepGoing(keepRunning)) {
         if (readGlossaryEntry(in, EntryLayout::PlainText, entry)) {
-            entry.note.clear();
-            entry.flag[0] = entry.flag[1] = false;
             appendReadEntry(list, entry);
         }
     }

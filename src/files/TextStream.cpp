@@ -15,8 +15,6 @@
 namespace lexicor {
 namespace {
 
-constexpr char16_t kCR = u'\r';
-constexpr char16_t kLF = u'\n';
 constexpr std::size_t kBlockSize = 64 * 1024;
 
 } // namespace
@@ -31,11 +29,8 @@ bool TextStream::openForReading(const std::u16string& path) {
 
 bool TextStream::openForReading(const std::filesystem::path& path) {
     close();
-    m_firstLine = true;
-    m_havePushback = false;
-    m_bufferIndex = -1;
-    m_bufferCount = 0;
-    m_blockPos = m_blockCount = 0;
+    m_inPos = m_inEnd = m_mark = 0;
+    m_fileEnded = false;
     m_lossyConversion = false;
     m_encoding = TextEncoding::Ansi;
     // Only regular files: a pipe would block the open (a file search must not hang on
@@ -55,91 +50,59 @@ bool TextStream::openForReading(const std::filesystem::path& path) {
     return m_fd >= 0;
 }
 
-bool TextStream::fillBuffer() {
-    m_bufferIndex = -1;
-    m_bufferCount = 0;
-    if (m_fd < 0) {
+bool TextStream::refill() {
+    if (m_fileEnded || m_fd < 0) {
         return false;
     }
-    if (m_blockPos == m_blockCount) {
-        if (!m_block) {
-            m_block = std::make_unique<unsigned char[]>(kBlockSize);
-        }
-        ssize_t n;
-        do {
-            n = ::read(m_fd, m_block.get(), kBlockSize);
-        } while (n < 0 && errno == EINTR);
-        // A read error counts as the end of the file.
-        if (n <= 0) {
-            m_blockPos = m_blockCount = 0;
-            return false;
-        }
-        m_blockPos = 0;
-        m_blockCount = static_cast<std::size_t>(n);
+    const std::size_t kept = m_inEnd - m_mark;
+    if (m_mark > 0) {
+        std::memmove(m_in.get(), inBytes() + m_mark, kept);
+        m_inPos -= m_mark;
+        m_inEnd = kept;
+        m_mark = 0;
     }
-    const std::size_t n = std::min<std::size_t>(m_buffer.size(), m_blockCount - m_blockPos);
-    std::memcpy(m_buffer.data(), m_block.get() + m_blockPos, n);
-    m_blockPos += n;
-    m_bufferCount = static_cast<std::int32_t>(n);
+    if (kept == m_inCapacity) {
+        // One line (or the lines of one readLines) longer than the buffer.
+        const std::size_t capacity = std::max(kBlockSize, 2 * m_inCapacity);
+        auto bigger = std::make_unique_for_overwrite<char16_t[]>(capacity / sizeof(char16_t));
+        if (kept > 0) {
+            std::memcpy(bigger.get(), m_in.get(), kept);
+        }
+        m_in = std::move(bigger);
+        m_inCapacity = capacity;
+    }
+    ssize_t n;
+    do {
+        n = ::read(m_fd, reinterpret_cast<unsigned char*>(m_in.get()) + m_inEnd,
+                   m_inCapacity - m_inEnd);
+    } while (n < 0 && errno == EINTR);
+    // A read error counts as the end of the file.
+    if (n <= 0) {
+        m_fileEnded = true;
+        return false;
+    }
+    m_inEnd += static_cast<std::size_t>(n);
     return true;
 }
 
-void TextStream::rewind() {
-    ::lseek(m_fd, 0, SEEK_SET);
-    m_blockPos = m_blockCount = 0;
-    m_bufferIndex = -1;
-    m_bufferCount = 0;
-    m_firstLine = true;
-    m_atEnd = false;
-    m_havePushback = false;
-}
-
 void TextStream::detectEncoding() {
-    const unsigned char b0 = readByte();
-    const unsigned char b1 = readByte();
-    if (!m_atEnd && b0 == 0xFF && b1 == 0xFE) {
+    while (m_inEnd < 3 && refill()) {
+    }
+    const unsigned char* b = inBytes();
+    if (m_inEnd >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
         m_encoding = TextEncoding::Utf16LE;
-    } else if (!m_atEnd && b0 == 0xFE && b1 == 0xFF) {
+        m_inPos = 2;
+    } else if (m_inEnd >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
         m_encoding = TextEncoding::Utf16BE;
-    } else if (!m_atEnd && b0 == 0xEF && b1 == 0xBB && readByte() == 0xBF && !m_atEnd) {
+        m_inPos = 2;
+    } else if (m_inEnd >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
         m_encoding = TextEncoding::Utf8;
+        m_inPos = 3;
     } else {
         m_encoding = TextEncoding::Ansi;
-        rewind();
+        m_inPos = 0;
     }
-}
-
-char16_t TextStream::readChar() {
-    switch (m_encoding) {
-    case TextEncoding::Ansi:
-        return readByte();
-    case TextEncoding::Utf16BE: {
-        const char16_t hi = readByte();
-        return static_cast<char16_t>(hi << 8 | readByte());
-    }
-    case TextEncoding::Utf16LE: {
-        const char16_t lo = readByte();
-        return static_cast<char16_t>(readByte() << 8 | lo);
-    }
-    case TextEncoding::Utf8: {
-        const unsigned b0 = readByte();
-        if (b0 < 0x80) {
-            return static_cast<char16_t>(b0);
-        }
-        if ((b0 & 0xE0) == 0xC0) {
-            const unsigned b1 = readByte();
-            return static_cast<char16_t>((b0 & 0x1F) << 6 | (b1 & 0x3F));
-        }
-        if ((b0 & 0xF0) == 0xE0) {
-            const unsigned b1 = readByte();
-            const unsigned b2 = readByte();
-            return static_cast<char16_t>((b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F));
-        }
-        // A stray continuation byte or a four-byte lead: nothing more is consumed.
-        return u'\uFFFD';
-    }
-    }
-    return 0;
+    m_mark = m_inPos;
 }
 
 const AnsiTable* TextStream::table() {
@@ -150,128 +113,228 @@ const AnsiTable* TextStream::table() {
     return m_table;
 }
 
-void TextStream::scanBytes(std::string& out) {
-    const unsigned char* begin = m_buffer.data() + m_bufferIndex + 1;
-    const unsigned char* end = m_buffer.data() + m_bufferCount;
-    const unsigned char* p = begin;
-    while (p < end && *p != '\r' && *p != '\n') {
-        ++p;
-    }
-    out.append(begin, p);
-    m_bufferIndex += static_cast<std::int32_t>(p - begin);
+bool TextStream::nativeUnits() const {
+    return m_encoding == (std::endian::native == std::endian::little ? TextEncoding::Utf16LE
+                                                                     : TextEncoding::Utf16BE);
 }
 
-void TextStream::scanChars(std::u16string& out) {
-    const unsigned char* b = m_buffer.data();
+bool TextStream::isLineEnd(std::size_t i, char16_t which) const {
+    const unsigned char* b = inBytes();
     switch (m_encoding) {
     case TextEncoding::Ansi:
-        break;
-    case TextEncoding::Utf16BE:
-    case TextEncoding::Utf16LE: {
-        const bool big = m_encoding == TextEncoding::Utf16BE;
-        const std::int32_t first = m_bufferIndex + 1;
-        std::int32_t i = first;
-        for (; i + 1 < m_bufferCount; i += 2) {
-            const char16_t c =
-                static_cast<char16_t>(big ? (b[i] << 8 | b[i + 1]) : (b[i + 1] << 8 | b[i]));
-            if (c == kCR || c == kLF) {
-                break;
-            }
-        }
-        const std::size_t at = out.size();
-        out.resize(at + static_cast<std::size_t>((i - first) / 2));
-        char16_t* dest = out.data() + at;
-        for (std::int32_t j = first; j < i; j += 2) {
-            *dest++ = static_cast<char16_t>(big ? (b[j] << 8 | b[j + 1]) : (b[j + 1] << 8 | b[j]));
-        }
-        m_bufferIndex = i - 1;
-        break;
-    }
     case TextEncoding::Utf8:
-        while (m_bufferIndex + 1 < m_bufferCount) {
-            const unsigned char c = b[m_bufferIndex + 1];
-            if (c >= 0x80 || c == '\r' || c == '\n') {
-                break;
-            }
-            out.push_back(c);
-            ++m_bufferIndex;
-        }
-        break;
+        return b[i] == which;
+    case TextEncoding::Utf16LE:
+        return b[i] == which && b[i + 1] == 0;
+    case TextEncoding::Utf16BE:
+        return b[i] == 0 && b[i + 1] == which;
     }
+    return false;
 }
 
-// Any of CR LF, LF and CR ends a line. The character that ended a line is kept back,
-// and the next line first swallows it (with the LF of a CR LF). A NUL is an ordinary
-// character here: the end is known from atEnd, never from the value 0. Runs of plain
-// characters are taken straight from the buffer; what they skip is exactly what
-// reading them one by one would have read.
-template <typename Line>
-bool TextStream::readLineOf(Line& out) {
+// A UTF-8 lead byte takes its continuation bytes whatever they are, a line end too,
+// and any other byte of 0x80 or above stands alone for U+FFFD; decoding follows the
+// same steps, so both agree on where a line ends.
+std::size_t TextStream::scanLine(std::size_t i, bool& found) const {
+    const unsigned char* b = inBytes();
+    const std::size_t end = m_inEnd;
+    found = false;
+    switch (m_encoding) {
+    case TextEncoding::Ansi:
+        for (; i < end; ++i) {
+            if (b[i] <= '\r' && (b[i] == '\r' || b[i] == '\n')) {
+                found = true;
+                return i;
+            }
+        }
+        return i;
+    case TextEncoding::Utf8:
+        while (i < end) {
+            const unsigned char c = b[i];
+            if (c < 0x80) {
+                if (c == '\r' || c == '\n') {
+                    found = true;
+                    return i;
+                }
+                ++i;
+                continue;
+            }
+            const std::size_t length = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 1;
+            if (i + length > end) {
+                return i;
+            }
+            i += length;
+        }
+        return i;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: {
+        const std::size_t low = m_encoding == TextEncoding::Utf16LE ? 0 : 1;
+        for (; i + 1 < end; i += 2) {
+            const unsigned char c = b[i + low];
+            if (c <= '\r' && (c == '\r' || c == '\n') && b[i + 1 - low] == 0) {
+                found = true;
+                return i;
+            }
+        }
+        return i;
+    }
+    }
+    return i;
+}
+
+// Any of CR LF, LF and CR ends a line, and after the last line end comes one more
+// line, empty when the file ends there. A NUL is an ordinary character.
+bool TextStream::nextLine(LineSpan& line) {
     if (m_atEnd) {
         return false;
     }
-    constexpr bool bytes = std::is_same_v<Line, std::string>;
-    char16_t c = nextOf(bytes);
-    if (m_firstLine) {
-        m_firstLine = false;
-    } else {
-        if (c == kCR) {
-            c = nextOf(bytes);
+    const std::size_t unit =
+        m_encoding == TextEncoding::Utf16LE || m_encoding == TextEncoding::Utf16BE ? 2 : 1;
+    const std::size_t begin = m_inPos - m_mark;
+    std::size_t i = m_inPos;
+    bool found = false;
+    for (;;) {
+        i = scanLine(i, found);
+        if (found) {
+            break;
         }
-        if (c == kLF && !m_atEnd) {
-            c = nextOf(bytes);
+        const std::size_t mark = m_mark;
+        const bool more = refill();
+        i -= mark - m_mark;
+        if (!more) {
+            // What is left is a unit or sequence the file cut short.
+            line = {begin, i - m_mark};
+            m_inPos = m_inEnd;
+            m_atEnd = true;
+            return true;
         }
     }
-    out.clear();
-    while (!m_atEnd && c != kCR && c != kLF) {
-        out.push_back(static_cast<typename Line::value_type>(c));
-        if constexpr (bytes) {
-            scanBytes(out);
-        } else {
-            scanChars(out);
+    line = {begin, i - m_mark};
+    const bool cr = isLineEnd(i, u'\r');
+    i += unit;
+    if (cr) {
+        if (i + unit > m_inEnd) {
+            const std::size_t mark = m_mark;
+            refill();
+            i -= mark - m_mark;
         }
-        c = nextOf(bytes);
+        if (i + unit <= m_inEnd && isLineEnd(i, u'\n')) {
+            i += unit;
+        }
     }
-    m_pushbackChar = c;
-    m_havePushback = !m_atEnd;
+    m_inPos = i;
     return true;
 }
 
-bool TextStream::readBytesLine(std::string& out) {
-    return readLineOf(out);
-}
-
-bool TextStream::readCharLine(std::u16string& out) {
-    return readLineOf(out);
+void TextStream::appendDecoded(const unsigned char* bytes, std::size_t size, std::u16string& out) {
+    const std::size_t at = out.size();
+    switch (m_encoding) {
+    case TextEncoding::Ansi:
+        if (const AnsiTable* t = table()) {
+            out.resize(at + size);
+            char16_t* dest = out.data() + at;
+            for (std::size_t i = 0; i < size; ++i) {
+                dest[i] = t->toWide[bytes[i]];
+            }
+        } else {
+            out +=
+                text::toWide(std::string(reinterpret_cast<const char*>(bytes), size), m_codePage);
+        }
+        break;
+    case TextEncoding::Utf16BE:
+    case TextEncoding::Utf16LE: {
+        out.resize(at + size / 2);
+        char16_t* dest = out.data() + at;
+        if (nativeUnits()) {
+            std::memcpy(dest, bytes, size / 2 * sizeof(char16_t));
+            break;
+        }
+        const bool big = m_encoding == TextEncoding::Utf16BE;
+        for (std::size_t i = 0; i + 1 < size; i += 2) {
+            *dest++ = static_cast<char16_t>(big ? (bytes[i] << 8 | bytes[i + 1])
+                                                : (bytes[i + 1] << 8 | bytes[i]));
+        }
+        break;
+    }
+    case TextEncoding::Utf8:
+        // The scan has made sure every sequence is complete.
+        for (std::size_t i = 0; i < size;) {
+            const unsigned b0 = bytes[i];
+            if (b0 < 0x80) {
+                out.push_back(static_cast<char16_t>(b0));
+                ++i;
+            } else if ((b0 & 0xE0) == 0xC0) {
+                out.push_back(static_cast<char16_t>((b0 & 0x1F) << 6 | (bytes[i + 1] & 0x3F)));
+                i += 2;
+            } else if ((b0 & 0xF0) == 0xE0) {
+                out.push_back(static_cast<char16_t>((b0 & 0x0F) << 12 | (bytes[i + 1] & 0x3F) << 6 |
+                                                    (bytes[i + 2] & 0x3F)));
+                i += 3;
+            } else {
+                // A stray continuation byte or a four-byte lead.
+                out.push_back(u'\uFFFD');
+                ++i;
+            }
+        }
+        break;
+    }
 }
 
 bool TextStream::readLine(std::u16string& out) {
-    if (m_encoding != TextEncoding::Ansi) {
-        return readCharLine(out);
-    }
-    if (!readBytesLine(m_bytes)) {
+    m_mark = m_inPos;
+    LineSpan line;
+    if (!nextLine(line)) {
         return false;
     }
-    if (const AnsiTable* t = table()) {
-        out.resize(m_bytes.size());
-        for (std::size_t i = 0; i < m_bytes.size(); ++i) {
-            out[i] = t->toWide[static_cast<unsigned char>(m_bytes[i])];
-        }
-    } else {
-        out = text::toWide(m_bytes, m_codePage);
-    }
+    out.clear();
+    appendDecoded(inBytes() + m_mark + line.begin, line.end - line.begin, out);
     return true;
 }
 
 bool TextStream::readNarrowLine(std::string& out) {
-    if (m_encoding == TextEncoding::Ansi) {
-        return readBytesLine(out);
+    if (m_encoding != TextEncoding::Ansi) {
+        if (!readLine(m_wide)) {
+            return false;
+        }
+        out = text::toAnsi(m_wide, m_codePage, m_defaultChar, &m_lossyConversion);
+        return true;
     }
-    std::u16string wide;
-    if (!readCharLine(wide)) {
+    m_mark = m_inPos;
+    LineSpan line;
+    if (!nextLine(line)) {
         return false;
     }
-    out = text::toAnsi(wide, m_codePage, m_defaultChar, &m_lossyConversion);
+    out.assign(reinterpret_cast<const char*>(inBytes()) + m_mark + line.begin,
+               line.end - line.begin);
+    return true;
+}
+
+bool TextStream::readLines(std::span<std::u16string_view> lines) {
+    std::array<LineSpan, kMaxLines> spans;
+    const std::size_t count = std::min(lines.size(), kMaxLines);
+    m_mark = m_inPos;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!nextLine(spans[k])) {
+            return false;
+        }
+    }
+    const unsigned char* base = inBytes() + m_mark;
+    if (nativeUnits()) {
+        for (std::size_t k = 0; k < count; ++k) {
+            lines[k] = {reinterpret_cast<const char16_t*>(base + spans[k].begin),
+                        (spans[k].end - spans[k].begin) / 2};
+        }
+        return true;
+    }
+    std::array<std::size_t, kMaxLines + 1> ends{};
+    m_lines.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+        appendDecoded(base + spans[k].begin, spans[k].end - spans[k].begin, m_lines);
+        ends[k + 1] = m_lines.size();
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        lines[k] = std::u16string_view(m_lines).substr(ends[k], ends[k + 1] - ends[k]);
+    }
     return true;
 }
 
@@ -459,6 +522,8 @@ bool TextStream::close() {
         ::close(m_fd);
         m_fd = -1;
         m_atEnd = true;
+        m_in.reset();
+        m_inCapacity = 0;
         return true;
     }
     if (!m_out) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,11 @@ public:
     // The same as ANSI bytes: unconverted from an ANSI file, converted (and lossy set
     // when needed) from the others. Meant for lines of digits and flags.
     bool readNarrowLine(std::string& out);
+    // The next lines.size() lines (at most kMaxLines) as views that stay valid until
+    // the next read; false when the file ended before all of them were read. Saves
+    // copying lines that are only looked at or copied on.
+    static constexpr std::size_t kMaxLines = 4;
+    bool readLines(std::span<std::u16string_view> lines);
 
     // Writer.
     bool openForWriting(const std::u16string& path, TextEncoding encoding);
@@ -83,33 +89,29 @@ public:
     void setDefaultChar(char c) { m_defaultChar = c; }
 
 private:
+    // A line among the bytes kept in the reading buffer, as offsets from m_mark.
+    struct LineSpan {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+
     void detectEncoding();
-    void rewind();
-    bool fillBuffer();
-    // Delivers the next byte; at the end sets atEnd and delivers 0.
-    unsigned char readByte() {
-        if (m_bufferIndex + 1 >= m_bufferCount && !fillBuffer()) {
-            m_atEnd = true;
-            return 0;
-        }
-        return m_buffer[static_cast<std::size_t>(++m_bufferIndex)];
+    // Reads more of the file after the bytes from m_mark on, which it moves to the
+    // front of the buffer (growing it when they fill it); false when nothing more came.
+    bool refill();
+    // The next line end at or after byte i, or where the complete units in the buffer
+    // end; found tells which.
+    std::size_t scanLine(std::size_t i, bool& found) const;
+    bool isLineEnd(std::size_t i, char16_t which) const;
+    // The next line, its line end consumed; false once at the end.
+    bool nextLine(LineSpan& line);
+    const unsigned char* inBytes() const {
+        return reinterpret_cast<const unsigned char*>(m_in.get());
     }
-    char16_t readChar();
-    // The line as ANSI bytes (ANSI files) or as characters (the others).
-    bool readBytesLine(std::string& out);
-    bool readCharLine(std::u16string& out);
-    // Appends the run of characters in the buffer up to the next CR or LF.
-    void scanBytes(std::string& out);
-    void scanChars(std::u16string& out);
-    char16_t nextOf(bool bytes) {
-        if (m_havePushback) {
-            m_havePushback = false;
-            return m_pushbackChar;
-        }
-        return bytes ? readByte() : readChar();
-    }
-    template <typename Line>
-    bool readLineOf(Line& out);
+    // Appends the characters of the bytes of a line.
+    void appendDecoded(const unsigned char* bytes, std::size_t size, std::u16string& out);
+    // UTF-16 in this machine's byte order can be read in place.
+    bool nativeUnits() const;
     const AnsiTable* table();
     void putBytes(const char* data, std::size_t size) {
         // Most lines fit in what is left of the buffer.
@@ -140,25 +142,25 @@ private:
     std::unique_ptr<AtomicFile> m_out; // writer
     bool m_atEnd = true;
     std::array<unsigned char, kBufferSize> m_buffer{};
-    std::int32_t m_bufferIndex = -1; // last byte used; -1 when empty
-    std::int32_t m_bufferCount = 0;  // valid bytes (reader)
+    std::int32_t m_bufferIndex = -1; // writer: last byte used; -1 when empty
     char m_defaultChar = 0;
     bool m_lossyConversion = false;
     unsigned m_codePage = 0;
-    bool m_havePushback = false;
-    char16_t m_pushbackChar = 0;
-    bool m_firstLine = true;
     bool m_failed = false;
     int m_error = 0;
     bool m_unmappable = false;
     const AnsiTable* m_table = nullptr;
     bool m_tableKnown = false;
-    std::string m_bytes; // the ANSI bytes of the line being read
-    // Under the buffer the file is read in blocks of its own, so a big file costs few
-    // system calls.
-    std::unique_ptr<unsigned char[]> m_block;
-    std::size_t m_blockPos = 0;
-    std::size_t m_blockCount = 0;
+    // The reader's buffer, of char16_t so that UTF-16 lines can be viewed in place
+    // (every line of a UTF-16 file starts at an even offset, as the buffer does).
+    std::unique_ptr<char16_t[]> m_in;
+    std::size_t m_inCapacity = 0; // bytes
+    std::size_t m_inPos = 0;      // the next byte to read
+    std::size_t m_inEnd = 0;      // the end of the bytes read
+    std::size_t m_mark = 0;       // the first byte a refill must keep
+    bool m_fileEnded = false;
+    std::u16string m_lines; // the characters of the lines readLines decoded
+    std::u16string m_wide;  // scratch of readNarrowLine
 };
 
 } // namespace lexicor

@@ -1,5 +1,7 @@
 #include "files/TextStream.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -98,10 +100,19 @@ const ReadCase kReadCases[] = {
      "a\0b"s,
      TextEncoding::Utf16LE,
      {u"a"}},
+    // The file is read 64 KB at a time.
     {"CrLfAcrossTheBufferEdge",
-     repeated('x', 1023) + "\r\nyy",
+     repeated('x', 65535) + "\r\nyy",
      TextEncoding::Ansi,
-     {std::u16string(1023, u'x'), u"yy"}},
+     {std::u16string(65535, u'x'), u"yy"}},
+    {"Utf8SequenceAcrossTheBufferEdge",
+     "\xEF\xBB\xBF" + repeated('x', 65532) + "\xC3\xA5\nz",
+     TextEncoding::Utf8,
+     {std::u16string(65532, u'x') + u"å", u"z"}},
+    {"LineOfManyBuffers",
+     repeated('q', 200000) + "\nr",
+     TextEncoding::Ansi,
+     {std::u16string(200000, u'q'), u"r"}},
     {"LongLine", repeated('q', 5000), TextEncoding::Ansi, {std::u16string(5000, u'q')}},
 };
 
@@ -214,6 +225,40 @@ TEST_F(TextStreamTest, EveryEncodingRoundTripsManyLinesExactly) {
         TextEncoding detected{};
         EXPECT_EQ(readAll(readBytes(m_dir / "round.txt"), &detected), written);
         EXPECT_EQ(detected, encoding);
+    }
+}
+
+// Lines of every length, so that line ends and whole groups of lines fall across the
+// edges of the reading buffer, one line longer than the buffer among them.
+TEST_F(TextStreamTest, GroupsOfLinesReadAsSingleLinesDo) {
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 20001; ++i) {
+        lines.push_back(std::u16string(static_cast<std::size_t>(i * 7 % 53), u'å') + u"\r"s);
+    }
+    lines[12345] = std::u16string(100000, u'ö') + u"\r";
+    for (TextEncoding encoding :
+         {TextEncoding::Ansi, TextEncoding::Utf16BE, TextEncoding::Utf16LE, TextEncoding::Utf8}) {
+        SCOPED_TRACE(static_cast<int>(encoding));
+        TextStream out;
+        ASSERT_TRUE(out.openForWriting(m_dir / "lines.txt", encoding));
+        for (const std::u16string& line : lines) {
+            out.writeText(line);
+        }
+        ASSERT_TRUE(out.close());
+        const std::vector<std::u16string> single = readAll(readBytes(m_dir / "lines.txt"));
+        ASSERT_EQ(single.size(), 20002u);
+
+        TextStream in;
+        ASSERT_TRUE(in.openForReading(m_dir / "lines.txt"));
+        std::vector<std::u16string> grouped;
+        std::array<std::u16string_view, 3> group;
+        while (in.readLines(group)) {
+            grouped.insert(grouped.end(), group.begin(), group.end());
+        }
+        EXPECT_TRUE(in.atEnd());
+        const std::size_t whole = single.size() / 3 * 3;
+        ASSERT_EQ(grouped.size(), whole) << "a group the file cut short is not given";
+        EXPECT_TRUE(std::equal(grouped.begin(), grouped.end(), single.begin()));
     }
 }
 
