@@ -1,7 +1,8 @@
 // "Find all" selecting 800 000 of 2 000 000 entries in 480 000 separate runs, as
 // the view does it: the selection, the repaint, and the same selection made again
 // (a second click). The longest of them is the window's stall (goal: under 200 ms),
-// beside selecting one row on the same glossary.
+// beside selecting one row on the same glossary. Then what the user does next in that
+// selection: a Ctrl+click that takes one row out of it, and a click that leaves one.
 
 #include <algorithm>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +64,18 @@ std::vector<int> matches(int entries) {
     return found;
 }
 
+// A click with the left button on the middle of a row in view.
+void click(WordTable& table, int row, Qt::KeyboardModifiers modifiers) {
+    const QPoint pos = table.visualRect(table.model()->index(row, 1)).center();
+    const QPoint global = table.viewport()->mapToGlobal(pos);
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton,
+                      modifiers);
+    QApplication::sendEvent(table.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
+                        modifiers);
+    QApplication::sendEvent(table.viewport(), &release);
+}
+
 double timedMs(const std::function<void()>& f) {
     QElapsedTimer timer;
     timer.start();
@@ -78,20 +92,36 @@ void FindAllSelection(benchmark::State& state) {
     std::vector<int> shifted = found;
     for (int& entry : shifted)
         entry = std::min(entry + 2, entries - 1);
-    std::vector<double> first, second, oneRow;
+    WordTable& table = scene->view->list();
+    std::vector<double> first, second, oneRow, ctrlClick, plainClick;
+    bool allSelected = true;
+    bool clicksSelected = true;
     for (auto _ : state) {
         oneRow.push_back(timedMs([&] { scene->view->selectRow(entries / 2, true); }));
         first.push_back(timedMs([&] { scene->view->selectEntries(shifted); }));
         second.push_back(timedMs([&] { scene->view->selectEntries(found); }));
-        state.SetIterationTime(std::max(first.back(), second.back()) / 1000.0);
+        allSelected = allSelected && table.selectedRowCount() == static_cast<int>(found.size());
+        const int row = scene->view->entryToRow(found.front());
+        table.ensureRowVisible(row);
+        ctrlClick.push_back(timedMs([&] { click(table, row, Qt::ControlModifier); }));
+        clicksSelected = clicksSelected && !table.isRowSelected(row) &&
+                         table.selectedRowCount() == static_cast<int>(found.size()) - 1;
+        plainClick.push_back(timedMs([&] { click(table, row, {}); }));
+        clicksSelected = clicksSelected && table.selectedRowCount() == 1;
+        state.SetIterationTime(
+            std::max({first.back(), second.back(), ctrlClick.back(), plainClick.back()}) / 1000.0);
     }
-    if (scene->view->list().selectedRowCount() != static_cast<int>(found.size()))
+    if (!allSelected)
         state.SkipWithError("not every match was selected");
+    if (!clicksSelected)
+        state.SkipWithError("the clicks did not change the selection as a user expects");
     state.counters["matches"] = static_cast<double>(found.size());
     state.counters["first_ms"] = bench::median(first);
     state.counters["second_ms"] = bench::median(second);
     state.counters["goal_ms"] = 200;
     state.counters["one_row_ms"] = bench::median(oneRow);
+    state.counters["ctrl_click_ms"] = bench::median(ctrlClick);
+    state.counters["click_ms"] = bench::median(plainClick);
     scene.reset();
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 
 #include "editor/TextFormat.h"

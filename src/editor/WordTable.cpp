@@ -44,9 +44,11 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         opt.state &= ~QStyle::State_HasFocus;
+        // The list's own selection, not Qt's, which holds the focused row at most.
+        const bool selected = m_list.isRowSelected(index.row());
+        opt.state.setFlag(QStyle::State_Selected, selected);
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : QApplication::style();
-        const bool selected = opt.state & QStyle::State_Selected;
         const bool fixed = index.data(WordTableModel::FixedRole).toBool();
         const bool current = selected && index.column() == m_list.currentColumn() && !fixed;
         const QPalette::ColorGroup group =
@@ -152,17 +154,41 @@ WordTable::WordTable(WordTableClient& client, QWidget* parent)
             [this](int column) { m_client.columnClicked(column); });
     connect(header, &QHeaderView::sectionResized, this, [this] { placeEditor(); });
 
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_selectingRanges)
-            m_selectionKnown = false;
-        m_client.listSelectionChanged();
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { mirrorFocusRow(); });
+    // Rows coming and going move the selected rows; those removed are deselected.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                m_selection.insertRows(first, last);
+                m_gestureBase.insertRows(first, last);
+                if (m_anchor >= first)
+                    m_anchor += last - first + 1;
+            });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) {
+                m_gestureBase.removeRows(first, last);
+                m_anchor =
+                    m_anchor > last ? m_anchor - (last - first + 1) : qMin(m_anchor, first - 1);
+                m_mirroredRow = -1;
+                RowSelection rest = m_selection;
+                rest.removeRows(first, last);
+                setSelection(std::move(rest));
+            });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_gestureBase.clear();
+        m_anchor = -1;
+        m_mirroredRow = -1;
+        setSelection({});
     });
-    // Rows coming and going move the selected rows without a selection change.
-    const auto forget = [this] { m_selectionKnown = false; };
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, forget);
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, forget);
-    connect(m_model, &QAbstractItemModel::modelReset, this, forget);
-    connect(m_model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, [this] {
+        // Qt's range of the focused row ends at the old last column.
+        m_mirroredRow = -1;
+        mirrorFocusRow();
+    });
+
+    // Dragging a selection past the top or bottom of the list scrolls it.
+    m_autoScroll.setInterval(50);
+    connect(&m_autoScroll, &QTimer::timeout, this, [this] { autoScrollStep(); });
 }
 
 WordTable::~WordTable() {
@@ -212,14 +238,7 @@ int WordTable::columnCount() const {
 }
 
 void WordTable::insertColumn(int position, const QString& header) {
-    const auto rows = selectedRanges();
     m_model->insertHeader(position, header);
-    // Rows stay selected across all columns, the new one included.
-    if (!rows.empty()) {
-        const QSignalBlocker blocker(selectionModel());
-        selectRanges(rows);
-        viewport()->update();
-    }
 }
 
 void WordTable::deleteColumn(int position) {
@@ -268,83 +287,96 @@ void WordTable::setSelectionMark(int row) {
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
         return;
     }
+    m_anchor = row;
     selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
 }
 
-bool WordTable::isRowSelected(int row) const {
-    const auto& ranges = selectedRanges();
-    const auto after = std::upper_bound(ranges.begin(), ranges.end(), std::pair(row, INT_MAX));
-    return after != ranges.begin() && std::prev(after)->second >= row;
-}
-
-const std::vector<std::pair<int, int>>& WordTable::selectedRanges() const {
-    if (m_selectionKnown)
-        return m_selectedRows;
-    std::vector<std::pair<int, int>> ranges;
-    for (const QItemSelectionRange& range : selectionModel()->selection())
-        ranges.emplace_back(range.top(), range.bottom());
-    std::sort(ranges.begin(), ranges.end());
-    m_selectedRows.clear();
-    m_selectedRowCount = 0;
-    for (const auto& range : ranges) {
-        if (!m_selectedRows.empty() && range.first <= m_selectedRows.back().second + 1)
-            m_selectedRows.back().second = std::max(m_selectedRows.back().second, range.second);
-        else
-            m_selectedRows.push_back(range);
-    }
-    for (const auto& [first, last] : m_selectedRows)
-        m_selectedRowCount += last - first + 1;
-    m_selectionKnown = true;
-    return m_selectedRows;
-}
-
-int WordTable::selectedRowCount() const {
-    selectedRanges();
-    return m_selectedRowCount;
-}
-
 void WordTable::clearRowSelection() {
-    selectionModel()->clearSelection();
+    m_gestureBase.clear();
+    setSelection({});
 }
 
 void WordTable::selectRanges(const std::vector<std::pair<int, int>>& ranges) {
-    const int lastColumn = columnCount() - 1;
-    const int lastRow = rowCount() - 1;
-    QItemSelection selection;
+    const int lastRow = columnCount() > 0 ? rowCount() - 1 : -1;
     std::vector<std::pair<int, int>> rows;
-    int count = 0;
-    if (lastColumn >= 0) {
-        for (auto [first, last] : ranges) {
-            first = qMax(0, first);
-            last = qMin(lastRow, last);
-            if (first > last)
-                continue;
-            selection.append(
-                QItemSelectionRange(m_model->index(first, 0), m_model->index(last, lastColumn)));
-            rows.emplace_back(first, last);
-            count += last - first + 1;
-        }
+    rows.reserve(ranges.size());
+    for (const auto& [first, last] : ranges) {
+        if (qMax(0, first) <= qMin(lastRow, last))
+            rows.emplace_back(qMax(0, first), qMin(lastRow, last));
     }
-    m_selectedRows = std::move(rows);
-    m_selectedRowCount = count;
-    m_selectionKnown = true;
-    // Qt compares the old selection with the new one range by range, each with each,
-    // which takes minutes with many ranges on both sides; against an empty selection
-    // it takes a pass. So a selection of several ranges is cleared first.
-    if (selection.size() > 1 && selectedRanges().size() > 1) {
-        const QSignalBlocker blocker(selectionModel());
-        selectionModel()->clearSelection();
-    }
-    // The ranges are known already: the change need not ask Qt for them again.
-    m_selectingRanges = true;
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    m_selectingRanges = false;
-    // The rows that the quiet clearing deselected are drawn anew too.
-    viewport()->update();
+    RowSelection selection;
+    selection.assign(std::move(rows));
+    // As after a click, Shift then extends from the selection mark afresh.
+    m_gestureBase.clear();
+    m_sweep = Sweep::Select;
+    setSelection(std::move(selection));
 }
 
 void WordTable::selectAllRows() {
     selectRanges({{0, rowCount() - 1}});
+}
+
+void WordTable::setSelection(RowSelection selection) {
+    if (selection == m_selection)
+        return;
+    m_selection = std::move(selection);
+    // A repaint of the visible rows costs the same for any selection; working out
+    // which rows changed would cost more.
+    viewport()->update();
+    mirrorFocusRow();
+    m_client.listSelectionChanged();
+}
+
+void WordTable::beginGesture(int row, RowSelection base, Sweep sweep) {
+    m_gestureBase = std::move(base);
+    m_sweep = sweep;
+    m_anchor = row;
+    extendGesture(row);
+}
+
+void WordTable::extendGesture(int row) {
+    if (m_anchor < 0 || m_anchor >= rowCount())
+        m_anchor = qMax(0, selectionMark());
+    RowSelection selection = m_gestureBase;
+    const int first = qMin(m_anchor, row);
+    const int last = qMax(m_anchor, row);
+    switch (m_sweep) {
+    case Sweep::Select:
+        selection.select(first, last);
+        break;
+    case Sweep::Deselect:
+        selection.deselect(first, last);
+        break;
+    }
+    setSelection(std::move(selection));
+}
+
+void WordTable::selectOnly(int row) {
+    beginGesture(row, {}, Sweep::Select);
+}
+
+void WordTable::setFocusRow(int row) {
+    const QModelIndex current = currentIndex();
+    const int column = current.isValid() ? current.column() : 0;
+    selectionModel()->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::NoUpdate);
+}
+
+void WordTable::mirrorFocusRow() {
+    const int mark = selectionMark();
+    const int row = mark >= 0 && isRowSelected(mark) ? mark : -1;
+    if (row == m_mirroredRow && (row >= 0) == selectionModel()->hasSelection())
+        return;
+    m_mirroredRow = row;
+    if (row < 0)
+        selectionModel()->clearSelection();
+    else
+        selectionModel()->select(m_model->index(row, 0),
+                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QItemSelectionModel::SelectionFlags WordTable::selectionCommand(const QModelIndex&,
+                                                                const QEvent*) const {
+    return QItemSelectionModel::NoUpdate;
 }
 
 void WordTable::setHotRow(int row) {
@@ -549,7 +581,66 @@ void WordTable::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    if (moveFocusByKey(event)) {
+        event->accept();
+        return;
+    }
+    const int mark = selectionMark();
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) && mark >= 0) {
+        // Space adds the focused row, Ctrl+Space toggles it; Space also reaches the
+        // type-ahead below.
+        const bool toggle = event->key() == Qt::Key_Select || (modifiers & Qt::ControlModifier);
+        beginGesture(mark, m_selection,
+                     toggle && isRowSelected(mark) ? Sweep::Deselect : Sweep::Select);
+    }
     QTableView::keyPressEvent(event);
+}
+
+bool WordTable::moveFocusByKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    Qt::KeyboardModifiers moveModifiers = modifiers;
+    CursorAction action;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        action = MoveUp;
+        break;
+    case Qt::Key_Down:
+        action = MoveDown;
+        break;
+    case Qt::Key_PageUp:
+        action = MovePageUp;
+        break;
+    case Qt::Key_PageDown:
+        action = MovePageDown;
+        break;
+    // Home and End go to the first and last row, as in a list, not along the row.
+    case Qt::Key_Home:
+        action = MoveHome;
+        moveModifiers |= Qt::ControlModifier;
+        break;
+    case Qt::Key_End:
+        action = MoveEnd;
+        moveModifiers |= Qt::ControlModifier;
+        break;
+    default:
+        return false;
+    }
+    const QModelIndex target = moveCursor(action, moveModifiers);
+    if (!target.isValid() || target == currentIndex())
+        return true;
+    const int mark = selectionMark();
+    if ((modifiers & Qt::ShiftModifier) && (m_anchor < 0 || m_anchor >= rowCount()))
+        m_anchor = mark;
+    // Moving the focus scrolls it into view.
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::NoUpdate);
+    if (modifiers & Qt::ShiftModifier) {
+        m_sweep = Sweep::Select;
+        extendGesture(target.row());
+    } else if (!(modifiers & Qt::ControlModifier)) {
+        // Ctrl moves the focus alone, for Ctrl+Space.
+        selectOnly(target.row());
+    }
+    return true;
 }
 
 void WordTable::keyboardSearch(const QString& search) {
@@ -565,21 +656,114 @@ void WordTable::keyboardSearch(const QString& search) {
     const int row = m_client.findItem(m_typeAhead->text(), start);
     if (row < 0 || row >= rowCount() || columnCount() == 0)
         return;
-    selectionModel()->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::ClearAndSelect |
-                                                                  QItemSelectionModel::Rows);
+    setFocusRow(row);
+    selectOnly(row);
     ensureRowVisible(row);
 }
 
 void WordTable::mousePressEvent(QMouseEvent* event) {
-    QTableView::mousePressEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
-    if (!index.isValid())
+    const int row = index.isValid() ? index.row() : -1;
+    const bool wasSelected = row >= 0 && isRowSelected(row);
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool control = modifiers & Qt::ControlModifier;
+    if (m_anchor < 0 || m_anchor >= rowCount())
+        m_anchor = selectionMark();
+    // Qt's press moves the focus to the cell and selects nothing.
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::RightButton) {
+        // A right click keeps a selection it falls in, so the menu acts on all of it.
+        if (row >= 0 && !shift && !control && !wasSelected)
+            selectOnly(row);
         return;
-    const bool onImage = imageRect(index.row(), index.column()).contains(pos);
-    m_client.cellClicked(index.row(), index.column(), onImage);
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (row < 0) {
+        if (!shift && !control)
+            clearRowSelection();
+        return;
+    }
+    m_pressed = true;
+    m_pressRow = m_dragRow = row;
+    m_pressNarrows = false;
+    if (shift) {
+        m_sweep = Sweep::Select;
+        extendGesture(row);
+    } else if (control) {
+        beginGesture(row, m_selection, wasSelected ? Sweep::Deselect : Sweep::Select);
+    } else if (wasSelected) {
+        // The selection may still be dragged over, as the button is held.
+        m_gestureBase.clear();
+        m_sweep = Sweep::Select;
+        m_anchor = row;
+        m_pressNarrows = true;
+    } else {
+        selectOnly(row);
+    }
+    const bool onImage = imageRect(row, index.column()).contains(pos);
+    m_client.cellClicked(row, index.column(), onImage);
+}
+
+void WordTable::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_pressed || !(event->buttons() & Qt::LeftButton)) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    m_dragPos = event->position().toPoint();
+    dragTo(m_dragPos);
+    const int margin = verticalHeader()->defaultSectionSize() / 2;
+    const bool nearEdge = m_dragPos.y() < margin || m_dragPos.y() >= viewport()->height() - margin;
+    if (nearEdge && !m_autoScroll.isActive())
+        m_autoScroll.start();
+    else if (!nearEdge)
+        m_autoScroll.stop();
+}
+
+void WordTable::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_pressed) {
+        m_pressed = false;
+        m_autoScroll.stop();
+        if (m_pressNarrows)
+            selectOnly(m_pressRow);
+        m_pressNarrows = false;
+    }
+    QTableView::mouseReleaseEvent(event);
+}
+
+void WordTable::dragTo(QPoint pos) {
+    if (rowCount() == 0)
+        return;
+    const int y = qBound(0, pos.y(), qMax(0, viewport()->height() - 1));
+    int row = rowAt(y);
+    if (row < 0)
+        row = rowCount() - 1;
+    // Each move within a row would otherwise copy the whole selection anew.
+    if (row == m_dragRow)
+        return;
+    m_dragRow = row;
+    m_pressNarrows = false;
+    if (row != selectionMark())
+        setFocusRow(row);
+    extendGesture(row);
+}
+
+void WordTable::autoScrollStep() {
+    if (!m_pressed || !(QApplication::mouseButtons() & Qt::LeftButton)) {
+        m_autoScroll.stop();
+        return;
+    }
+    // Further past the edge scrolls faster.
+    const int height = qMax(1, verticalHeader()->defaultSectionSize());
+    QScrollBar* bar = verticalScrollBar();
+    const int y = m_dragPos.y();
+    if (y < height / 2)
+        bar->setValue(bar->value() - 1 - qMax(0, -y) / height);
+    else
+        bar->setValue(bar->value() + 1 + qMax(0, y - viewport()->height()) / height);
+    dragTo(m_dragPos);
 }
 
 void WordTable::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -591,10 +775,10 @@ void WordTable::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     // The second press of a double click arrives as this event alone; the row it hit
     // is the one acted on.
-    if (index.row() != selectionMark() || !isRowSelected(index.row()))
-        selectionModel()->setCurrentIndex(m_model->index(index.row(), 0),
-                                          QItemSelectionModel::ClearAndSelect |
-                                              QItemSelectionModel::Rows);
+    if (index.row() != selectionMark() || !isRowSelected(index.row())) {
+        setFocusRow(index.row());
+        selectOnly(index.row());
+    }
     m_client.cellDoubleClicked(index.row(), index.column(), event->modifiers());
 }
 

@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
+#include <QTimer>
+
+#include "support/RowSelection.h"
 
 namespace lexicor {
 
@@ -52,19 +55,21 @@ public:
     int currentColumn() const { return m_currentColumn; }
     bool setCurrentColumn(int column);
 
-    // Selection. The selection mark is the focused row, -1 for none.
+    // Selection. The list owns its selected rows: Qt's selection model holds at most
+    // the focused row, for screen readers, because its cost grows with the square of
+    // the ranges and a find may select hundreds of thousands of them. The selection
+    // mark is the focused row, -1 for none; Shift extends a selection from it.
     int selectionMark() const;
     void setSelectionMark(int row);
-    bool isRowSelected(int row) const;
-    // The selected rows as ascending, disjoint, inclusive ranges. Kept from one change
-    // of the selection to the next: Qt's own answer is a copy of every range, which
-    // costs too much for a selection of many thousand ranges asked for per row.
-    const std::vector<std::pair<int, int>>& selectedRanges() const;
-    int selectedRowCount() const;
+    bool isRowSelected(int row) const { return m_selection.contains(row); }
+    // The selected rows as ascending, disjoint, inclusive ranges that never touch.
+    const std::vector<std::pair<int, int>>& selectedRanges() const { return m_selection.ranges(); }
+    int selectedRowCount() const { return m_selection.count(); }
     void clearRowSelection();
-    // Replaces the selection by the given ascending inclusive ranges, in one change.
+    // Replaces the selection by the given inclusive ranges, in one change.
     void selectRanges(const std::vector<std::pair<int, int>>& ranges);
     void selectAllRows();
+    void selectAll() override { selectAllRows(); }
 
     // In-place editing. beginEdit starts the editor on an editable cell, with
     // `initialKey` as its text when given.
@@ -97,8 +102,14 @@ public:
     void keyboardSearch(const QString& search) override;
 
 protected:
+    // Qt's views never select anything here: every selecting key and click is the
+    // list's own.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -107,6 +118,26 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // How the rows from the anchor to the pointer or focus change the rows that were
+    // selected when the gesture began.
+    enum class Sweep { Select, Deselect };
+
+    // Makes `selection` the list's selection: redraws and reports it when it differs.
+    void setSelection(RowSelection selection);
+    // Begins a gesture at `row`: the selection becomes `base` with the sweep applied
+    // to the row alone.
+    void beginGesture(int row, RowSelection base, Sweep sweep);
+    // The gesture now reaches from its anchor to `row`.
+    void extendGesture(int row);
+    void selectOnly(int row);
+    void setFocusRow(int row);
+    bool moveFocusByKey(QKeyEvent* event);
+    void dragTo(QPoint pos);
+    void autoScrollStep();
+    // Qt's selection holds the focused row while it is selected, so that a screen
+    // reader tells the user what the keys did.
+    void mirrorFocusRow();
+
     void updateRowHeight();
     void placeEditor();
     void finishEdit(bool commit, EndKey key);
@@ -115,11 +146,21 @@ private:
     WordTableClient& m_client;
     WordTableModel* m_model;
     int m_currentColumn = -1;
-    // The selected rows as selectedRanges() gives them, while m_selectionKnown.
-    mutable std::vector<std::pair<int, int>> m_selectedRows;
-    mutable int m_selectedRowCount = 0;
-    mutable bool m_selectionKnown = false;
-    bool m_selectingRanges = false;
+    RowSelection m_selection;
+    // The gesture that Shift and dragging extend.
+    RowSelection m_gestureBase;
+    Sweep m_sweep = Sweep::Select;
+    int m_anchor = -1;
+    // A left button press on the list, and whether it fell on a selected row without
+    // a modifier: then the selection narrows to that row only on release, unless the
+    // button drags to other rows first.
+    bool m_pressed = false;
+    bool m_pressNarrows = false;
+    int m_pressRow = -1;
+    int m_dragRow = -1;
+    QPoint m_dragPos;
+    QTimer m_autoScroll;
+    int m_mirroredRow = -1;
     int m_hotRow = -1;
 
     QPointer<QLineEdit> m_editor;

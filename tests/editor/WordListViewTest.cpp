@@ -153,38 +153,172 @@ TEST_F(WordListViewTest, SelectionOperationsSkipTheNewEntryRow) {
     EXPECT_EQ(list().selectedRowCount(), 0);
 }
 
-// The list keeps its selected rows between changes; whatever changes the selection,
-// they must be what Qt's selection model holds.
-TEST_F(WordListViewTest, TheKeptSelectionFollowsEveryChange) {
-    const auto qtRows = [this] {
-        std::vector<std::pair<int, int>> rows;
-        for (const QItemSelectionRange& range : list().selectionModel()->selection())
-            rows.emplace_back(range.top(), range.bottom());
-        std::sort(rows.begin(), rows.end());
+using Rows = std::vector<std::pair<int, int>>;
+
+// Eight entries and the new-entry row: rows 0 to 8, all in view.
+const std::vector<Word> kEight = {{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"d", u"4"},
+                                  {u"e", u"5"}, {u"f", u"6"}, {u"g", u"7"}, {u"h", u"8"}};
+
+class ListSelection : public ViewFixture {
+protected:
+    void SetUp() override {
+        settings.editor.quickedit = false;
+        open(kEight);
+        list().setFocus();
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&list(), key, modifiers);
+    }
+    void mouse(QEvent::Type type, int row, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers = {}) {
+        const QPoint pos = cellCentre(row, 1);
+        QMouseEvent event(type, pos, list().viewport()->mapToGlobal(pos),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          modifiers);
+        QApplication::sendEvent(list().viewport(), &event);
+    }
+    // Presses on one row, moves over the rows between, releases on the last.
+    void drag(int from, int to, Qt::KeyboardModifiers modifiers = {}) {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, modifiers);
+        for (int row = from; row != to;) {
+            row += to > from ? 1 : -1;
+            mouse(QEvent::MouseMove, row, Qt::LeftButton, modifiers);
+        }
+        mouse(QEvent::MouseButtonRelease, to, Qt::NoButton, modifiers);
+    }
+    // What a screen reader is told through Qt's selection model.
+    std::vector<int> accessibleRows() const {
+        std::vector<int> rows;
+        for (const QModelIndex& index : list().selectionModel()->selectedRows())
+            rows.push_back(index.row());
         return rows;
-    };
-    using Rows = std::vector<std::pair<int, int>>;
-    open(kFour);
-    list().selectRanges({{0, 0}, {2, 3}});
-    EXPECT_EQ(list().selectedRanges(), (Rows{{0, 0}, {2, 3}}));
-    EXPECT_EQ(qtRows(), list().selectedRanges());
-    EXPECT_FALSE(list().isRowSelected(1));
-    EXPECT_TRUE(list().isRowSelected(3));
+    }
+    Rows selected() const { return list().selectedRanges(); }
+};
 
-    // One selection of several ranges replaced by another leaves none of the old.
-    list().selectRanges({{1, 1}, {3, 3}});
-    EXPECT_EQ(list().selectedRanges(), (Rows{{1, 1}, {3, 3}}));
-    EXPECT_EQ(qtRows(), list().selectedRanges());
-    EXPECT_EQ(list().selectedRowCount(), 2);
-
-    click(0, 1, Qt::ControlModifier);
-    EXPECT_EQ(list().selectedRanges(), (Rows{{0, 1}, {3, 3}}));
+TEST_F(ListSelection, ClicksWithShiftAndCtrlSelectAsInAList) {
     click(2, 1);
-    EXPECT_EQ(list().selectedRanges(), (Rows{{2, 2}}));
-    EXPECT_TRUE(list().isRowSelected(2));
+    EXPECT_EQ(selected(), (Rows{{2, 2}}));
+    click(4, 1, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (Rows{{2, 4}}));
+    // Shift extends from the row clicked last, not from the end of the last extension.
+    click(0, 1, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 2}}));
+    click(6, 1, Qt::ControlModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 2}, {6, 6}}));
+    click(1, 1, Qt::ControlModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 0}, {2, 2}, {6, 6}}));
+    // Shift after Ctrl keeps what was selected before and adds the rows from there.
+    click(4, 1, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 4}, {6, 6}}));
+    EXPECT_EQ(list().selectedRowCount(), 6);
+    EXPECT_EQ(host.status.left(18), QStringLiteral("6 glosor markerade"));
 
-    open({{u"a", u"b"}});
-    EXPECT_EQ(list().selectedRanges(), qtRows());
+    // A click on a row of the selection narrows to it when the button comes up.
+    mouse(QEvent::MouseButtonPress, 3, Qt::LeftButton);
+    EXPECT_EQ(selected(), (Rows{{0, 4}, {6, 6}}));
+    mouse(QEvent::MouseButtonRelease, 3, Qt::NoButton);
+    EXPECT_EQ(selected(), (Rows{{3, 3}}));
+    EXPECT_EQ(list().selectionMark(), 3);
+
+    // Below the last row a click deselects everything.
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {},
+                      QPoint(20, list().viewport()->height() - 2));
+    EXPECT_TRUE(selected().empty());
+}
+
+TEST_F(ListSelection, DraggingSelectsTheRowsPassedOver) {
+    drag(1, 4);
+    EXPECT_EQ(selected(), (Rows{{1, 4}}));
+    EXPECT_EQ(list().selectionMark(), 4);
+    // Back over the rows passed, and from a selected row: a new sweep.
+    drag(3, 0);
+    EXPECT_EQ(selected(), (Rows{{0, 3}}));
+    // With Ctrl a drag from a selected row deselects, from another one selects.
+    drag(2, 1, Qt::ControlModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 0}, {3, 3}}));
+    drag(5, 6, Qt::ControlModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 0}, {3, 3}, {5, 6}}));
+}
+
+TEST_F(ListSelection, ARightClickKeepsTheSelectionItFallsIn) {
+    list().selectRanges({{1, 3}});
+    QTest::mouseClick(list().viewport(), Qt::RightButton, {}, cellCentre(2, 1));
+    EXPECT_EQ(selected(), (Rows{{1, 3}}));
+    QTest::mouseClick(list().viewport(), Qt::RightButton, {}, cellCentre(5, 1));
+    EXPECT_EQ(selected(), (Rows{{5, 5}}));
+}
+
+TEST_F(ListSelection, KeysMoveAndExtendTheSelection) {
+    click(1, 1);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (Rows{{1, 3}}));
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (Rows{{1, 2}}));
+    key(Qt::Key_Down);
+    EXPECT_EQ(selected(), (Rows{{3, 3}}));
+    // Ctrl moves the focus alone; Ctrl+Space then adds the row and takes it away again.
+    key(Qt::Key_Down, Qt::ControlModifier);
+    key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(list().selectionMark(), 5);
+    EXPECT_EQ(selected(), (Rows{{3, 3}}));
+    key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(selected(), (Rows{{3, 3}, {5, 5}}));
+    key(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(selected(), (Rows{{3, 3}}));
+
+    key(Qt::Key_End);
+    EXPECT_EQ(selected(), (Rows{{8, 8}}));
+    key(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 8}}));
+    // A key that cannot move the focus leaves the selection alone.
+    key(Qt::Key_Home);
+    EXPECT_EQ(selected(), (Rows{{0, 8}}));
+    key(Qt::Key_Down);
+    key(Qt::Key_Home);
+    EXPECT_EQ(selected(), (Rows{{0, 0}}));
+    // The whole list is in view, so a page down reaches its end.
+    key(Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 8}}));
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(selected(), (Rows{{0, 0}}));
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selected(), (Rows{{0, 8}}));
+    // Shift after a selection made by a command extends from the selection mark.
+    view->selectEntries(std::vector<int>{1, 3, 5});
+    list().setSelectionMark(4);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selected(), (Rows{{4, 5}}));
+}
+
+TEST_F(ListSelection, ScreenReadersSeeTheFocusedRowSelected) {
+    click(2, 1);
+    EXPECT_EQ(accessibleRows(), (std::vector<int>{2}));
+    click(4, 1, Qt::ControlModifier);
+    EXPECT_EQ(accessibleRows(), (std::vector<int>{4}));
+    click(4, 1, Qt::ControlModifier);
+    EXPECT_TRUE(accessibleRows().empty());
+    EXPECT_EQ(selected(), (Rows{{2, 2}}));
+    // Many ranges: still the focused row alone, and the new column covers it too.
+    list().selectRanges({{0, 0}, {2, 2}, {4, 4}, {6, 6}});
+    EXPECT_EQ(accessibleRows(), (std::vector<int>{4}));
+    settings.editor.showNotes = false;
+    view->refreshColumns();
+    settings.editor.showNotes = true;
+    view->refreshColumns();
+    EXPECT_EQ(accessibleRows(), (std::vector<int>{4}));
+}
+
+TEST_F(ListSelection, RemovedRowsLeaveTheSelection) {
+    list().selectRanges({{1, 1}, {6, 8}});
+    const int entries[] = {6, 7};
+    history.edit().deleteEntries(entries);
+    view->redrawRows(-1, -1);
+    EXPECT_EQ(list().rowCount(), 7);
+    EXPECT_EQ(selected(), (Rows{{1, 1}, {6, 6}}));
+    EXPECT_EQ(list().selectedRowCount(), 2);
 }
 
 TEST_F(WordListViewTest, SelectionOfAnEntryThatIsGoneRefreshesTheList) {
