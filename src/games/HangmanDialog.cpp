@@ -28,6 +28,7 @@ constexpr int kGuessLabel = 1150;
 constexpr int kMaskedWord = 1151;
 constexpr int kLetters = 1152;
 constexpr char16_t kHidden = u'-';
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 } // namespace
 
@@ -101,13 +102,24 @@ void MaskedWordView::setText(const QString& text) {
     }
 }
 
+QRect MaskedWordView::textRect() const {
+    return rect().adjusted(4, 4, -4, -4);
+}
+
 QFont MaskedWordView::wordFont() const {
     // Larger than the dialog's font, whichever font that is, and spaced so that each
     // hidden letter stands apart.
     QFont big = font();
-    big.setPointSizeF(big.pointSizeF() > 0 ? big.pointSizeF() * 1.6 : 16.0);
+    const qreal normal = big.pointSizeF() > 0 ? big.pointSizeF() : 10.0;
+    big.setPointSizeF(normal * 1.6);
     big.setBold(true);
     big.setLetterSpacing(QFont::PercentageSpacing, 125);
+    // The window's height is fixed, so a long answer gets a smaller font rather than
+    // losing its last lines.
+    const QRect box = textRect();
+    while (big.pointSizeF() > normal &&
+           QFontMetrics(big).boundingRect(box, kTextFlags, m_text).height() > box.height())
+        big.setPointSizeF(std::max(normal, big.pointSizeF() - 1.0));
     return big;
 }
 
@@ -125,7 +137,7 @@ void MaskedWordView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(wordFont());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    painter.drawText(textRect(), kTextFlags, m_text);
 }
 
 void MaskedWordView::changeEvent(QEvent* event) {
@@ -246,9 +258,11 @@ void HangmanDialog::answer() {
     }
     const bool complete = m_masked == answer;
     if (complete) {
+        // An answer with no text at all is judged wrong however it is reached, and
+        // the sound says so.
+        const int result = run().recordAnswer(pos, m_masked);
         if (!wrong)
-            playSound(true);
-        run().recordAnswer(pos, m_masked);
+            playSound(result != kAnswerWrong);
     }
     if (wrong || complete)
         advance(wrong ? 0 : 1, true);

@@ -49,13 +49,16 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Where the text is drawn, and the font it is drawn in: large, and smaller for an
+    // answer that would not fit.
+    QRect textRect() const;
+    QFont wordFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    QFont wordFont() const;
-
     QString m_text;
 };
 

@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -110,6 +111,40 @@ TEST_F(HangmanTest, TriesRevealLettersAndOneMissingLetterFailsTheWord) {
         }
         dialog.hide();
     }
+}
+
+TEST_F(HangmanTest, ALongAnswerShrinksToShowAllOfItself) {
+    const std::u16string longAnswer = u"an extraordinarily long answer that never ends in the "
+                                      u"window, however wide the window is made by its user";
+    setRows({{u"kort", u"cat"}, {u"lång", longAnswer}});
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    HangmanDialog dialog(run, m_settings);
+    dialog.show();
+    auto* view = dialog.findChild<MaskedWordView*>();
+    ASSERT_NE(view, nullptr);
+    const auto neededHeight = [view] {
+        return QFontMetrics(view->wordFont())
+            .boundingRect(view->textRect(), Qt::AlignCenter | Qt::TextWordWrap, view->text())
+            .height();
+    };
+    EXPECT_GT(view->wordFont().pointSizeF(), view->font().pointSizeF());
+    tryLetters(&dialog, u"cat"_qs);
+    ASSERT_EQ(dialog.position(), 1);
+    EXPECT_LE(neededHeight(), view->textRect().height());
+}
+
+TEST_F(HangmanTest, AWordWithoutAnAnswerSoundsWrongAndMovesOn) {
+    setRows({{u"ärlig", u""}, {u"nästa", u"next"}});
+    quiz().requiz = 2;
+    quiz().showAnswer = false;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    HangmanDialog dialog(run, m_settings);
+    dialog.show();
+    tryLetters(&dialog, QString());
+    EXPECT_EQ(run.wrongCount(), 1);
+    EXPECT_EQ(dialog.position(), 1);
+    ASSERT_EQ(m_sounds.played().size(), 1);
+    EXPECT_EQ(QFileInfo(m_sounds.played()[0]).fileName(), u"wrong.wav"_qs);
 }
 
 TEST_F(HangmanTest, WholeQuizWithSoundsMessagesAndTheResult) {
