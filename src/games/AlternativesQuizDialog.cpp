@@ -31,7 +31,6 @@ int alternativeOfKey(const QKeyEvent& event) {
 
 AlternativeText::AlternativeText(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setWordWrap(true);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Plain);
     setMargin(4);
@@ -40,6 +39,30 @@ AlternativeText::AlternativeText(QWidget* parent) : QLabel(parent) {
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setMinimumHeight(fontMetrics().lineSpacing() + 2 * margin() + 2 * frameWidth());
+}
+
+void AlternativeText::setAlternative(const QString& text) {
+    m_alternative = text;
+    showAlternative();
+}
+
+void AlternativeText::showAlternative() {
+    // The window's height is fixed: a long answer keeps to one line, ends in an
+    // ellipsis and shows in full as the tool tip.
+    const int room = contentsRect().width() - 2 * margin();
+    const QString shown = fontMetrics().elidedText(m_alternative, Qt::ElideRight, room);
+    setText(shown);
+    setToolTip(shown == m_alternative ? QString() : m_alternative);
+}
+
+void AlternativeText::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    showAlternative();
+}
+
+QSize AlternativeText::minimumSizeHint() const {
+    // An elided text needs no width of its own.
+    return QSize(fontMetrics().averageCharWidth() * 8, QLabel::minimumSizeHint().height());
 }
 
 void AlternativeText::mousePressEvent(QMouseEvent* event) {
@@ -87,7 +110,7 @@ bool AlternativesQuizDialog::enoughEntries() {
 }
 
 QString AlternativesQuizDialog::alternativeText(int k) const {
-    return m_texts[std::size_t(k)] ? m_texts[std::size_t(k)]->text() : QString();
+    return m_texts[std::size_t(k)] ? m_texts[std::size_t(k)]->alternative() : QString();
 }
 
 void AlternativesQuizDialog::setUpLayout() {
@@ -163,7 +186,8 @@ void AlternativesQuizDialog::showCurrentWord() {
     std::swap(alt[0], alt[std::size_t(draw(4))]);
 
     for (std::size_t k = 0; k < 4; ++k)
-        m_texts[k]->setText(toQString(glossary().current().word(alt[k], run().toLanguage())));
+        m_texts[k]->setAlternative(
+            toQString(glossary().current().word(alt[k], run().toLanguage())));
     m_question->setText(toQString(run().questionText(position())));
     updateStatistics();
 }

@@ -19,10 +19,17 @@ class AlternativeText : public QLabel {
 public:
     explicit AlternativeText(QWidget* parent = nullptr);
 
+    // The whole answer; the label shows as much of it as fits.
+    QString alternative() const { return m_alternative; }
+    void setAlternative(const QString& text);
+
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void clicked();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -31,7 +38,9 @@ protected:
 
 private:
     void setHighlighted(bool on);
+    void showAlternative();
 
+    QString m_alternative;
     bool m_pressed = false;
 };
 

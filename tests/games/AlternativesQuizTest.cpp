@@ -13,6 +13,9 @@
 namespace lexicor::test {
 namespace {
 
+// The alternatives' texts in the order of the keys 1 to 4.
+const char* const kAlternativeNames[4] = {"1147", "1149", "1750", "1148"};
+
 class AlternativesQuizTest : public QuizWindowTest {
 protected:
     // The alternative (0 to 3) showing the entry of the word asked, or -1.
@@ -151,6 +154,27 @@ TEST_F(AlternativesQuizTest, FourEntriesAlwaysShowAllFourAndEqualAnswersAreBothR
         EXPECT_EQ(run.wrongCount(), wrongBefore + (askedSame ? 0 : 1));
     }
     EXPECT_EQ(run.rightCount(), 20);
+    dialog.hide();
+}
+
+TEST_F(AlternativesQuizTest, ALongAnswerKeepsToOneLineAndIsChosenWhole) {
+    const QString longAnswer = u"an extraordinarily long answer that never ends in the window, "
+                               u"however wide the window is made by its user"_qs;
+    setRows({{u"lång", toU16(longAnswer)},
+             {u"ord1", u"word1"},
+             {u"ord2", u"word2"},
+             {u"ord3", u"word3"}});
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    AlternativesQuizDialog dialog(run, m_settings);
+    dialog.show();
+    const int k = rightAlternative(dialog, run);
+    ASSERT_GE(k, 0);
+    auto* label = child<AlternativeText>(&dialog, kAlternativeNames[k]);
+    EXPECT_EQ(dialog.alternativeText(k), longAnswer);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip(), longAnswer);
+    dialog.choose(k);
+    EXPECT_EQ(run.rightCount(), 1);
     dialog.hide();
 }
 
