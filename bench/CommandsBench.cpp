@@ -241,6 +241,10 @@ void selectFirstHalf(Frame& f) {
     QApplication::processEvents();
 }
 
+void change(Frame& f) {
+    f.window->document().history().setFlags(0, std::vector<int>{0}, FlagMode::Set);
+}
+
 void deleteAll(Frame& f) {
     selectAll(f);
     f.execute(cmd::kDelete);
@@ -300,6 +304,8 @@ std::vector<Command> commands() {
         {"DeleteAll", selectAll, id(kDelete), {}},
         {"UndoDeleteAll", deleteAll, id(kEditUndo), {}},
         {"Paste100000Lines", setUpPaste, id(kEditPaste), {}},
+        {"CopyAll", selectAll, id(kEditCopy), {}},
+        {"FindDuplicates", none, id(kFindDuplicates), {}},
         {"MergeAllDuplicates", none, id(kMergeAllDuplicates), {}},
         {"Shuffle", none, id(kShuffle), {}},
         {"SortByLanguage2", none, id(kSortField1 + 1), {}},
@@ -340,10 +346,17 @@ std::vector<Command> commands() {
              }
          },
          {}},
-        {"CloseWithUnsavedChanges",
+        {"CloseWithUnsavedChangesNotSaved",
          [](Frame& f) {
-             f.window->document().history().setFlags(0, std::vector<int>{0}, FlagMode::Set);
+             change(f);
              f.prompter.reply = MessageAnswer::No;
+         },
+         [](Frame& f) { f.window->close(); },
+         {}},
+        {"CloseWithUnsavedChangesSaved",
+         [](Frame& f) {
+             change(f);
+             f.window->document().setPathName(f.folder.filePath(QStringLiteral("ord.gls")), false);
          },
          [](Frame& f) { f.window->close(); },
          {}},
