@@ -7,6 +7,7 @@
 
 #include "editor/EditorCommands.h"
 #include "editor/TextFormat.h"
+#include "editor/ViewHost.h"
 #include "editor/WordListView.h"
 #include "files/ClipboardFormats.h"
 #include "model/WordListHistory.h"
@@ -32,8 +33,14 @@ QByteArray bytes(const std::string& s) {
 // Programs on this platform end lines with LF alone; a CR before it would show up
 // in their documents. Paste reads either ending.
 QString withUnixLineEnds(const std::u16string& text) {
-    QString result = QString::fromStdU16String(text);
-    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // One pass: QString::replace moves the rest of the text at every line end.
+    QString result(qsizetype(text.size()), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' || i + 1 == text.size() || text[i + 1] != u'\n')
+            *out++ = QChar(text[i]);
+    }
+    result.truncate(out - result.constData());
     return result;
 }
 
@@ -67,6 +74,21 @@ std::optional<std::vector<ClipboardRecord>> readRecords(const Clipboard& clipboa
     return readClipboardRecords(format, std::string_view(data.constData(), data.size()));
 }
 
+// Every format of a copy of the entries.
+ClipboardData clipboardData(const WordList& list, const std::vector<int>& entries, int column) {
+    const ClipboardCopy copy = buildClipboardCopy(list, entries, column);
+    ClipboardData data;
+    data.setText(withUnixLineEnds(copy.text));
+    data.setData(ansiTextMimeType(), bytes(ansiClipboardBlock(copy.ansiText)));
+    data.setRtf(bytes(copy.rtf));
+    if (copy.ownText)
+        data.setData(mimeType(kOwnUnicodeClipboardMimeType),
+                     bytes(unicodeClipboardBlock(*copy.ownText)));
+    if (copy.ownAnsiText)
+        data.setData(mimeType(kOwnClipboardMimeType), bytes(ansiClipboardBlock(*copy.ownAnsiText)));
+    return data;
+}
+
 } // namespace
 
 QString ansiTextMimeType() {
@@ -85,17 +107,11 @@ void ClipboardCommands::copyEntries(int column) {
     const std::vector<int> selected = m_view.selectedEntries();
     if (selected.empty())
         return;
-    const WaitCursor wait;
-    const ClipboardCopy copy = buildClipboardCopy(m_history.current(), selected, column);
+    // Built on a worker from a snapshot, which shares the entries: a million entries
+    // in five formats would hold the window for seconds.
+    const WordList snapshot = m_history.current();
     ClipboardData data;
-    data.setText(withUnixLineEnds(copy.text));
-    data.setData(ansiTextMimeType(), bytes(ansiClipboardBlock(copy.ansiText)));
-    data.setRtf(bytes(copy.rtf));
-    if (copy.ownText)
-        data.setData(mimeType(kOwnUnicodeClipboardMimeType),
-                     bytes(unicodeClipboardBlock(*copy.ownText)));
-    if (copy.ownAnsiText)
-        data.setData(mimeType(kOwnClipboardMimeType), bytes(ansiClipboardBlock(*copy.ownAnsiText)));
+    m_view.host().runWhileBusy([&] { data = clipboardData(snapshot, selected, column); });
     clipboard().put(data);
 }
 

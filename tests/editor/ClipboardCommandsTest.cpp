@@ -44,6 +44,7 @@ TEST_F(ClipboardCommandsTest, CopyOfAllColumnsRoundTripsThroughTheSystemClipboar
     ClipboardCommands commands(*view, history, builtinResources());
     view->selectEntries(std::vector<int>{0, 2});
     commands.copyEntries(-1);
+    EXPECT_EQ(host.busyTasks, 1) << "built on a worker";
 
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(mime, nullptr);
