@@ -30,11 +30,16 @@ struct Pair {
 };
 
 std::optional<Pair> nextPair(DuplicateWalk& walk, const WordListHistory& history,
-                             DuplicateCursor& cursor) {
+                             DuplicateCursor& cursor, ViewHost& host) {
     Pair pair;
-    const WaitCursor wait;
-    if (!walk.next(history.current(), &pair.language, &pair.first, &pair.second, cursor.language,
-                   cursor.entry))
+    bool found = false;
+    // The first step on a changed glossary builds the walk's index, which takes a big
+    // glossary long enough to freeze the window; nothing can change the list meanwhile.
+    host.runWhileBusy([&] {
+        found = walk.next(history.current(), &pair.language, &pair.first, &pair.second,
+                          cursor.language, cursor.entry);
+    });
+    if (!found)
         return std::nullopt;
     cursor = {pair.language, pair.first};
     return pair;
@@ -47,7 +52,7 @@ DuplicateCommands::DuplicateCommands(WordListView& view, WordListHistory& histor
     : m_view(view), m_history(history), m_settings(settings), m_resources(resources) {}
 
 void DuplicateCommands::findDuplicates() {
-    std::optional<Pair> pair = nextPair(m_walk, m_history, m_cursor);
+    std::optional<Pair> pair = nextPair(m_walk, m_history, m_cursor, m_view.host());
     if (!pair) {
         showMessage(&m_view, stringText(strings::kNoDuplicates, m_resources),
                     MessageIcon::Information);
@@ -81,7 +86,7 @@ void DuplicateCommands::findDuplicates() {
         case MessageAnswer::Ignore:
             return;
         }
-        pair = nextPair(m_walk, m_history, m_cursor);
+        pair = nextPair(m_walk, m_history, m_cursor, m_view.host());
         // The language is not compared: the same two entries met through the other
         // language end the walk too.
         if (!pair || (pair->first == start.first && pair->second == start.second))

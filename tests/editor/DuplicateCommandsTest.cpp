@@ -69,6 +69,7 @@ TEST_F(DuplicateCommandsTest, FindDuplicatesAsksAboutThePairAndSelectsItOnYes) {
     EXPECT_EQ(asked.buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(asked.icon, MessageIcon::Question);
     EXPECT_EQ(view->selectedEntries(), (std::vector<int>{2, 9}));
+    EXPECT_EQ(host.busyTasks, 1) << "the step ran on a worker";
     EXPECT_EQ(commands().duplicateCursor().language, 0);
     EXPECT_EQ(commands().duplicateCursor().entry, 2);
 }
