@@ -10,8 +10,6 @@
 #include "tools/TableResultPage.h"
 
 namespace lexicor {
-namespace {} // namespace
-
 CountText windowCountText() {
     return [](long long n) { return toU16(formatCount(n)); };
 }
@@ -33,8 +31,32 @@ TableGuide::TableGuide(const WordList& list, AppSettings& settings, std::vector<
     setPage(kHtmlPage, new TableHtmlPage(*this));
     setPage(kResultPage, new TableResultPage(*this));
     setStartId(kFormatPage);
-    // Room for several rows of the column page's preview.
-    resize(sizeHint().expandedTo(QSize(620, 620)));
+    fitLargestPage();
+}
+
+void TableGuide::fitLargestPage() {
+    // The wizard sizes itself to the page it shows first, which is the smallest; it
+    // opens at the size of the largest instead, so no page jumps or is cramped, and
+    // may shrink to what the largest needs at least. Only a current page counts in
+    // the wizard's size, hence the start page is entered here rather than at show.
+    restart();
+    ensurePolished();
+    QSize largest;
+    QSize largestMinimum;
+    for (int id : pageIds()) {
+        largest = largest.expandedTo(page(id)->sizeHint());
+        largestMinimum = largestMinimum.expandedTo(page(id)->minimumSizeHint());
+    }
+    const auto setPageMinimum = [this](QSize size) {
+        for (int id : pageIds())
+            page(id)->setMinimumSize(size);
+        // Unshown, the frame around the pages would keep its old size in the wizard's.
+        currentPage()->parentWidget()->updateGeometry();
+    };
+    setPageMinimum(largest);
+    const QSize fitting = sizeHint();
+    setPageMinimum(largestMinimum);
+    resize(fitting);
 }
 
 std::optional<std::vector<int>> TableGuide::rows() const {

@@ -41,6 +41,8 @@ public:
     void done(int result) override;
 
 private:
+    void fitLargestPage();
+
     const WordList& m_list;
     AppSettings& m_settings;
     TableSettings m_table;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,8 +22,10 @@
 #include "doubles/ScriptedPrompter.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
+#include "resources/LanguageModule.h"
 #include "support/FormatCount.h"
 #include "text/CodePage.h"
+#include "text/Utf.h"
 #include "tools/TableResultPage.h"
 
 namespace lexicor {
@@ -127,6 +130,35 @@ TEST_F(TableGuideTest, HtmlThroughEveryPageOpensThePrivatePreviewAndStoresTheSet
     EXPECT_EQ(m_settings.table.title, u"Prov");
     EXPECT_EQ(m_settings.table.colorBackground, 0x563412u);
     EXPECT_TRUE(m_prompter.problems().isEmpty());
+}
+
+TEST_F(TableGuideTest, EveryPageGetsTheRoomOfTheLargestAndNoMore) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Swedish");
+        if (english) {
+            ASSERT_EQ(loadLanguageModule(
+                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
+                      moduleUsable);
+        }
+        TableGuide guide(m_list, m_settings, {}, QString());
+        QSize largest;
+        for (int id : guide.pageIds())
+            largest = largest.expandedTo(guide.page(id)->sizeHint());
+        guide.show();
+        const QSize opened = guide.size();
+        child<QRadioButton>(&guide, "htmlFormat")->setChecked(true);
+        for (const int id :
+             {TableGuide::kFormatPage, TableGuide::kColumnsPage, TableGuide::kHtmlPage}) {
+            ASSERT_EQ(guide.currentId(), id);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(guide.currentPage()->size(), largest) << "page " << id;
+            EXPECT_EQ(guide.size(), opened) << "page " << id;
+            if (id != TableGuide::kHtmlPage)
+                guide.next();
+        }
+        guide.reject();
+        releaseLanguageModule();
+    }
 }
 
 TEST_F(TableGuideTest, ABrowserThatCannotOpenThePageIsReported) {
