@@ -173,7 +173,11 @@ int WordList::flagCount(int which) const {
 }
 
 bool WordList::anyNote() const {
-    return m_entries.counts().notes > 0;
+    return noteCount() > 0;
+}
+
+int WordList::noteCount() const {
+    return m_entries.counts().notes;
 }
 
 int WordList::indexOfExact(std::u16string_view word1, std::u16string_view word2,

@@ -120,6 +120,7 @@ public:
     // which: 0 or 1 counts the entries flagged in that language, 2 the sum of both.
     int flagCount(int which) const;
     bool anyNote() const;
+    int noteCount() const;
     int indexOfExact(std::u16string_view word1, std::u16string_view word2,
                      std::u16string_view note) const;
 

@@ -101,8 +101,6 @@ namespace {
 
 void printInfo(const WordList& list, LoadResult result, const GlossaryFileInfo& info,
                std::ostream& out) {
-    int notes = 0;
-    list.forEachEntry([&](int, const WordEntry& e) { notes += e.hasNote() ? 1 : 0; });
     out << "result: " << static_cast<int>(result) << '\n'
         << "format: " << terminalText(info.format, false) << '\n'
         << "encoding: " << encodingName(info.encoding) << '\n'
@@ -117,7 +115,7 @@ void printInfo(const WordList& list, LoadResult result, const GlossaryFileInfo& 
     out << "entries: " << list.count() << '\n'
         << "flagged1: " << list.flagCount(0) << '\n'
         << "flagged2: " << list.flagCount(1) << '\n'
-        << "notes: " << notes << '\n';
+        << "notes: " << list.noteCount() << '\n';
 }
 
 } // namespace

@@ -147,6 +147,7 @@ TEST(WordList, CountsFollowChangesInTheChangedCopyOnly) {
         }
     }
     EXPECT_EQ(notes.size(), 197u);
+    EXPECT_EQ(list.noteCount(), 197);
     list.deleteEntries(notes);
     EXPECT_FALSE(list.anyNote());
 
