@@ -3,6 +3,8 @@
 // (a second click). The longest of them is the window's stall (goal: under 200 ms),
 // beside selecting one row on the same glossary. Then what the user does next in that
 // selection: a Ctrl+click that takes one row out of it, and a click that leaves one.
+// The search that comes before the selection is timed beside it: "Sök alla" for "hund",
+// which 800 000 of the entries hold, costs the two together.
 
 #include <algorithm>
 #include <functional>
@@ -93,10 +95,14 @@ void FindAllSelection(benchmark::State& state) {
     for (int& entry : shifted)
         entry = std::min(entry + 2, entries - 1);
     WordTable& table = scene->view->list();
-    std::vector<double> first, second, oneRow, ctrlClick, plainClick;
+    std::vector<double> search, first, second, oneRow, ctrlClick, plainClick;
     bool allSelected = true;
     bool clicksSelected = true;
     for (auto _ : state) {
+        search.push_back(timedMs([&] {
+            const auto hits = scene->history.current().findAll(u"hund", -1, {.ignoreCase = true});
+            benchmark::DoNotOptimize(hits.data());
+        }));
         oneRow.push_back(timedMs([&] { scene->view->selectRow(entries / 2, true); }));
         first.push_back(timedMs([&] { scene->view->selectEntries(shifted); }));
         second.push_back(timedMs([&] { scene->view->selectEntries(found); }));
@@ -120,6 +126,7 @@ void FindAllSelection(benchmark::State& state) {
     state.counters["second_ms"] = bench::median(second);
     state.counters["goal_ms"] = 200;
     state.counters["one_row_ms"] = bench::median(oneRow);
+    state.counters["search_ms"] = bench::median(search);
     state.counters["ctrl_click_ms"] = bench::median(ctrlClick);
     state.counters["click_ms"] = bench::median(plainClick);
     scene.reset();
