@@ -33,6 +33,7 @@
 #include "app/RecentFileList.h"
 #include "editor/WordListView.h"
 #include "editor/WordTable.h"
+#include "files/GlossaryFile.h"
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
 #include "resources/ResourceIds.h"
@@ -69,6 +70,7 @@ WordList makeGlossary(int entries) {
     });
     list.setLanguageName(0, u"Svenska");
     list.setLanguageName(1, u"Engelska");
+    list.setSaved(true);
     return list;
 }
 
@@ -241,6 +243,12 @@ void selectFirstHalf(Frame& f) {
     QApplication::processEvents();
 }
 
+// The window's glossary as a file, for opening it again.
+void writeFile(Frame& f) {
+    WordList copy = f.window->document().history().current();
+    saveGlossary(copy, f.folder.filePath(QStringLiteral("ord.gls")).toStdU16String(), false, true);
+}
+
 void change(Frame& f) {
     f.window->document().history().setFlags(0, std::vector<int>{0}, FlagMode::Set);
 }
@@ -304,6 +312,11 @@ std::vector<Command> commands() {
         {"DeleteAll", selectAll, id(kDelete), {}},
         {"UndoDeleteAll", deleteAll, id(kEditUndo), {}},
         {"Paste100000Lines", setUpPaste, id(kEditPaste), {}},
+        {"OpenFile",
+         writeFile,
+         [](Frame& f) { f.window->openDocumentFile(f.folder.filePath(QStringLiteral("ord.gls"))); },
+         {},
+         true},
         {"CopyAll", selectAll, id(kEditCopy), {}},
         {"FindDuplicates", none, id(kFindDuplicates), {}},
         {"MergeAllDuplicates", none, id(kMergeAllDuplicates), {}},
