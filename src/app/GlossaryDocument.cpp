@@ -10,6 +10,7 @@
 
 #include "app/FileNamePrompt.h"
 #include "app/RecentFileList.h"
+#include "files/AtomicFile.h"
 #include "files/GlossaryFile.h"
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
@@ -89,10 +90,13 @@ LoadResult GlossaryDocument::openDocument(const QString& path) {
     m_history.setFileName(toU16(fullPath));
     LoadResult result = LoadResult::Failed;
     GlossaryFileInfo info;
-    {
-        WaitCursor wait;
-        result = loadGlossary(m_history, nullptr, &info);
-    }
+    // Read on a worker into a list of its own, which then becomes the document's, so
+    // the window keeps painting; a million entries take half a second.
+    m_history.dropUndoHistory();
+    WordList loaded = m_history.current();
+    const std::filesystem::path file = toFsPath(m_history.fileName());
+    m_busyWork.run([&] { result = loadGlossary(loaded, file, nullptr, &info); });
+    m_history.current() = std::move(loaded);
     switch (result) {
     case LoadResult::Failed:
         m_history.setFileName();
