@@ -2,7 +2,9 @@
 // file's lines, the floor under any reader of a line format. The KDE vocabulary
 // library is not a dependency; given a timer program in LEXICOR_WORDQUIZ_PEER_TIMER
 // (run as `TIMER FILE`, printing the milliseconds its open took as its last number)
-// its figure is printed beside ours.
+// its figure is printed beside ours. The library reports one entry more than we do:
+// after the last pair it adds an empty entry of its own, while the pair under
+// [Vocabulary] names the two languages for both readers.
 //
 // A summary with the ratios is printed after the benchmarks.
 
