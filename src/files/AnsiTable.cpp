@@ -39,6 +39,12 @@ std::unique_ptr<AnsiTable> buildTable(unsigned codePage) {
             (*table->toByte)[c] = static_cast<std::int16_t>(b);
         }
     }
+    table->asciiIsItself = true;
+    for (int c = 0; c < 0x80; ++c) {
+        table->asciiIsItself = table->asciiIsItself &&
+                               table->toWide[static_cast<std::size_t>(c)] == c &&
+                               table->byteOf(static_cast<char16_t>(c)) == c;
+    }
     return table;
 }
 

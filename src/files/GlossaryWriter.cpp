@@ -39,11 +39,6 @@ std::u16string headerLine(const std::u16string& s) {
     return line;
 }
 
-void writeLine(TextStream& out, std::u16string_view s) {
-    out.writeText(s);
-    out.writeNewline();
-}
-
 } // namespace
 
 namespace {
@@ -116,36 +111,37 @@ void writeGlossary(TextStream& out, const WordList& list, std::u16string_view ve
     const bool flagLine = v20 || version == kVersion23;
     const bool notes = version == kVersion23 || version == kVersion23Mini;
 
-    writeLine(out, version);
-    writeLine(out, headerLine(list.author()));
-    writeLine(out, headerLine(list.comments()));
-    writeLine(out, headerLine(list.languageName(0)));
-    writeLine(out, headerLine(list.languageName(1)));
     const std::string count = std::to_string(list.count());
-    writeLine(out, std::u16string(count.begin(), count.end()));
+    out.writeLines({version, headerLine(list.author()), headerLine(list.comments()),
+                    headerLine(list.languageName(0)), headerLine(list.languageName(1)),
+                    std::u16string(count.begin(), count.end())});
     if (!v20) {
         for (int lang = 0; lang < 2; ++lang) {
-            writeLine(out, list.customQuestionEnabled(lang) ? u"1" : u"0");
-            writeLine(out, headerLine(list.customQuestion(lang)));
+            out.writeLines({list.customQuestionEnabled(lang) ? u"1" : u"0",
+                            headerLine(list.customQuestion(lang))});
         }
     }
-    out.writeNewline();
+    out.writeLines({u""});
 
+    static constexpr std::u16string_view kFlag[] = {u"0", u"1"};
+    static constexpr std::u16string_view kFlags[] = {u"0 0", u"1 0", u"0 1", u"1 1"};
     list.forEachEntry([&](int, const WordEntry& e) {
         if (out.unmappable()) {
             return;
         }
+        std::u16string_view lines[4];
+        std::size_t n = 0;
         if (v20) {
-            writeLine(out, e.isFlagged(0) ? u"1" : u"0");
+            lines[n++] = kFlag[e.isFlagged(0) ? 1 : 0];
         } else if (flagLine) {
-            static constexpr std::u16string_view kFlags[] = {u"0 0", u"1 0", u"0 1", u"1 1"};
-            writeLine(out, kFlags[(e.isFlagged(0) ? 1 : 0) + (e.isFlagged(1) ? 2 : 0)]);
+            lines[n++] = kFlags[(e.isFlagged(0) ? 1 : 0) + (e.isFlagged(1) ? 2 : 0)];
         }
-        writeLine(out, e.word(0));
-        writeLine(out, e.word(1));
+        lines[n++] = e.word(0);
+        lines[n++] = e.word(1);
         if (notes) {
-            writeLine(out, e.note());
+            lines[n++] = e.note();
         }
+        out.writeLines(std::span(lines, n));
     });
 }
 

@@ -509,6 +509,13 @@ void TextStream::writeNewline() {
     }
 }
 
+void TextStream::writeLinesOneByOne(std::span<const std::u16string_view> lines) {
+    for (std::u16string_view line : lines) {
+        writeText(line);
+        writeNewline();
+    }
+}
+
 void TextStream::discard() {
     if (m_out) {
         m_out->discard();

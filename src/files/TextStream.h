@@ -1,18 +1,17 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "files/AnsiTable.h"
 #include "files/AtomicFile.h"
-
-namespace lexicor {
-struct AnsiTable;
-}
 
 namespace lexicor {
 
@@ -62,6 +61,16 @@ public:
     void writeText(std::u16string_view s);
     void writeChar(char16_t c) { writeText(std::u16string_view(&c, 1)); }
     void writeNewline();
+    // Each text followed by a line end, the same bytes as writeText and writeNewline
+    // would write; a few short lines (a glossary entry) go into the buffer in one step.
+    void writeLines(std::span<const std::u16string_view> lines) {
+        if (m_out && !writeLinesAtOnce(lines)) {
+            writeLinesOneByOne(lines);
+        }
+    }
+    void writeLines(std::initializer_list<std::u16string_view> lines) {
+        writeLines(std::span(lines.begin(), lines.size()));
+    }
 
     bool isOpen() const { return m_fd >= 0 || m_out != nullptr; }
     // Writer: writes out the buffer and replaces the target; false when anything
@@ -131,6 +140,54 @@ private:
         m_buffer[static_cast<std::size_t>(++m_bufferIndex)] = static_cast<unsigned char>(b);
     }
     void flushBuffer();
+    // writeLines straight into the buffer, inline: false (and nothing written) when
+    // the lines do not fit a buffer, the encoding has no such step, or an ANSI text
+    // needs the converter.
+    bool writeLinesAtOnce(std::span<const std::u16string_view> lines) {
+        constexpr TextEncoding kNativeUtf16 = std::endian::native == std::endian::little
+                                                  ? TextEncoding::Utf16LE
+                                                  : TextEncoding::Utf16BE;
+        const AnsiTable* const ansi = m_encoding != TextEncoding::Ansi ? nullptr
+                                      : m_tableKnown                   ? m_table
+                                                                       : table();
+        if (!ansi && m_encoding != kNativeUtf16) {
+            return false;
+        }
+        const std::size_t unit = ansi ? 1 : sizeof(char16_t);
+        std::size_t size = 0;
+        for (std::u16string_view line : lines) {
+            size += (line.size() + 2) * unit;
+        }
+        if (size > kBufferSize) {
+            return false;
+        }
+        if (size > kBufferSize - bufferUsed()) {
+            flushBuffer();
+        }
+        unsigned char* const start = m_buffer.data() + bufferUsed();
+        unsigned char* out = start;
+        if (ansi) {
+            for (std::u16string_view line : lines) {
+                if (!ansi->encode(line, out)) {
+                    return false;
+                }
+                out += line.size();
+                *out++ = '\r';
+                *out++ = '\n';
+            }
+        } else {
+            static constexpr char16_t kLineEnd[] = {u'\r', u'\n'};
+            for (std::u16string_view line : lines) {
+                std::memcpy(out, line.data(), line.size() * sizeof(char16_t));
+                out += line.size() * sizeof(char16_t);
+                std::memcpy(out, kLineEnd, sizeof kLineEnd);
+                out += sizeof kLineEnd;
+            }
+        }
+        m_bufferIndex += static_cast<std::int32_t>(out - start);
+        return true;
+    }
+    void writeLinesOneByOne(std::span<const std::u16string_view> lines);
     std::size_t bufferUsed() const {
         // The index is at least -1 and below the buffer size: the sum cannot overflow.
         // NOLINTNEXTLINE(bugprone-misplaced-widening-cast)

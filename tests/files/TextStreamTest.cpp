@@ -262,6 +262,73 @@ TEST_F(TextStreamTest, GroupsOfLinesReadAsSingleLinesDo) {
     }
 }
 
+// Groups of lines in which one letter outside ASCII, or one without an ANSI byte, sits
+// at every place of lines of every short length; runs long enough to fill several
+// buffers, and one line longer than a buffer.
+std::vector<std::vector<std::u16string>> lineGroups() {
+    std::vector<std::vector<std::u16string>> groups;
+    for (int round = 0; round < 100; ++round) {
+        for (std::size_t length = 0; length <= 12; ++length) {
+            for (std::size_t at = 0; at <= length; ++at) {
+                std::u16string line(length, static_cast<char16_t>(u'a' + round % 26));
+                if (at < length) {
+                    line[at] = round == 7 && length == 9 ? u'\u03A9' : u'\u00E4';
+                }
+                if (groups.empty() || groups.back().size() > at % 4) {
+                    groups.emplace_back();
+                }
+                groups.back().push_back(line);
+            }
+        }
+    }
+    groups.push_back({u"före", std::u16string(70000, u'x'), u"efter"});
+    return groups;
+}
+
+TEST_F(TextStreamTest, LinesWrittenTogetherAreTheBytesOfWritingThemOneByOne) {
+    const auto groups = lineGroups();
+    for (TextEncoding encoding :
+         {TextEncoding::Ansi, TextEncoding::Utf16BE, TextEncoding::Utf16LE, TextEncoding::Utf8}) {
+        TextStream together;
+        TextStream oneByOne;
+        ASSERT_TRUE(together.openForWriting(m_dir / "together.txt", encoding));
+        ASSERT_TRUE(oneByOne.openForWriting(m_dir / "one.txt", encoding));
+        for (const auto& group : groups) {
+            const std::vector<std::u16string_view> views(group.begin(), group.end());
+            together.writeLines(views);
+            for (const std::u16string& line : group) {
+                oneByOne.writeText(line);
+                oneByOne.writeNewline();
+            }
+        }
+        EXPECT_EQ(together.unmappable(), oneByOne.unmappable());
+        EXPECT_EQ(together.lossyConversion(), oneByOne.lossyConversion());
+        ASSERT_TRUE(together.close());
+        ASSERT_TRUE(oneByOne.close());
+        const std::string bytes = readBytes(m_dir / "together.txt");
+        EXPECT_GT(bytes.size(), 2u * TextStream::kBufferSize);
+        EXPECT_TRUE(bytes == readBytes(m_dir / "one.txt")) << static_cast<int>(encoding);
+    }
+}
+
+TEST_F(TextStreamTest, AnsiLinesTogetherStillMarkTextsWithoutAnAnsiForm) {
+    for (const auto& [codePage, lines, unmappable] :
+         std::vector<std::tuple<unsigned, std::vector<std::u16string_view>, bool>>{
+             {1252, {u"smörgås", u"hund"}, false},
+             {1252, {u"hund", u"кошка"}, true},
+             {932, {u"猫", u"ネコ"}, false},
+             {932, {u"猫", u"ą"}, true}}) {
+        text::setActiveAnsiCodePage(codePage);
+        TextStream out;
+        ASSERT_TRUE(out.openForWriting(m_dir / "out.txt", TextEncoding::Ansi));
+        out.writeLines(lines);
+        EXPECT_EQ(out.unmappable(), unmappable) << codePage;
+        ASSERT_TRUE(out.close());
+        EXPECT_EQ(text::toWide(readBytes(m_dir / "out.txt")).substr(0, lines[0].size()), lines[0])
+            << codePage;
+    }
+}
+
 TEST_F(TextStreamTest, AnsiWriterMarksLossyConversion) {
     TextStream out;
     ASSERT_TRUE(out.openForWriting(m_dir / "out.txt", TextEncoding::Ansi));
