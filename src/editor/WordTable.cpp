@@ -172,13 +172,13 @@ WordTable::WordTable(WordTableClient& client, QWidget* parent)
                 m_mirroredRow = -1;
                 RowSelection rest = m_selection;
                 rest.removeRows(first, last);
-                setSelection(std::move(rest));
+                changeSelection(std::move(rest));
             });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_gestureBase.clear();
         m_anchor = -1;
         m_mirroredRow = -1;
-        setSelection({});
+        changeSelection({});
     });
     connect(m_model, &QAbstractItemModel::columnsInserted, this, [this] {
         // Qt's range of the focused row ends at the old last column.
@@ -293,7 +293,7 @@ void WordTable::setSelectionMark(int row) {
 
 void WordTable::clearRowSelection() {
     m_gestureBase.clear();
-    setSelection({});
+    changeSelection({});
 }
 
 void WordTable::selectRanges(const std::vector<std::pair<int, int>>& ranges) {
@@ -309,14 +309,14 @@ void WordTable::selectRanges(const std::vector<std::pair<int, int>>& ranges) {
     // As after a click, Shift then extends from the selection mark afresh.
     m_gestureBase.clear();
     m_sweep = Sweep::Select;
-    setSelection(std::move(selection));
+    changeSelection(std::move(selection));
 }
 
 void WordTable::selectAllRows() {
     selectRanges({{0, rowCount() - 1}});
 }
 
-void WordTable::setSelection(RowSelection selection) {
+void WordTable::changeSelection(RowSelection selection) {
     if (selection == m_selection)
         return;
     m_selection = std::move(selection);
@@ -348,7 +348,7 @@ void WordTable::extendGesture(int row) {
         selection.deselect(first, last);
         break;
     }
-    setSelection(std::move(selection));
+    changeSelection(std::move(selection));
 }
 
 void WordTable::selectOnly(int row) {

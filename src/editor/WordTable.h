@@ -123,7 +123,7 @@ private:
     enum class Sweep { Select, Deselect };
 
     // Makes `selection` the list's selection: redraws and reports it when it differs.
-    void setSelection(RowSelection selection);
+    void changeSelection(RowSelection selection);
     // Begins a gesture at `row`: the selection becomes `base` with the sweep applied
     // to the row alone.
     void beginGesture(int row, RowSelection base, Sweep sweep);

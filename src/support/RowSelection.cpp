@@ -71,10 +71,10 @@ void RowSelection::toggle(int first, int last) {
     }
     if (next <= last)
         gaps.emplace_back(next, last);
-    replaceSpan(first, last, std::move(gaps));
+    replaceSpan(first, last, gaps);
 }
 
-void RowSelection::replaceSpan(int first, int last, std::vector<Range> pieces) {
+void RowSelection::replaceSpan(int first, int last, const std::vector<Range>& pieces) {
     // The ranges that overlap first..last or touch it from either side; 64-bit
     // arithmetic keeps the edges of the int range from overflowing.
     const auto begin = std::partition_point(m_ranges.begin(), m_ranges.end(), [&](const Range& r) {

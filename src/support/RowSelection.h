@@ -39,7 +39,7 @@ public:
 private:
     // Replaces whatever is selected within first..last by `pieces` (ascending, disjoint,
     // within first..last) and merges what touches across the edges.
-    void replaceSpan(int first, int last, std::vector<Range> pieces);
+    void replaceSpan(int first, int last, const std::vector<Range>& pieces);
 
     std::vector<Range> m_ranges;
     int m_count = 0;
