@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 namespace lexicor {
@@ -119,11 +118,13 @@ void MemoryCardPanel::paintCard(QPainter& painter, int card) {
     }
     }
     if (hasFocus() && card == m_focus) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect.adjusted(-2, -2, 2, 2);
-        option.backgroundColor = pal.color(QPalette::Dark);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // Drawn by hand: styles show their focus frame only after Tab, and the arrow
+        // keys that move the mark here would leave it unseen.
+        painter.save();
+        painter.setPen(QPen(pal.color(QPalette::WindowText), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect).adjusted(-1.5, -1.5, 1.5, 1.5));
+        painter.restore();
     }
 }
 

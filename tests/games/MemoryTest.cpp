@@ -111,6 +111,26 @@ TEST_F(MemoryTest, PlayedByKeysAlone) {
     EXPECT_TRUE(dialog.finished());
 }
 
+TEST_F(MemoryTest, TheKeyboardMarkIsSeenOnTheCardItStandsOn) {
+    setRows(numberedRows(3));
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    MemoryDialog dialog(run, m_settings);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    MemoryCardPanel* left = dialog.panel(0);
+    left->setFocus();
+    QTest::keyClick(left, Qt::Key_Down);
+    ASSERT_TRUE(left->hasFocus());
+    // The gap just above a card: marked for the focus card only.
+    const auto gapAbove = [left](const QImage& image, int card) {
+        const QRect r = left->cardRect(card);
+        return image.pixelColor(r.center().x(), r.top() - 2);
+    };
+    const QImage image = left->viewport()->grab().toImage();
+    EXPECT_NE(gapAbove(image, 1), gapAbove(image, 0));
+    EXPECT_EQ(gapAbove(image, 0), gapAbove(image, 2));
+}
+
 TEST_F(MemoryTest, SameAnswerTextIsJudgedRightButTheCardsDoNotMatch) {
     setRows({{u"ord0", u"same"}, {u"ord1", u"same"}});
     quiz().requiz = 2; // no effect in memory
