@@ -128,6 +128,10 @@ void FallingWordsDialog::setUpLayout() {
     registerControl(kSlider, m_slider);
     m_slider->setObjectName(QStringLiteral("speed"));
     m_slider->setRange(kMinTickMs, kMaxTickMs);
+    // The value is the pause between ticks: the shortest, the fastest, stands at the
+    // top, and Up moves the handle up.
+    m_slider->setInvertedAppearance(true);
+    m_slider->setInvertedControls(true);
     m_tickMs = std::clamp(quizSettings().speed, kMinTickMs, kMaxTickMs);
     m_slider->setValue(m_tickMs);
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {

@@ -146,6 +146,21 @@ TEST_F(FallingWordsTest, WordsFallSwingAndFadeAndResizingClearsTheBoard) {
     dialog.hide();
 }
 
+TEST_F(FallingWordsTest, TheSpeedSliderIsFasterUpwards) {
+    setRows(numberedRows(3));
+    quiz().speed = 100;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    FallingWordsDialog dialog(run, m_settings);
+    startGame(dialog);
+    auto* slider = child<QSlider>(&dialog, "speed");
+    QTest::keyClick(slider, Qt::Key_Up);
+    EXPECT_LT(dialog.tickMs(), 100) << "Up gives shorter pauses";
+    const int before = dialog.tickMs();
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, 2));
+    EXPECT_LT(dialog.tickMs(), before) << "and so does a click at the top";
+    dialog.hide();
+}
+
 TEST_F(FallingWordsTest, TheThreadPacesTicksAndStopsWithTheWindow) {
     setRows(numberedRows(3));
     quiz().speed = 10;
