@@ -303,6 +303,12 @@ void tableFormat(Frame& f, bool html) {
     f.settings.table.htmlFormat = html;
 }
 
+void deleteAllAndUndo(Frame& f) {
+    deleteAll(f);
+    f.execute(cmd::kEditUndo);
+    QApplication::processEvents();
+}
+
 std::vector<Command> commands() {
     using namespace cmd;
     const auto id = [](int command) { return [command](Frame& f) { f.execute(command); }; };
@@ -318,6 +324,9 @@ std::vector<Command> commands() {
          {},
          true},
         {"CopyAll", selectAll, id(kEditCopy), {}},
+        {"CutAll", selectAll, id(kEditCut), {}},
+        {"RedoDeleteAll", deleteAllAndUndo, id(kEditRedo), {}},
+        {"NewGlossary", none, id(kFileNew), {}, true},
         {"FindDuplicates", none, id(kFindDuplicates), {}},
         {"MergeAllDuplicates", none, id(kMergeAllDuplicates), {}},
         {"Shuffle", none, id(kShuffle), {}},
