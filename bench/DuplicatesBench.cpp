@@ -304,4 +304,53 @@ BENCHMARK(OneStepOnAMillionEntries)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
+// One press of Ctrl+D on 1 000 000 entries right after an edit, the edits taking
+// turns as a user makes them between presses: a changed entry, a new one, a deleted
+// one and the merge of the pair just reported (goal: under 50 ms), beside the step
+// without an edit.
+void OneStepAfterAnEdit(benchmark::State& state) {
+    WordList list = withPlantedDuplicates(sized(1000000), sized(10000), 0);
+    DuplicateWalk walk;
+    int lang = 0, first = 0, second = 0;
+    walk.next(list, &lang, &first, &second, lang, first);
+    std::vector<double> plainSteps;
+    for (int i = 0; i < 20; ++i) {
+        plainSteps.push_back(timeMs([&] { walk.next(list, &lang, &first, &second, lang, first); }));
+    }
+    Random random(17);
+    std::vector<double> steps;
+    int round = 0;
+    for (auto _ : state) {
+        const int at = static_cast<int>(random.below(static_cast<std::uint32_t>(list.count())));
+        switch (round++ % 4) {
+        case 0:
+            plantDuplicate(list, first, at, lang);
+            break;
+        case 1:
+            list.addEntry(uniqueWord(kSwedishSyllables, 3 * list.count() + round),
+                          uniqueWord(kEnglishSyllables, round), u"", {.insertAt = at});
+            break;
+        case 2: {
+            const int gone[1] = {at};
+            list.deleteEntries(gone);
+            break;
+        }
+        default: {
+            const int others[1] = {second};
+            list.mergeEntries(first, others);
+            break;
+        }
+        }
+        const double ms = timeMs([&] { walk.next(list, &lang, &first, &second, lang, first); });
+        steps.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
+    }
+    state.counters["step_after_edit_ms"] = median(steps);
+    state.counters["slowest_step_after_edit_ms"] = *std::max_element(steps.begin(), steps.end());
+    state.counters["goal_ms"] = 50;
+    state.counters["step_without_edit_ms"] = median(plainSteps);
+}
+
+BENCHMARK(OneStepAfterAnEdit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
 } // namespace

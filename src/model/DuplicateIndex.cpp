@@ -51,7 +51,7 @@ DuplicateIndex::DuplicateIndex(const WordList& list, Use use)
         m_postings.reserve(occurrences);
         m_holders.reserve(occurrences);
     } else {
-        m_nextHolder.assign(occurrences, -1);
+        m_hadLater.assign(2 * static_cast<std::size_t>(m_size), false);
     }
     // Each run of equal halves, split by the full hash and the texts, yields the keys
     // with their holders in list order.
@@ -98,7 +98,6 @@ DuplicateIndex::DuplicateIndex(const WordList& list, Use use)
         }
     }
     if (!m_changing) {
-        m_sorted = {};
         m_hash = {};
         m_slot = {};
         m_entries = {};
@@ -137,15 +136,12 @@ void DuplicateIndex::radixSortByHigherHalf(std::vector<std::uint64_t>& values) {
 
 void DuplicateIndex::addGroup(std::span<const Item> group) {
     if (!m_changing) {
-        int later = -1;
-        int current = -1;
-        for (auto it = group.rbegin(); it != group.rend(); ++it) {
-            const int id = static_cast<int>(it->slot / 2);
-            if (id != current) {
-                later = current;
-                current = id;
+        // The group is in list order, so all but its last entry have a later holder.
+        const std::uint32_t last = group.back().slot / 2;
+        for (const Item& item : group) {
+            if (item.slot / 2 != last) {
+                m_hadLater[item.slot] = true;
             }
-            m_nextHolder[it->occurrence] = later;
         }
         return;
     }
@@ -172,16 +168,35 @@ std::span<const int> DuplicateIndex::keys(int lang, int id) const {
         .subspan(m_keyStart[slot], m_keyStart[slot + 1] - m_keyStart[slot]);
 }
 
+std::span<const std::uint64_t> DuplicateIndex::hashRun(int lang, std::u16string_view note,
+                                                       std::u16string_view word) const {
+    const std::hash<std::u16string_view> hash;
+    const std::uint64_t half = mixHash(lang, hash(note), hash(word)) >> 32;
+    const auto [begin, end] =
+        std::equal_range(m_sorted.begin(), m_sorted.end(), half << 32,
+                         [](std::uint64_t a, std::uint64_t b) { return a >> 32 < b >> 32; });
+    return {begin, end};
+}
+
+std::span<const std::uint64_t>::iterator
+DuplicateIndex::occurrenceBound(std::span<const std::uint64_t> run, int id) const {
+    const auto first = static_cast<std::uint32_t>(m_keyStart[slotOf(0, std::clamp(id, 0, m_size))]);
+    return std::lower_bound(run.begin(), run.end(), first,
+                            [](std::uint64_t sorted, std::uint32_t o) {
+                                return static_cast<std::uint32_t>(sorted) < o;
+                            });
+}
+
+int DuplicateIndex::idOf(std::uint64_t sorted, int lang) const {
+    const auto occurrence = static_cast<int>(static_cast<std::uint32_t>(sorted));
+    const auto slot = static_cast<std::size_t>(
+        std::upper_bound(m_keyStart.begin(), m_keyStart.end(), occurrence) - m_keyStart.begin() -
+        1);
+    return static_cast<int>(slot % 2) == lang ? static_cast<int>(slot / 2) : -1;
+}
+
 int DuplicateIndex::laterDuplicate(int lang, int id) {
     const std::size_t slot = slotOf(lang, id);
-    if (!m_changing) {
-        for (int k = m_keyStart[slot]; k < m_keyStart[slot + 1]; ++k) {
-            if (m_nextHolder[k] >= 0) {
-                return m_nextHolder[k];
-            }
-        }
-        return -1;
-    }
     if (!m_changed.empty() && m_changed[slot] >= 0) {
         // An entry that gathers many words is asked again after every merge; skipping
         // its spent keys keeps that from growing with its words.

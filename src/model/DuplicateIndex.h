@@ -26,18 +26,53 @@ class WordList;
 // alternative equals it, and an empty word has none, so the whole-word case of
 // containsWord adds nothing here.
 //
-// The index views the texts of the list it was built from, which must outlive it
-// unchanged. A fixed index answers laterDuplicate only; a changing one also takes
-// remove() and rekey() as entries are merged.
+// A changing index views the texts of the list it was built from, which must outlive
+// it unchanged, answers laterDuplicate and takes remove() and rekey() as entries are
+// merged. A fixed index keeps no view of the texts once built: it tells which
+// entries had a later duplicate then, and which may hold a word by its hash alone,
+// so it still serves a caller that checks the texts of a list changed since.
 class DuplicateIndex {
 public:
     enum class Use { Fixed, Changing };
 
     DuplicateIndex(const WordList& list, Use use);
 
+    // The number of entries indexed.
+    int size() const { return m_size; }
+
     // The walk's finding for (lang, id): the smallest later entry sharing the first
-    // alternative of id that any later entry shares, or -1.
+    // alternative of id that any later entry shares, or -1. Changing index only.
     int laterDuplicate(int lang, int id);
+
+    // Fixed index only: whether entry id shared a word in lang with a later entry.
+    bool hadLaterDuplicate(int lang, int id) const { return m_hadLater[slotOf(lang, id)]; }
+    // Fixed index only: the first entry from firstId on (the last before endId) that
+    // may hold word with note in lang and that accept(id) takes, or -1. Only hashes
+    // are compared, so accept checks the texts.
+    template <class Accept>
+    int nextPossibleHolder(int lang, std::u16string_view note, std::u16string_view word,
+                           int firstId, Accept&& accept) const {
+        const std::span<const std::uint64_t> run = hashRun(lang, note, word);
+        for (auto it = occurrenceBound(run, firstId); it != run.end(); ++it) {
+            const int id = idOf(*it, lang);
+            if (id >= 0 && accept(id)) {
+                return id;
+            }
+        }
+        return -1;
+    }
+    template <class Accept>
+    int previousPossibleHolder(int lang, std::u16string_view note, std::u16string_view word,
+                               int endId, Accept&& accept) const {
+        const std::span<const std::uint64_t> run = hashRun(lang, note, word);
+        for (auto it = occurrenceBound(run, endId); it != run.begin();) {
+            const int id = idOf(*--it, lang);
+            if (id >= 0 && accept(id)) {
+                return id;
+            }
+        }
+        return -1;
+    }
 
     // Entry id leaves the list.
     void remove(int id);
@@ -83,6 +118,11 @@ private:
     };
 
     static void radixSortByHigherHalf(std::vector<std::uint64_t>& values);
+    std::span<const std::uint64_t> hashRun(int lang, std::u16string_view note,
+                                           std::u16string_view word) const;
+    std::span<const std::uint64_t>::iterator occurrenceBound(std::span<const std::uint64_t> run,
+                                                             int id) const;
+    int idOf(std::uint64_t sorted, int lang) const;
     std::pair<std::u16string_view, std::u16string_view> textOf(std::uint32_t occurrence) const;
     void addGroup(std::span<const Item> group);
     std::span<const int> keys(int lang, int id) const;
@@ -98,13 +138,13 @@ private:
     int m_size = 0;
     bool m_changing = false;
     // Occurrences, one per alternative of an entry in a language, in list order: those
-    // of slot id * 2 + lang are m_keyStart[slot] .. m_keyStart[slot + 1]. A fixed
-    // index keeps for each the smallest later entry holding the same key, or -1.
+    // of slot id * 2 + lang are m_keyStart[slot] .. m_keyStart[slot + 1].
     std::vector<int> m_keyStart;
-    std::vector<int> m_nextHolder;
-    // A changing index finds keys by hash: the occurrences sorted by the higher half
-    // of their hash (beside the occurrence number), each with its full hash and slot,
-    // and the keys made later in m_newKeys.
+    // Per slot of a fixed index, whether the entry had a later duplicate in lang.
+    std::vector<bool> m_hadLater;
+    // Keys are found by hash: the occurrences sorted by the higher half of their hash
+    // (beside the occurrence number); a changing index keeps each with its full hash
+    // and slot, and the keys made later in m_newKeys.
     std::vector<const WordEntry*> m_entries;
     std::vector<std::uint64_t> m_sorted;
     std::vector<std::uint64_t> m_hash;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 #include <utility>
 
 namespace lexicor {
@@ -253,6 +254,40 @@ bool EntryStore::sharesBlockWith(const EntryStore& other, int index) const {
 
 bool EntryStore::sharesEntryWith(const EntryStore& other, int index) const {
     return at(index).sharesTextsWith(other.at(index));
+}
+
+std::vector<EntryStore::ChangedRun> EntryStore::changesSince(const EntryStore& older) const {
+    std::unordered_map<const Block*, std::size_t> olderBlock;
+    olderBlock.reserve(older.m_blocks.size());
+    for (std::size_t b = 0; b < older.m_blocks.size(); ++b) {
+        olderBlock.emplace(older.m_blocks[b].get(), b);
+    }
+    const auto olderStart = [&](std::size_t b) {
+        return b < older.m_blocks.size() ? older.m_starts[b] : older.m_size;
+    };
+    const auto start = [&](std::size_t b) { return b < m_blocks.size() ? m_starts[b] : m_size; };
+    std::vector<ChangedRun> runs;
+    // The blocks since the last shared one, in each store, form the next run.
+    std::size_t olderNext = 0;
+    std::size_t runBegin = 0;
+    const auto closeRun = [&](std::size_t olderShared, std::size_t shared) {
+        if (olderNext < olderShared || runBegin < shared) {
+            runs.push_back(
+                {olderStart(olderNext), olderStart(olderShared), start(runBegin), start(shared)});
+        }
+        olderNext = olderShared + 1;
+        runBegin = shared + 1;
+    };
+    for (std::size_t b = 0; b < m_blocks.size(); ++b) {
+        const auto found = olderBlock.find(m_blocks[b].get());
+        // A block found before the older cursor would mean a reordering, which no
+        // change makes; it counts as changed.
+        if (found != olderBlock.end() && found->second >= olderNext) {
+            closeRun(found->second, b);
+        }
+    }
+    closeRun(older.m_blocks.size(), m_blocks.size());
+    return runs;
 }
 
 } // namespace lexicor

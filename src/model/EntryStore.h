@@ -117,6 +117,19 @@ public:
         return m_size == other.m_size && m_blocks == other.m_blocks;
     }
 
+    // Where this store differs from older, a copy it was made from: each run replaces
+    // older's entries [olderBegin, olderEnd) by this store's [begin, end), the runs in
+    // order and apart. Blocks never change while shared, so a block both still hold is
+    // unchanged and the runs are found block by block; they may include unchanged
+    // entries of a changed block, or all entries when nothing is shared.
+    struct ChangedRun {
+        int olderBegin;
+        int olderEnd;
+        int begin;
+        int end;
+    };
+    std::vector<ChangedRun> changesSince(const EntryStore& older) const;
+
 private:
     struct Block {
         Block() = default;

@@ -1,6 +1,8 @@
 #include "model/DuplicateWalk.h"
 
+#include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "ListFixtures.h"
 #include "doubles/ReferenceDuplicateWalk.h"
 #include "model/WordList.h"
+#include "model/WordListHistory.h"
 
 namespace lexicor::test {
 namespace {
@@ -160,6 +163,182 @@ TEST(IndexedDuplicateWalk, StepsThroughThePairsAsTheEditorDoesAndFollowsEdits) {
             }
             lang = std::get<1>(expected);
             start = std::get<2>(expected);
+        }
+    }
+}
+
+// The edits a user makes between two presses of Ctrl+D.
+enum class Edit {
+    Add,
+    AddCopy,
+    AddAtOnePlace,
+    Change,
+    ChangeToCopy,
+    Delete,
+    MergeReported,
+    Paste,
+    Undo,
+    Redo,
+    Move,
+    Flag,
+    SwapFields,
+    Sort,
+};
+
+struct EditSequence {
+    const char* name;
+    std::vector<Edit> edits; // repeated over the steps
+    // Whether the walk must follow the edits without building its index anew.
+    bool keepsIndex;
+};
+
+class EditMaker {
+public:
+    explicit EditMaker(unsigned seed) : m_random(seed), m_material(ListMaker(seed).make(80, 60)) {}
+
+    // Makes one edit through the history, as the editor does; first and second are
+    // the pair the walk reported last.
+    void apply(Edit edit, WordListHistory& history, int first, int second) {
+        const WordList& list = history.current();
+        const int n = list.count();
+        switch (edit) {
+        case Edit::Add:
+        case Edit::AddCopy:
+        case Edit::AddAtOnePlace: {
+            const WordEntry& from = edit == Edit::Add ? material() : list.entry(below(n));
+            const int at = edit == Edit::AddAtOnePlace ? n / 2 : below(n + 1);
+            const std::u16string words[3] = {std::u16string(from.word(0)),
+                                             std::u16string(from.word(1)),
+                                             std::u16string(from.note())};
+            history.edit().addEntry(words[0], words[1], words[2], {.insertAt = at});
+            break;
+        }
+        case Edit::Change:
+        case Edit::ChangeToCopy: {
+            const WordEntry& from = edit == Edit::Change ? material() : list.entry(below(n));
+            const std::u16string words[3] = {std::u16string(from.word(0)),
+                                             std::u16string(from.word(1)),
+                                             std::u16string(from.note())};
+            history.changeEntry(words[0], words[1], words[2], below(n), false);
+            break;
+        }
+        case Edit::Delete:
+            history.edit().deleteEntries(someIndices(n));
+            break;
+        case Edit::MergeReported:
+            if (first >= 0 && second >= 0) {
+                const int others[1] = {second};
+                history.edit().mergeEntries(first, others);
+            }
+            break;
+        case Edit::Paste: {
+            std::vector<WordEntry> run;
+            for (int k = 1 + below(3); k > 0; --k) {
+                run.push_back(below(2) == 0 ? material() : list.entry(below(n)));
+            }
+            history.edit().insertEntries(below(n + 1), std::move(run));
+            break;
+        }
+        case Edit::Undo:
+            if (history.undoCount() > 0) {
+                history.undo();
+            }
+            break;
+        case Edit::Redo:
+            if (history.redoCount() > 0) {
+                history.redo();
+            }
+            break;
+        case Edit::Move:
+            history.edit().moveEntries(someIndices(n), below(2) == 0, -1);
+            break;
+        case Edit::Flag:
+            history.setFlags(below(2), someIndices(n), FlagMode::Toggle);
+            break;
+        case Edit::SwapFields:
+            history.edit().swapFieldsOfEntries(someIndices(n), true, false, 0, 1);
+            break;
+        case Edit::Sort:
+            history.edit().sort(below(3));
+            break;
+        }
+    }
+
+private:
+    int below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    const WordEntry& material() { return m_material.entry(below(m_material.count())); }
+    std::vector<int> someIndices(int n) {
+        std::set<int> picked;
+        for (int k = 1 + below(3); k > 0 && n > 0; --k) {
+            picked.insert(below(n));
+        }
+        return {picked.begin(), picked.end()};
+    }
+
+    std::mt19937 m_random;
+    WordList m_material;
+};
+
+// One walk kept over the presses while the list is edited between them through the
+// undo history, kind by kind and mixed. After every edit the kept walk must report
+// what a walk built afresh reports from every start, and what the plain walk reports
+// from the cursor; edits of a few entries must not build its index anew.
+TEST(IndexedDuplicateWalk, FollowsEveryKindOfEditAsAFreshWalkWouldSeeTheList) {
+    using enum Edit;
+    const EditSequence sequences[] = {
+        {"adds", {Add, AddCopy}, true},
+        {"changes", {Change, ChangeToCopy}, true},
+        {"deletes", {Delete}, true},
+        {"merges of the reported pair", {MergeReported}, true},
+        {"pastes", {Paste}, true},
+        {"undo and redo",
+         {AddCopy, ChangeToCopy, Undo, Delete, Undo, Redo, Paste, Undo, Redo},
+         true},
+        {"moves, flags and swapped languages", {Move, Flag, SwapFields}, true},
+        {"a sort among edits", {ChangeToCopy, Sort, AddCopy, MergeReported, Undo, Undo}, false},
+        {"inserts at one place, past the room between two entries", {AddAtOnePlace}, false},
+    };
+    ListMaker maker(31);
+    unsigned seed = 1;
+    for (const EditSequence& sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        WordListHistory history;
+        history.setUndoSize(100);
+        // Over two blocks of storage, so edits fall in several and between them.
+        history.current() = maker.make(600, 150);
+        EditMaker edits(seed++);
+        DuplicateWalk walk;
+        int lang = 0, first = -1, second = -1;
+        walk.next(history.current(), &lang, &first, &second, 0, 0);
+        const int steps = sequence.keepsIndex ? 24 : 40;
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step));
+            edits.apply(sequence.edits[step % sequence.edits.size()], history, first, second);
+            const WordList& list = history.current();
+            const int start = std::min(first, list.count());
+            const Pair expected = referencePair(list, lang, start);
+            int l = -9, f = -9, s = -9;
+            const bool found = walk.next(list, &l, &f, &s, lang, start);
+            ASSERT_EQ((found ? Pair{true, l, f, s} : Pair{false, 0, 0, 0}), expected);
+            DuplicateWalk fresh;
+            for (int startLang = 0; startLang < 2; ++startLang) {
+                for (int from = -1; from <= list.count(); ++from) {
+                    int l1 = -9, f1 = -9, s1 = -9, l2 = -9, f2 = -9, s2 = -9;
+                    const bool kept = walk.next(list, &l1, &f1, &s1, startLang, from);
+                    const bool built = fresh.next(list, &l2, &f2, &s2, startLang, from);
+                    ASSERT_EQ((Pair{kept, l1, f1, s1}), (Pair{built, l2, f2, s2}))
+                        << "from (" << startLang << ", " << from << ")";
+                }
+            }
+            std::tie(std::ignore, lang, first, second) = expected;
+            if (!found) {
+                first = second = -1;
+            }
+        }
+        if (sequence.keepsIndex) {
+            EXPECT_EQ(walk.buildCount(), 1);
+        } else {
+            EXPECT_GT(walk.buildCount(), 1) << "the walk built its index anew";
         }
     }
 }

@@ -122,6 +122,68 @@ TEST(EntryStore, ACopySharesAllButTheChangedBlockAndEntry) {
     EXPECT_TRUE(other.sharesEntryWith(snapshot, 4001)) << "erasing shifts, it copies no texts";
 }
 
+// The runs since a copy, put in place of the copy's entries they replace, give the
+// store back; they are in order and apart, and cover only blocks an edit touched.
+TEST(EntryStore, ChangesSinceACopyTurnTheCopyIntoTheStore) {
+    EntryStore store;
+    for (int i = 0; i < 3000; ++i) {
+        store.append(numbered(i));
+    }
+    Random random(5);
+    for (int round = 0; round < 60; ++round) {
+        const EntryStore older = store;
+        const auto at = [&](int bound) { return static_cast<int>(random.below(bound)); };
+        const int edits = 1 + at(3);
+        for (int e = 0; e < edits; ++e) {
+            switch (at(4)) {
+            case 0:
+                store.insert(at(store.size() + 1), numbered(round));
+                break;
+            case 1:
+                store.erase(at(store.size()));
+                break;
+            case 2:
+                store.insertRun(at(store.size() + 1), {numbered(round), numbered(round + 1)});
+                break;
+            default:
+                store.swapEntries(at(store.size()), at(store.size()));
+                break;
+            }
+        }
+        if (round == 59) {
+            store.assign(store.all());
+        }
+        std::vector<WordEntry> rebuilt;
+        int olderNext = 0;
+        int next = 0;
+        int covered = 0;
+        for (const EntryStore::ChangedRun& run : store.changesSince(older)) {
+            ASSERT_LE(olderNext, run.olderBegin);
+            ASSERT_LE(run.olderBegin, run.olderEnd);
+            ASSERT_LE(run.begin, run.end);
+            ASSERT_EQ(run.begin - next, run.olderBegin - olderNext) << "unchanged between runs";
+            for (int i = olderNext; i < run.olderBegin; ++i) {
+                rebuilt.push_back(older.at(i));
+            }
+            for (int i = run.begin; i < run.end; ++i) {
+                rebuilt.push_back(store.at(i));
+            }
+            olderNext = run.olderEnd;
+            next = run.end;
+            covered += run.end - run.begin;
+        }
+        for (int i = olderNext; i < older.size(); ++i) {
+            rebuilt.push_back(older.at(i));
+        }
+        ASSERT_EQ(rebuilt, store.all()) << "round " << round;
+        if (round < 59) {
+            EXPECT_LE(covered, 2 * edits * 512) << "round " << round;
+        } else {
+            EXPECT_EQ(covered, store.size()) << "nothing is shared after assign";
+        }
+    }
+}
+
 } // namespace
 
 // The block walks of a search give the first (or last) accepted index of every range,
