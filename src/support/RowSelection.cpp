@@ -86,11 +86,11 @@ void RowSelection::replaceSpan(int first, int last, const std::vector<Range>& pi
     std::vector<Range> result;
     result.reserve(pieces.size() + 2);
     if (begin != end && begin->first < first)
-        appendMerged(result, {begin->first, std::min(begin->second, first - 1)});
+        appendMerged(result, {begin->first, first - 1});
     for (const Range& piece : pieces)
         appendMerged(result, piece);
     if (begin != end && std::prev(end)->second > last)
-        appendMerged(result, {std::max(std::prev(end)->first, last + 1), std::prev(end)->second});
+        appendMerged(result, {last + 1, std::prev(end)->second});
     for (auto it = begin; it != end; ++it)
         m_count -= rowsIn(*it);
     for (const Range& range : result)

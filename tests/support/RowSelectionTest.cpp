@@ -57,6 +57,10 @@ TEST(RowSelection, EachChangeKeepsTheRangesMergedAndCounted) {
          {{0, 1}, {4, 4}, {8, 9}},
          [](RowSelection& s) { s.toggle(1, 8); },
          {{0, 0}, {2, 3}, {5, 7}, {9, 9}}},
+        {"toggle from the first row of a range to the last of another leaves the gap",
+         {{2, 3}, {6, 7}},
+         [](RowSelection& s) { s.toggle(2, 7); },
+         {{4, 5}}},
         {"toggle of one unselected row between two ranges joins them",
          {{0, 1}, {3, 4}},
          [](RowSelection& s) { s.toggle(2, 2); },
@@ -137,19 +141,24 @@ TEST(RowSelection, AgreesWithARowByRowModelThroughRandomChanges) {
             model.erase(model.begin() + first, model.begin() + last + 1);
             break;
         }
-        // Keep the list near its size, as inserts and removals come and go.
-        model.resize(kRows, false);
-        selection.removeRows(kRows, INT_MAX - 1);
-
         int count = 0;
-        for (int row = 0; row < kRows; ++row) {
-            ASSERT_EQ(selection.contains(row), model[row]) << "step " << step << " row " << row;
+        for (std::size_t row = 0; row < model.size(); ++row) {
+            ASSERT_EQ(selection.contains(static_cast<int>(row)), model[row])
+                << "step " << step << " row " << row;
             count += model[row];
         }
         ASSERT_EQ(selection.count(), count) << "step " << step;
-        for (std::size_t i = 1; i < selection.ranges().size(); ++i)
-            ASSERT_GT(selection.ranges()[i].first, selection.ranges()[i - 1].second + 1)
-                << "ranges touch at step " << step;
+        for (std::size_t i = 0; i < selection.ranges().size(); ++i) {
+            const auto& [top, bottom] = selection.ranges()[i];
+            ASSERT_LE(top, bottom) << "an empty range at step " << step;
+            if (i > 0) {
+                ASSERT_GT(top, selection.ranges()[i - 1].second + 1)
+                    << "ranges touch at step " << step;
+            }
+        }
+        // Back to the list's size, as inserts and removals come and go.
+        model.resize(kRows, false);
+        selection.removeRows(kRows, INT_MAX - 1);
     }
 }
 
