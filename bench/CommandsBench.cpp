@@ -394,6 +394,10 @@ std::vector<Command> commands() {
     const char* const quizNames[kQuizKindCount] = {"StandardQuiz",     "TableQuiz",    "SelfTest",
                                                    "AlternativesQuiz", "Hangman",      "PairUp",
                                                    "WordBattle",       "FallingWords", "Memory"};
+    all.push_back({"StandardQuizCheckingDuplicates",
+                   [](Frame& f) { f.settings.editor.duplicateCheckBeforeQuizMax = 2000000; },
+                   id(kQuizFirst),
+                   {}});
     for (int kind = 0; kind < kQuizKindCount; ++kind) {
         const std::string name = quizNames[kind];
         all.push_back({name + "OnAll", none, id(kQuizFirst + kind), {}});
