@@ -287,7 +287,7 @@ void MainWindow::createCommands() {
 
 void MainWindow::runQuizCommand(int id) {
     // The check shows the wait cursor while it looks, but not over its question.
-    if (!checkDuplicatesBeforeQuiz(m_doc->history(), m_settings.editor, m_resources, this))
+    if (!checkDuplicatesBeforeQuiz(m_doc->history(), m_settings.editor, m_resources, this, *this))
         return;
     std::optional<WaitCursor> wait(std::in_place);
     m_find->closeFind();

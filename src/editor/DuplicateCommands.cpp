@@ -14,7 +14,6 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
-#include "support/WaitCursor.h"
 #include "support/WindowTexts.h"
 
 namespace lexicor {
@@ -135,15 +134,14 @@ void DuplicateCommands::mergeAllDuplicatesCommand() {
 }
 
 bool checkDuplicatesBeforeQuiz(const WordListHistory& history, const EditorSettings& settings,
-                               const Resources& resources, QWidget* owner) {
+                               const Resources& resources, QWidget* owner, ViewHost& host) {
     if (!settings.duplicateCheckBeforeQuiz ||
         settings.duplicateCheckBeforeQuizMax <= history.current().count())
         return true;
+    // The limit may be set high enough for the look to take seconds.
     bool found = false;
-    {
-        const WaitCursor wait;
-        found = history.current().findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0);
-    }
+    host.runWhileBusy(
+        [&] { found = history.current().findNextDuplicatePair(nullptr, nullptr, nullptr, 0, 0); });
     if (!found)
         return true;
     return ask(owner, stringText(strings::kQuizDuplicatesQuestion, resources),

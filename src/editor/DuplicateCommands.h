@@ -8,6 +8,7 @@ class QWidget;
 
 namespace lexicor {
 
+class ViewHost;
 class WordListView;
 class Resources;
 class WordListHistory;
@@ -50,8 +51,9 @@ private:
 
 // The first step of a quiz start: when the settings ask for it and the glossary is
 // small enough, looks for duplicates and asks whether to start anyway. Returns
-// whether the quiz goes on. Leaves the cursor of findDuplicates alone.
+// whether the quiz goes on. Leaves the cursor of findDuplicates alone. The look runs
+// under the busy state of host.
 bool checkDuplicatesBeforeQuiz(const WordListHistory& history, const EditorSettings& settings,
-                               const Resources& resources, QWidget* owner);
+                               const Resources& resources, QWidget* owner, ViewHost& host);
 
 } // namespace lexicor

@@ -229,8 +229,10 @@ TEST(DuplicateCheckBeforeQuiz, AsksOnlyWhenEnabledBelowTheLimitAndWithDuplicates
         settings.duplicateCheckBeforeQuizMax = c.max;
         if (c.answer)
             prompter.answer(*c.answer);
-        EXPECT_EQ(checkDuplicatesBeforeQuiz(history, settings, builtinResources(), nullptr),
+        RecordingHost host;
+        EXPECT_EQ(checkDuplicatesBeforeQuiz(history, settings, builtinResources(), nullptr, host),
                   c.goesOn);
+        EXPECT_EQ(host.busyTasks, c.enabled && c.max > 6 ? 1 : 0) << "looked on a worker";
         EXPECT_TRUE(prompter.problems().isEmpty()) << prompter.problems().join(u'\n').toStdString();
         if (c.answer) {
             const MessageRequest asked = prompter.messages().at(0);
