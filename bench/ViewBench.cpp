@@ -2,14 +2,17 @@
 // from handing the view the filled glossary to its first paint, the worst gap of a
 // 10 ms heartbeat while the list scrolls from top to bottom, and selecting a row
 // (which fills the edit fields and counts the flags for the status line). Also a sort
-// of 1 000 000 entries in the window, on a worker beside on the window's thread.
+// of 1 000 000 entries in the window, on a worker beside on the window's thread, and
+// the memory of the window before and after such a sort.
 // Goals: first paint under 1 s, worst gap under 100 ms, the sort under 1.5 s.
 
 #include <algorithm>
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -195,6 +198,14 @@ const char16_t* const kSyllables[] = {u"hus", u"bil",  u"kat",  u"ö",   u"åk",
                                       u"fön", u"ster", u"glas", u"kor", u"spe", u"sta",
                                       u"lan", u"dag",  u"nat",  u"vat", u"ten", u"eld"};
 
+WordList sortGlossary(int entries) {
+    return bench::generateGlossary(entries, 5, [](WordList& list, Random& random, int) {
+        list.addEntry(bench::syllableWord(kSyllables, random),
+                      bench::syllableWord(kSyllables, random), u"",
+                      {.flag1 = random.below(4) == 0});
+    });
+}
+
 // A host that runs long tasks as the main window does, or on the window's own thread
 // as the program did before: the baseline of the heartbeat gap.
 struct SortHost : test::NullViewHost {
@@ -215,12 +226,7 @@ void SortInWindow(benchmark::State& state) {
     bench::offscreenApplication();
     const int entries = bench::sized(1000000);
     WordListHistory history;
-    history.current() =
-        bench::generateGlossary(entries, 5, [](WordList& list, Random& random, int) {
-            list.addEntry(bench::syllableWord(kSyllables, random),
-                          bench::syllableWord(kSyllables, random), u"",
-                          {.flag1 = random.below(4) == 0});
-        });
+    history.current() = sortGlossary(entries);
     AppSettings settings;
     settings.editor.showNotes = false;
     SortHost host;
@@ -263,8 +269,64 @@ void SortInWindow(benchmark::State& state) {
     state.counters["goal_gap_ms"] = 100;
 }
 
+std::size_t heapInUse() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+double peakResidentMB() {
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The memory of the window with 1 000 000 entries: the heap the list takes, the heap
+// with the list shown and after a sort of it (with the state before the sort kept for
+// undo, as the window keeps it), and the peak resident size of the process at each
+// point. Runs first, so the peak is not that of another benchmark.
+void MemoryAfterSort(benchmark::State& state) {
+    bench::offscreenApplication();
+    const int entries = bench::sized(1000000);
+    for (auto _ : state) {
+        ::malloc_trim(0);
+        const std::size_t start = heapInUse();
+        WordListHistory history;
+        history.setUndoSize(AppSettings().editor.undoSize);
+        history.current() = sortGlossary(entries);
+        const std::size_t loaded = heapInUse();
+        const double loadedPeak = peakResidentMB();
+        AppSettings settings;
+        settings.editor.showNotes = false;
+        SortHost host;
+        WordListView view(history, settings, builtinResources(), host);
+        view.resize(800, 600);
+        view.show();
+        view.documentLoaded();
+        QApplication::processEvents();
+        const std::size_t shown = heapInUse();
+        const double shownPeak = peakResidentMB();
+        PaintWatch watch(view.list().viewport());
+        view.sortByField(0);
+        while (!watch.painted)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        const std::size_t sorted = heapInUse();
+        state.counters["list_heap_MB"] = megabytes(loaded - start);
+        state.counters["window_heap_MB"] = megabytes(shown - start);
+        state.counters["after_sort_heap_MB"] = megabytes(sorted - start);
+        state.counters["peak_rss_loaded_MB"] = loadedPeak;
+        state.counters["peak_rss_shown_MB"] = shownPeak;
+        state.counters["peak_rss_after_sort_MB"] = peakResidentMB();
+        state.counters["goal_list_MB"] = 150;
+    }
+}
+
 } // namespace
 
+BENCHMARK(MemoryAfterSort)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenToFirstPaint)
     ->Arg(1000)
     ->Arg(1000000)
