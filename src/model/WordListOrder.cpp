@@ -39,6 +39,8 @@ public:
         }
     }
     void clear() { m_bytes.clear(); }
+    // Gives the memory back, which clear() keeps.
+    void release() { std::string().swap(m_bytes); }
 
     SortItem item(std::size_t start, std::uint32_t entry) const {
         const std::size_t length = m_bytes.size() - start;
@@ -95,7 +97,10 @@ void WordList::sort(int key, const SortOptions& order) {
 }
 
 void WordList::sortEntries(int key, const SortOptions& order, int* tracked) {
-    std::vector<WordEntry> entries = m_entries.all();
+    // The entries stay in the store until the order is known; the sort sees them
+    // through pointers, which cost half an entry and never touch the texts' counts.
+    std::vector<const WordEntry*> entries;
+    entries.reserve(static_cast<std::size_t>(count()));
     const int* fields = kFieldOrder[key];
     const int first = fields[0];
 
@@ -104,11 +109,11 @@ void WordList::sortEntries(int key, const SortOptions& order, int* tracked) {
     // bytes, so the flag byte and the length keep their place in front of them.
     const std::string emptyKey = text::sortKeyNoCase(u"");
     KeyBuffer keys;
-    keys.reserve(entries.size() * 24);
+    keys.reserve(entries.capacity() * 24);
     std::vector<SortItem> items;
-    items.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const WordEntry& e = entries[i];
+    items.reserve(entries.capacity());
+    m_entries.forEach([&](int i, const WordEntry& e) {
+        entries.push_back(&e);
         const std::size_t start = keys.size();
         if (order.groupFlagged && first < 2) {
             keys.push(e.isFlagged(first) ? 1 : 2);
@@ -122,7 +127,7 @@ void WordList::sortEntries(int key, const SortOptions& order, int* tracked) {
         }
         keys.appendKey(text, emptyKey);
         items.push_back(keys.item(start, static_cast<std::uint32_t>(i)));
-    }
+    });
     const auto byPrimary = [&](const SortItem& a, const SortItem& b) { return keys.less(a, b); };
     std::sort(items.begin(), items.end(), byPrimary);
 
@@ -139,7 +144,7 @@ void WordList::sortEntries(int key, const SortOptions& order, int* tracked) {
             tieKeys.clear();
             tied.clear();
             for (std::size_t k = begin; k < end; ++k) {
-                const WordEntry& e = entries[items[k].entry];
+                const WordEntry& e = *entries[items[k].entry];
                 const std::size_t start = tieKeys.size();
                 tieKeys.appendKey(e.text(fields[1]), emptyKey);
                 tieKeys.push(0);
@@ -157,16 +162,26 @@ void WordList::sortEntries(int key, const SortOptions& order, int* tracked) {
     if (!order.ascending) {
         std::reverse(items.begin(), items.end());
     }
+    // The order alone is needed from here on: keys and items go before the sorted
+    // entries are made, so a large list never holds them all at once.
+    keys.release();
+    tieKeys.release();
+    std::vector<std::uint32_t> sortedOrder(items.size());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        sortedOrder[k] = items[k].entry;
+    }
+    std::vector<SortItem>().swap(items);
     std::vector<WordEntry> sorted;
-    sorted.reserve(entries.size());
+    sorted.reserve(sortedOrder.size());
     const int trackedEntry = tracked != nullptr ? *tracked : -1;
-    for (const SortItem& item : items) {
-        if (static_cast<int>(item.entry) == trackedEntry) {
+    for (const std::uint32_t entry : sortedOrder) {
+        if (static_cast<int>(entry) == trackedEntry) {
             *tracked = static_cast<int>(sorted.size());
         }
-        sorted.push_back(std::move(entries[item.entry]));
+        sorted.push_back(*entries[entry]);
     }
-    entries.clear();
+    std::vector<const WordEntry*>().swap(entries);
+    std::vector<std::uint32_t>().swap(sortedOrder);
     m_entries.assign(std::move(sorted));
 }
 
