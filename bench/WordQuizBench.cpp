@@ -86,15 +86,32 @@ std::map<std::string, double>& timings() {
 template <typename F>
 void timed(benchmark::State& state, const std::string& key, F&& f) {
     writeFile();
-    double total = 0;
-    int n = 0;
+    // Read once untimed, so that every timed round finds the file in the page cache.
+    benchmark::DoNotOptimize(bench::streamAllLines(bigFile()));
+    std::vector<double> rounds;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         f();
-        total += bench::millisecondsSince(start);
-        ++n;
+        rounds.push_back(bench::millisecondsSince(start));
     }
-    timings()[key] = total / n;
+    // The median, as one round slowed down by the rest of the machine would move a mean.
+    timings()[key] = bench::median(rounds);
+}
+
+// The peer's median over a few runs of its timer, for the same reason; -1 when it
+// did not run.
+double peerMedian() {
+    constexpr int kPeerRuns = 3;
+    std::vector<double> runs;
+    for (int i = 0; i < kPeerRuns; ++i) {
+        const double ms = bench::peerMilliseconds("LEXICOR_WORDQUIZ_PEER_TIMER", bigFile(),
+                                                  folder() / "peer.out");
+        if (ms < 0) {
+            return -1;
+        }
+        runs.push_back(ms);
+    }
+    return bench::median(runs);
 }
 
 void BM_StreamLines(benchmark::State& state) {
@@ -115,8 +132,8 @@ void BM_WordQuizLoad(benchmark::State& state) {
     });
 }
 
-BENCHMARK(BM_StreamLines)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_WordQuizLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StreamLines)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_WordQuizLoad)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Printed when the program ends, after every benchmark ran.
 struct Summary {
@@ -136,10 +153,9 @@ struct Summary {
             std::printf("\nSummary for %d entries, WordQuiz file %.1f MB (goal: >= 30x faster "
                         "than the KDE vocabulary library)\n",
                         kEntries, (ec ? 0 : size) / 1e6);
-            std::printf("  load %8.1f ms   stream-lines %8.1f ms   ratio %.2f\n", get("load"),
-                        get("stream-lines"), get("load") / get("stream-lines"));
-            const double peer = bench::peerMilliseconds("LEXICOR_WORDQUIZ_PEER_TIMER", bigFile(),
-                                                        folder() / "peer.out");
+            std::printf("  medians: load %8.1f ms   stream-lines %8.1f ms   ratio %.2f\n",
+                        get("load"), get("stream-lines"), get("load") / get("stream-lines"));
+            const double peer = peerMedian();
             if (peer > 0) {
                 std::printf("  KDE vocabulary library %8.1f ms   ours %.1f ms   %.1fx faster\n",
                             peer, get("load"), peer / get("load"));
