@@ -284,7 +284,8 @@ void FallingWordsDialog::tick() {
         it = m_words.erase(it);
     }
     draw();
-    if (missed)
+    // A word without an answer has nothing to drop: it counts as missed at once.
+    if (missed || !hasAnswer(position()))
         answerWith(-1, QString());
 }
 

@@ -189,8 +189,15 @@ void QuizDialog::resizeEvent(QResizeEvent* event) {
     }
 }
 
+bool QuizDialog::hasAnswer(int position) const {
+    const int item = m_run.sequence()[std::size_t(position)];
+    return !m_run.entryOf(item).word(m_run.toLanguage()).empty();
+}
+
 bool QuizDialog::advance(int movedOn, bool closeWhenDone) {
-    if (movedOn != 0 || quizSettings().requiz != 2) {
+    // A word without an answer can never be answered right; asked again at once, it
+    // would be asked for ever.
+    if (movedOn != 0 || quizSettings().requiz != 2 || !hasAnswer(m_position)) {
         ++m_position;
     }
     if (m_position >= static_cast<int>(m_run.sequence().size())) {

@@ -91,10 +91,13 @@ public:
     virtual QuizKind kind() const = 0;
 
     // After an answer (movedOn is its judgement, 0 wrong) or a skip (1): moves to the
-    // next word, or asks the same one again after a wrong answer with requiz mode 2;
+    // next word, or asks the same one again after a wrong answer with requiz mode 2
+    // (unless it has no answer text);
     // at the end of a pass starts the next one. When the quiz is over, closes the
     // window as finished if closeWhenDone is set, and returns false.
     virtual bool advance(int movedOn, bool closeWhenDone);
+    // The word at the position has an answer text to give.
+    bool hasAnswer(int position) const;
     // The pass caption, the word line and the score line, in this order.
     virtual void updateStatistics();
     virtual void updateScoreLine();

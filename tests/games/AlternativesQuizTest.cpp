@@ -178,6 +178,21 @@ TEST_F(AlternativesQuizTest, ALongAnswerKeepsToOneLineAndIsChosenWhole) {
     dialog.hide();
 }
 
+TEST_F(AlternativesQuizTest, AWordWithoutAnAnswerIsNotAskedAgainAtOnce) {
+    setRows({{u"ärlig", u""}, {u"ord1", u"word1"}, {u"ord2", u"word2"}, {u"ord3", u"word3"}});
+    quiz().requiz = 2;
+    quiz().showAnswer = false;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    AlternativesQuizDialog dialog(run, m_settings);
+    dialog.show();
+    dialog.choose(rightAlternative(dialog, run));
+    EXPECT_EQ(run.wrongCount(), 1) << "an empty answer is never right";
+    EXPECT_EQ(dialog.position(), 1);
+    dialog.choose((rightAlternative(dialog, run) + 1) % 4);
+    EXPECT_EQ(dialog.position(), 1) << "a word with an answer is asked again";
+    dialog.hide();
+}
+
 TEST_F(AlternativesQuizTest, ThreeEntriesEndTheQuizAtOnce) {
     setRows(numberedRows(3));
     QuizRun run(m_history, quiz(), 0, Random::instance());

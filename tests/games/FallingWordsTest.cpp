@@ -92,6 +92,19 @@ TEST_F(FallingWordsTest, AMissedRightWordIsAnEmptyWrongAnswer) {
     dialog.hide();
 }
 
+TEST_F(FallingWordsTest, AWordWithoutAnAnswerIsMissedAtOnceAndNotAskedAgain) {
+    setRows({{u"ärlig", u""}, {u"ord1", u"word1"}});
+    quiz().requiz = 2;
+    quiz().showAnswer = false;
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    FallingWordsDialog dialog(run, m_settings);
+    startGame(dialog);
+    dialog.tick();
+    EXPECT_EQ(run.items()[0].answers, (std::vector<std::u16string>{u""}));
+    EXPECT_EQ(dialog.position(), 1);
+    dialog.hide();
+}
+
 TEST_F(FallingWordsTest, ADistractorWithTheRightTextIsRightAndRequizAtOnceKeepsTheWord) {
     setRows({{u"ord0", u"same"}, {u"ord1", u"same"}, {u"ord2", u"other"}});
     quiz().requiz = 2;
