@@ -31,24 +31,36 @@ bool flagToken(std::u16string_view token) {
 
 } // namespace
 
+void watchForNormalizing(TextStream& in) {
+    TextStream::AsciiSet set{};
+    for (std::size_t c = 0; c < set.size(); ++c) {
+        set[c] = mayNeedNormalizing(static_cast<char16_t>(c));
+    }
+    in.watchFor(set);
+}
+
 bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
     std::array<std::u16string_view, TextStream::kMaxLines> lines;
     const bool hasFlagLine = layout == EntryLayout::Version20 || layout == EntryLayout::Version23;
     const std::size_t count = static_cast<std::size_t>(linesPerEntry(layout));
-    if (!in.readLines(std::span(lines).first(count))) {
+    unsigned clean = 0;
+    if (!in.readLines(std::span(lines).first(count), clean)) {
         return false;
     }
-    const std::u16string_view* texts = lines.data();
+    // The flag line is not stored.
+    const unsigned texts = ((1u << count) - 1) & ~(hasFlagLine ? 1u : 0u);
+    entry.normal = (clean & texts) == texts;
+    const std::u16string_view* text = lines.data();
     entry.flag[0] = entry.flag[1] = false;
     if (hasFlagLine) {
-        const std::u16string_view flags = *texts++;
+        const std::u16string_view flags = *text++;
         entry.flag[0] = flagToken(flags);
         const std::size_t space = flags.find(u' ');
         entry.flag[1] = space != std::u16string_view::npos && flagToken(flags.substr(space + 1));
     }
-    entry.word[0] = texts[0];
-    entry.word[1] = texts[1];
-    entry.note = count - (hasFlagLine ? 1 : 0) > 2 ? texts[2] : std::u16string_view();
+    entry.word[0] = text[0];
+    entry.word[1] = text[1];
+    entry.note = count - (hasFlagLine ? 1 : 0) > 2 ? text[2] : std::u16string_view();
     if (layout == EntryLayout::Version1) {
         for (int field = 0; field < 2; ++field) {
             if (!entry.word[field].empty() && entry.word[field][0] == u'!') {
@@ -56,6 +68,7 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
                 entry.changed[field].assign(entry.word[field]);
                 entry.changed[field][0] = u' ';
                 entry.word[field] = entry.changed[field];
+                entry.normal = false;
             }
         }
     }
@@ -63,7 +76,8 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
 }
 
 void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_view word2,
-                     std::u16string_view note, bool flag1, bool flag2) {
+                     std::u16string_view note, bool flag1, bool flag2, EntryTextPool* pool,
+                     bool knownNormal) {
     if (word1.empty() && word2.empty()) {
         return;
     }
@@ -71,7 +85,12 @@ void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_v
     // entry out of sorting, and readers do not sort, while on a big file it would cost
     // a search of the whole list per entry. An entry left with two empty words once
     // stored would be dropped on the next load, so it is left out now.
-    list.addEntry(word1, word2, note, {.flag1 = flag1, .flag2 = flag2, .skipEmpty = true});
+    list.addEntry(word1, word2, note,
+                  {.flag1 = flag1,
+                   .flag2 = flag2,
+                   .skipEmpty = true,
+                   .pool = pool,
+                   .knownNormal = knownNormal});
 }
 
 } // namespace lexicor

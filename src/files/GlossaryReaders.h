@@ -13,6 +13,7 @@
 
 namespace lexicor {
 
+class EntryTextPool;
 class WordList;
 
 // Layouts of one entry. Plain text uses the two-line layout without "!" flags.
@@ -37,6 +38,8 @@ struct LineEntry {
     std::u16string_view word[2];
     std::u16string_view note;
     bool flag[2] = {false, false};
+    // No text holds a character that normalising could change.
+    bool normal = false;
     std::u16string changed[2]; // a word whose leading "!" became a space
 };
 
@@ -44,17 +47,23 @@ inline bool keepGoing(const std::atomic<bool>* keepRunning) {
     return keepRunning == nullptr || keepRunning->load(std::memory_order_relaxed);
 }
 
+// Makes the stream tell readGlossaryEntry which lines need no normalising.
+void watchForNormalizing(TextStream& in);
 // Reads one entry; false when the file ended before it was complete.
 bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry);
 // Appends an entry as the readers do. One whose words both normalise to nothing is
 // not kept, so what a save writes always reads back the same.
+// A reader passes one pool for all the entries it adds.
 void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_view word2,
-                     std::u16string_view note, bool flag1, bool flag2);
-inline void appendReadEntry(WordList& list, const ReadEntry& entry) {
-    appendReadEntry(list, entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1]);
+                     std::u16string_view note, bool flag1, bool flag2, EntryTextPool* pool,
+                     bool knownNormal = false);
+inline void appendReadEntry(WordList& list, const ReadEntry& entry, EntryTextPool* pool = nullptr) {
+    appendReadEntry(list, entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1],
+                    pool);
 }
-inline void appendReadEntry(WordList& list, const LineEntry& entry) {
-    appendReadEntry(list, entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1]);
+inline void appendReadEntry(WordList& list, const LineEntry& entry, EntryTextPool* pool) {
+    appendReadEntry(list, entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1],
+                    pool, entry.normal);
 }
 
 // After the version line: the four header texts into list, and the entry count that

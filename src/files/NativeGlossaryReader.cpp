@@ -73,9 +73,11 @@ void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
     in.readLine(emptyLine);
 
     LineEntry entry;
+    EntryTextPool pool;
+    watchForNormalizing(in);
     while (!in.atEnd() && keepGoing(keepRunning)) {
         if (readGlossaryEntry(in, layout, entry)) {
-            appendReadEntry(list, entry);
+            appendReadEntry(list, entry, &pool);
         }
     }
     list.setSaved(true);

@@ -13,9 +13,11 @@ bool readPlainTextGlossary(const std::filesystem::path& path, WordList& list,
         *encoding = in.encoding();
     }
     LineEntry entry;
+    EntryTextPool pool;
+    watchForNormalizing(in);
     while (!in.atEnd() && keepGoing(keepRunning)) {
         if (readGlossaryEntry(in, EntryLayout::PlainText, entry)) {
-            appendReadEntry(list, entry);
+            appendReadEntry(list, entry, &pool);
         }
     }
     list.setLanguageName(0, u"");

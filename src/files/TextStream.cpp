@@ -132,17 +132,51 @@ bool TextStream::isLineEnd(std::size_t i, char16_t which) const {
     return false;
 }
 
+bool TextStream::asciiKeptByTable() {
+    if (m_asciiKept < 0) {
+        const AnsiTable* t = table();
+        bool kept = t != nullptr;
+        for (int b = 0; kept && b < 256; ++b) {
+            kept = (b < 0x80) == (t->toWide[b] < 0x80) && (b >= 0x80 || t->toWide[b] == b);
+        }
+        m_asciiKept = kept ? 1 : 0;
+    }
+    return m_asciiKept == 1;
+}
+
+void TextStream::watchFor(const AsciiSet& set) {
+    for (std::size_t c = 0; c < set.size(); ++c) {
+        m_classes[c] = set[c] ? kWatched : 0;
+    }
+    m_classes['\r'] = m_classes['\n'] = kLineEnd;
+    m_watching = true;
+}
+
 // A UTF-8 lead byte takes its continuation bytes whatever they are, a line end too,
 // and any other byte of 0x80 or above stands alone for U+FFFD; decoding follows the
-// same steps, so both agree on where a line ends.
-std::size_t TextStream::scanLine(std::size_t i, bool& found) const {
+// same steps, so both agree on where a line ends. Watching, a line of UTF-8 with any
+// byte above ASCII counts as seen: what a malformed sequence decodes to is not plain
+// from its bytes.
+template <bool Watch>
+std::size_t TextStream::scanLine(std::size_t i, bool& found, bool& saw) const {
     const unsigned char* b = inBytes();
     const std::size_t end = m_inEnd;
     found = false;
     switch (m_encoding) {
     case TextEncoding::Ansi:
         for (; i < end; ++i) {
-            if (b[i] <= '\r' && (b[i] == '\r' || b[i] == '\n')) {
+            const unsigned char c = b[i];
+            if constexpr (Watch) {
+                // The caller has checked that the code page maps bytes above ASCII
+                // above it.
+                if (c < 0x80 && m_classes[c] != 0) {
+                    if (m_classes[c] == kLineEnd) {
+                        found = true;
+                        return i;
+                    }
+                    saw = true;
+                }
+            } else if (c <= '\r' && (c == '\r' || c == '\n')) {
                 found = true;
                 return i;
             }
@@ -156,8 +190,14 @@ std::size_t TextStream::scanLine(std::size_t i, bool& found) const {
                     found = true;
                     return i;
                 }
+                if constexpr (Watch) {
+                    saw = saw || m_classes[c] != 0;
+                }
                 ++i;
                 continue;
+            }
+            if constexpr (Watch) {
+                saw = true;
             }
             const std::size_t length = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 1;
             if (i + length > end) {
@@ -171,7 +211,15 @@ std::size_t TextStream::scanLine(std::size_t i, bool& found) const {
         const std::size_t low = m_encoding == TextEncoding::Utf16LE ? 0 : 1;
         for (; i + 1 < end; i += 2) {
             const unsigned char c = b[i + low];
-            if (c <= '\r' && (c == '\r' || c == '\n') && b[i + 1 - low] == 0) {
+            if constexpr (Watch) {
+                if (c < 0x80 && b[i + 1 - low] == 0 && m_classes[c] != 0) {
+                    if (m_classes[c] == kLineEnd) {
+                        found = true;
+                        return i;
+                    }
+                    saw = true;
+                }
+            } else if (c <= '\r' && (c == '\r' || c == '\n') && b[i + 1 - low] == 0) {
                 found = true;
                 return i;
             }
@@ -184,7 +232,8 @@ std::size_t TextStream::scanLine(std::size_t i, bool& found) const {
 
 // Any of CR LF, LF and CR ends a line, and after the last line end comes one more
 // line, empty when the file ends there. A NUL is an ordinary character.
-bool TextStream::nextLine(LineSpan& line) {
+template <bool Watch>
+bool TextStream::nextLine(LineSpan& line, bool& saw) {
     if (m_atEnd) {
         return false;
     }
@@ -194,7 +243,7 @@ bool TextStream::nextLine(LineSpan& line) {
     std::size_t i = m_inPos;
     bool found = false;
     for (;;) {
-        i = scanLine(i, found);
+        i = scanLine<Watch>(i, found, saw);
         if (found) {
             break;
         }
@@ -310,12 +359,31 @@ bool TextStream::readNarrowLine(std::string& out) {
 }
 
 bool TextStream::readLines(std::span<std::u16string_view> lines) {
+    unsigned clean = 0;
+    return readLinesOf<false>(lines, clean);
+}
+
+bool TextStream::readLines(std::span<std::u16string_view> lines, unsigned& clean) {
+    if (!m_watching || (m_encoding == TextEncoding::Ansi && !asciiKeptByTable())) {
+        clean = 0;
+        return readLinesOf<false>(lines, clean);
+    }
+    return readLinesOf<true>(lines, clean);
+}
+
+template <bool Watch>
+bool TextStream::readLinesOf(std::span<std::u16string_view> lines, unsigned& clean) {
     std::array<LineSpan, kMaxLines> spans;
     const std::size_t count = std::min(lines.size(), kMaxLines);
     m_mark = m_inPos;
+    clean = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        if (!nextLine(spans[k])) {
+        bool saw = false;
+        if (!nextLine<Watch>(spans[k], saw)) {
             return false;
+        }
+        if (Watch && !saw) {
+            clean |= 1u << k;
         }
     }
     const unsigned char* base = inBytes() + m_mark;

@@ -54,6 +54,13 @@ public:
     // copying lines that are only looked at or copied on.
     static constexpr std::size_t kMaxLines = 4;
     bool readLines(std::span<std::u16string_view> lines);
+    // Characters below U+0080 for readLines to look out for from now on.
+    using AsciiSet = std::array<bool, 128>;
+    void watchFor(const AsciiSet& set);
+    // The same, and bit k of clean is set when line k holds none of the characters
+    // watchFor named (decided in the same pass that finds the line's end); none is
+    // before watchFor.
+    bool readLines(std::span<std::u16string_view> lines, unsigned& clean);
 
     // Writer.
     bool openForWriting(const std::u16string& path, TextEncoding encoding);
@@ -93,11 +100,20 @@ public:
     void setCodePage(unsigned codePage) {
         m_codePage = codePage;
         m_tableKnown = false;
+        m_asciiKept = -1;
     }
     // Replacement for characters ANSI cannot hold; 0 means the code page's own.
     void setDefaultChar(char c) { m_defaultChar = c; }
 
 private:
+    static constexpr unsigned char kWatched = 1;
+    static constexpr unsigned char kLineEnd = 2;
+    static constexpr std::array<unsigned char, 128> lineEndClasses() {
+        std::array<unsigned char, 128> classes{};
+        classes['\r'] = classes['\n'] = kLineEnd;
+        return classes;
+    }
+
     // A line among the bytes kept in the reading buffer, as offsets from m_mark.
     struct LineSpan {
         std::size_t begin = 0;
@@ -110,10 +126,23 @@ private:
     bool refill();
     // The next line end at or after byte i, or where the complete units in the buffer
     // end; found tells which.
-    std::size_t scanLine(std::size_t i, bool& found) const;
+    // With a watched set, also sets saw when it passes a character of the set, or one
+    // it cannot judge from the bytes.
+    template <bool Watch>
+    std::size_t scanLine(std::size_t i, bool& found, bool& saw) const;
     bool isLineEnd(std::size_t i, char16_t which) const;
     // The next line, its line end consumed; false once at the end.
-    bool nextLine(LineSpan& line);
+    template <bool Watch>
+    bool nextLine(LineSpan& line, bool& saw);
+    bool nextLine(LineSpan& line) {
+        bool saw = false;
+        return nextLine<false>(line, saw);
+    }
+    template <bool Watch>
+    bool readLinesOf(std::span<std::u16string_view> lines, unsigned& clean);
+    // An ANSI line can be judged by its bytes when the code page keeps ASCII as it is
+    // and maps nothing else into it.
+    bool asciiKeptByTable();
     const unsigned char* inBytes() const {
         return reinterpret_cast<const unsigned char*>(m_in.get());
     }
@@ -208,6 +237,10 @@ private:
     bool m_unmappable = false;
     const AnsiTable* m_table = nullptr;
     bool m_tableKnown = false;
+    int m_asciiKept = -1; // asciiKeptByTable once known
+    // Below U+0080: 0 for a plain character, kWatched, kLineEnd.
+    std::array<unsigned char, 128> m_classes = lineEndClasses();
+    bool m_watching = false;
     // The reader's buffer, of char16_t so that UTF-16 lines can be viewed in place
     // (every line of a UTF-16 file starts at an even offset, as the buffer does).
     std::unique_ptr<char16_t[]> m_in;

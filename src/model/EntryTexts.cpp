@@ -5,15 +5,27 @@
 #include <utility>
 
 namespace lexicor {
+namespace {
+
+// Chunks start small, so a short list costs little, and double up to this size.
+constexpr std::size_t kFirstChunk = 4 * 1024;
+constexpr std::size_t kLastChunk = 64 * 1024;
+
+} // namespace
 
 EntryTexts::EntryTexts(std::u16string_view word1, std::u16string_view word2,
-                       std::u16string_view note) {
+                       std::u16string_view note, EntryTextPool* pool) {
     const std::size_t total = word1.size() + word2.size() + note.size();
     if (total == 0) {
         return;
     }
-    void* memory = ::operator new(sizeof(Rep) + total * sizeof(char16_t));
-    m_rep = new (memory) Rep{{1}, {}};
+    const std::size_t bytes = bytesFor(total);
+    std::uint32_t offset = 0;
+    void* memory = pool != nullptr ? pool->allocate(bytes, offset) : nullptr;
+    if (memory == nullptr) {
+        memory = ::operator new(bytes);
+    }
+    m_rep = new (memory) Rep{{1}, offset, {}};
     auto* out = const_cast<char16_t*>(chars());
     std::uint32_t end = 0;
     int field = 0;
@@ -46,12 +58,46 @@ EntryTexts EntryTexts::with(int field, std::u16string_view text) const {
 }
 
 void EntryTexts::release() {
+    if (m_rep == nullptr) {
+        return;
+    }
     // The last owner sees every other owner's reads finished before it frees.
-    if (m_rep != nullptr && m_rep->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        m_rep->~Rep();
-        ::operator delete(m_rep);
+    if (owners().fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        void* memory = m_rep->chunkOffset == 0
+                           ? static_cast<void*>(m_rep)
+                           : reinterpret_cast<char*>(m_rep) - m_rep->chunkOffset;
+        ::operator delete(memory);
     }
     m_rep = nullptr;
+}
+
+EntryTextPool::~EntryTextPool() {
+    dropChunk();
+}
+
+void EntryTextPool::dropChunk() {
+    if (m_chunk != nullptr && m_chunk->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        ::operator delete(m_chunk);
+    }
+    m_chunk = nullptr;
+}
+
+void* EntryTextPool::allocate(std::size_t bytes, std::uint32_t& offset) {
+    // A long text would leave much of a chunk unused behind it.
+    if (bytes > kLastChunk / 8) {
+        return nullptr;
+    }
+    if (m_chunk == nullptr || m_used + bytes > m_size) {
+        dropChunk();
+        m_size = m_size == 0 ? kFirstChunk : std::min(2 * m_size, kLastChunk);
+        m_chunk = new (::operator new(m_size)) EntryTexts::Chunk{{1}};
+        m_used = sizeof(EntryTexts::Chunk);
+    }
+    m_chunk->refs.fetch_add(1, std::memory_order_relaxed);
+    offset = static_cast<std::uint32_t>(m_used);
+    void* memory = reinterpret_cast<char*>(m_chunk) + m_used;
+    m_used += bytes;
+    return memory;
 }
 
 } // namespace lexicor

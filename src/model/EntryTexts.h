@@ -1,19 +1,24 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace lexicor {
 
+class EntryTextPool;
+
 // The three texts of an entry (two words and the note) in one immutable allocation
 // that copies share through a reference count. A glossary of a million entries then
-// costs one allocation per entry, and copying an entry (for an undo state, a sort or
-// a snapshot) never copies its texts. All three empty needs no allocation at all.
+// costs one allocation per entry, or one per chunk of entries when read through a
+// pool, and copying an entry (for an undo state, a sort or a snapshot) never copies
+// its texts. All three empty needs no allocation at all.
 class EntryTexts {
 public:
     EntryTexts() = default;
-    EntryTexts(std::u16string_view word1, std::u16string_view word2, std::u16string_view note);
+    EntryTexts(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
+               EntryTextPool* pool = nullptr);
     EntryTexts(const EntryTexts& other) noexcept : m_rep(other.m_rep) { retain(); }
     EntryTexts(EntryTexts&& other) noexcept : m_rep(other.m_rep) { other.m_rep = nullptr; }
     EntryTexts& operator=(const EntryTexts& other) noexcept;
@@ -35,21 +40,64 @@ public:
     }
 
 private:
+    friend class EntryTextPool;
+
     struct Rep {
+        // The owners of a texts allocation of its own; unused in a pool's chunk, whose
+        // own count stands for all the texts it holds.
         std::atomic<std::uint32_t> refs;
+        // Bytes from the pool's chunk to here; 0 for an allocation of its own.
+        std::uint32_t chunkOffset;
         // Where each field ends among the characters that follow the header.
         std::uint32_t end[3];
     };
+    // The head of a pool's chunk: one count for every texts it holds, and one for the
+    // pool while it fills the chunk.
+    struct Chunk {
+        std::atomic<std::uint32_t> refs;
+    };
 
+    static std::size_t bytesFor(std::size_t characters) {
+        // Whole words, so the next header in a chunk is aligned.
+        return (sizeof(Rep) + characters * sizeof(char16_t) + 3) & ~std::size_t{3};
+    }
     const char16_t* chars() const { return reinterpret_cast<const char16_t*>(m_rep + 1); }
+    std::atomic<std::uint32_t>& owners() const {
+        return m_rep->chunkOffset == 0
+                   ? m_rep->refs
+                   : reinterpret_cast<Chunk*>(reinterpret_cast<char*>(m_rep) - m_rep->chunkOffset)
+                         ->refs;
+    }
     void retain() const {
         if (m_rep != nullptr) {
-            m_rep->refs.fetch_add(1, std::memory_order_relaxed);
+            owners().fetch_add(1, std::memory_order_relaxed);
         }
     }
     void release();
 
     Rep* m_rep = nullptr;
+};
+
+// Hands out the storage of entries' texts from shared chunks, so a reader building a
+// big list pays one allocation per chunk of entries instead of one per entry. A chunk
+// lives on until the last texts it holds are gone. For one thread at a time.
+class EntryTextPool {
+public:
+    EntryTextPool() = default;
+    EntryTextPool(const EntryTextPool&) = delete;
+    EntryTextPool& operator=(const EntryTextPool&) = delete;
+    ~EntryTextPool();
+
+private:
+    friend class EntryTexts;
+    // Room for bytes (a multiple of 4) with its offset from its chunk, the chunk's
+    // count taken for it; nullptr for texts too long to share a chunk.
+    void* allocate(std::size_t bytes, std::uint32_t& offset);
+    void dropChunk();
+
+    EntryTexts::Chunk* m_chunk = nullptr;
+    std::size_t m_used = 0;
+    std::size_t m_size = 0;
 };
 
 } // namespace lexicor

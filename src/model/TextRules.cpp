@@ -131,7 +131,7 @@ bool isNormalWord(std::u16string_view s) {
     // later in the word still fails it.
     for (std::size_t i = 0; i < n; ++i) {
         const char16_t c = s[i];
-        if (c > u' ' && c != u'*' && c != u'[' && c != 0x7F) {
+        if (!mayNeedNormalizing(c)) {
             continue;
         }
         if (isControl(c)) {

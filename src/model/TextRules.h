@@ -16,6 +16,11 @@ namespace lexicor {
 std::u16string normalizeWordText(std::u16string_view s);
 // normalizeWordText would return s unchanged; a quick test most stored words pass.
 bool isNormalWord(std::u16string_view s);
+// The characters a word or note must hold before normalising can change it: a text
+// without any (most of those read from a file) is normal as it stands.
+constexpr bool mayNeedNormalizing(char16_t c) {
+    return c <= u' ' || c == u'*' || c == u'[' || c == 0x7F;
+}
 // normalizeText would leave s unchanged.
 bool isNormalText(std::u16string_view s);
 

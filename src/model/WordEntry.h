@@ -99,9 +99,12 @@ inline void AlternativeList::const_iterator::advance() {
 class WordEntry {
 public:
     WordEntry() = default;
-    // An empty view stands for an absent text.
+    // An empty view stands for an absent text. The texts are stored in pool when one
+    // is given, and as they are when the caller knows them normal (none holds a
+    // character that mayNeedNormalizing accepts).
     WordEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note = {},
-              bool flag1 = false, bool flag2 = false);
+              bool flag1 = false, bool flag2 = false, EntryTextPool* pool = nullptr,
+              bool knownNormal = false);
 
     void setWord(int lang, std::u16string_view text);
     void setNote(std::u16string_view text);

@@ -48,6 +48,10 @@ struct AddEntryOptions {
     // Leaves the entry out when both its words are empty once stored (a word of
     // nothing but spaces, separators or empty comments); outIndex then receives -1.
     bool skipEmpty = false;
+    // Where the entry's texts are stored; a reader shares one among all it adds.
+    EntryTextPool* pool = nullptr;
+    // The caller has found no character in the texts that mayNeedNormalizing accepts.
+    bool knownNormal = false;
 };
 
 // The descriptive part of a glossary. clang-tidy sees the loop index that the

@@ -7,6 +7,7 @@
 
 #include "DescribeList.h"
 #include "TempDir.h"
+#include "files/TextStream.h"
 #include "model/WordList.h"
 #include "model/WordListHistory.h"
 #include "text/CodePage.h"
@@ -402,6 +403,63 @@ TEST_F(GlossaryFileTest, SeveralMegabytesRoundTripInBothEncodings) {
         ASSERT_EQ(loadGlossary(loaded, m_dir / "big.gls"), LoadResult::Native);
         EXPECT_TRUE(loaded == list);
     }
+}
+
+// Lines as another program may write them: a load stores them exactly as adding
+// them by hand does, whether a line is taken as it stands or normalised first, in
+// every encoding.
+TEST_F(GlossaryFileTest, LoadedTextsAreNormalisedAsAddedOnes) {
+    const std::u16string raw[] = {u"  glas *  * fönster [ ]  ",
+                                  u"glass*window",
+                                  u"ord",
+                                  u"a\tb",
+                                  u"x\x7Fy",
+                                  u"[ ]",
+                                  u"smörgås",
+                                  u"kök  ",
+                                  u"a [b]",
+                                  u"hu\0nd"s,
+                                  u" ",
+                                  u"\x01",
+                                  u"två  ord",
+                                  u"*"};
+    const std::size_t n = std::size(raw);
+    WordList expected;
+    for (std::size_t i = 0; i < 3 * n; ++i) {
+        expected.addEntry(raw[i % n], raw[(i / 3 + 4) % n], raw[(i + 5) % n],
+                          {.flag1 = i % 2 == 0, .skipEmpty = true});
+    }
+    for (TextEncoding encoding :
+         {TextEncoding::Ansi, TextEncoding::Utf16LE, TextEncoding::Utf16BE, TextEncoding::Utf8}) {
+        SCOPED_TRACE(static_cast<int>(encoding));
+        TextStream out;
+        ASSERT_TRUE(out.openForWriting(m_dir / "raw.gls", encoding));
+        for (const char16_t* line :
+             {u"Lexicor 2.3", u"", u"", u"", u"", u"1", u"0", u"", u"0", u"", u""}) {
+            out.writeText(line);
+            out.writeNewline();
+        }
+        for (std::size_t i = 0; i < 3 * n; ++i) {
+            for (std::u16string_view line :
+                 {std::u16string_view(i % 2 == 0 ? u"1 0" : u"0 0"),
+                  std::u16string_view(raw[i % n]), std::u16string_view(raw[(i / 3 + 4) % n]),
+                  std::u16string_view(raw[(i + 5) % n])}) {
+                out.writeText(line);
+                out.writeNewline();
+            }
+        }
+        ASSERT_TRUE(out.close());
+        WordList loaded;
+        ASSERT_EQ(loadGlossary(loaded, m_dir / "raw.gls"), LoadResult::Native);
+        EXPECT_EQ(describe(loaded), describe(expected));
+    }
+    // A malformed UTF-8 sequence can stand for a control character.
+    writeBytes(m_dir / "overlong.gls",
+               "\xEF\xBB\xBFLexicor 2.0\r\n\r\n\r\n\r\n\r\n1\r\n\r\n1 0\r\nx\xC0\x8Ay\r\nz\r\n");
+    WordList loaded;
+    ASSERT_EQ(loadGlossary(loaded, m_dir / "overlong.gls"), LoadResult::Native);
+    ASSERT_EQ(loaded.count(), 1);
+    EXPECT_EQ(loaded.word(0, 0), u"x y");
 }
 
 TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsaved) {

@@ -8,6 +8,7 @@
 
 #include "model/Random.h"
 #include "model/TextRules.h"
+#include "text/Utf.h"
 
 namespace lexicor::test {
 
@@ -54,6 +55,35 @@ TEST(WordEntry, CopiesShareTextsUntilOneChanges) {
     copy.swapFieldWith(copy, 1);
     EXPECT_EQ(copy.word(1), u"house");
     EXPECT_FALSE(WordEntry().sharesTextsWith(WordEntry())) << "empty texts store nothing";
+}
+
+// Texts from a pool share chunks; each stays readable as long as an entry holds it,
+// after the pool and the other entries of its chunk are gone.
+TEST(WordEntry, TextsFromAPoolOutliveThePoolAndTheirNeighbours) {
+    std::vector<WordEntry> entries;
+    const std::u16string longNote(20000, u'n');
+    {
+        EntryTextPool pool;
+        for (int i = 0; i < 5000; ++i) {
+            const std::u16string n = text::fromUtf8(std::to_string(i));
+            entries.emplace_back(u"ord " + n, u"word", i % 1000 == 0 ? longNote : u"", false, false,
+                                 &pool);
+        }
+    }
+    std::vector<WordEntry> kept;
+    for (std::size_t i = 0; i < entries.size(); i += 997) {
+        kept.push_back(entries[i]);
+        EXPECT_TRUE(kept.back().sharesTextsWith(entries[i]));
+    }
+    entries.clear();
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        EXPECT_EQ(kept[k].word(0), u"ord " + text::fromUtf8(std::to_string(k * 997)));
+        EXPECT_EQ(kept[k].word(1), u"word");
+        EXPECT_EQ(kept[k].note(), k == 0 ? longNote : u"");
+    }
+    kept[1].setWord(1, u"changed");
+    EXPECT_EQ(kept[1].word(1), u"changed");
+    EXPECT_EQ(kept[2].word(1), u"word");
 }
 
 TEST(WordEntry, AlternativesOfEmptyAndSingleWords) {
