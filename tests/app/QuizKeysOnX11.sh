@@ -25,6 +25,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAILED: $*"
+    echo "  active window: $(xdotool getactivewindow getwindowname 2>&1)"
     [ -s "$work/app.log" ] && sed 's/^/  lexicor: /' "$work/app.log"
     exit 1
 }
@@ -95,7 +96,7 @@ key() { xdotool key --clearmodifiers "$1"; }
 
 main_title="$(basename "$glossary") – Lexicor"
 for kind in 1 2 3 4 5 6 7 8 9; do
-    wait_active "$main_title" || fail "the main window has no focus; saw: $(titles)"
+    wait_active "$main_title" || fail "before alt+$kind the main window has no focus; saw: $(titles)"
     key alt+$kind
     wait_active "Förhör" || fail "alt+$kind opened no quiz window; saw: $(titles)"
     # Cancel asks first; Ja ends the quiz and brings back the main window.
