@@ -251,6 +251,8 @@ void TableQuizDialog::correct() {
         m_answerButton->setText(stringText(strings::kContinueCaption));
         m_answerButton->setIcon(continueIcon());
         m_answerButton->setFocus();
+        // Left in the field, an answer of the pass would read as part of the correction.
+        m_answer->clear();
         m_answer->setEnabled(false);
         m_correct->setEnabled(false);
         control(quizcontrol::kEdit)->setEnabled(false);

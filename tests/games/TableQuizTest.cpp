@@ -157,6 +157,7 @@ TEST_F(TableQuizTest, WhatTheCorrectionShows) {
         } else {
             EXPECT_EQ(rows(dialog), c.correction);
             EXPECT_EQ(labelText(&dialog, "question"), c.questionLine);
+            EXPECT_TRUE(field(&dialog)->text().isEmpty()) << "no typed answer stays beside it";
         }
         EXPECT_EQ(local.messages().size(), std::size_t(c.messages));
         EXPECT_TRUE(local.problems().isEmpty());
