@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cerrno>
+#include <future>
+#include <optional>
 #include <string>
 
 #include "files/AnsiTable.h"
@@ -104,45 +107,97 @@ std::u16string_view glossaryVersionFor(const WordList& list, bool forceVersion20
 
 namespace {
 
-// Writes the whole list; with ANSI it gives up as soon as a text has no exact ANSI
-// form, and the caller starts again in UTF-16.
-void writeGlossary(TextStream& out, const WordList& list, std::u16string_view version) {
-    const bool v20 = version == kVersion20;
-    const bool flagLine = v20 || version == kVersion23;
-    const bool notes = version == kVersion23 || version == kVersion23Mini;
+// Which lines an entry has in a version of the format.
+struct EntryLayout {
+    explicit EntryLayout(std::u16string_view version)
+        : v20(version == kVersion20), flagLine(v20 || version == kVersion23),
+          notes(version == kVersion23 || version == kVersion23Mini) {}
+    bool v20;
+    bool flagLine;
+    bool notes;
+};
 
+// Entries first to last (excluded); false, and stopped, once a text has no exact
+// ANSI form.
+bool writeEntries(TextStream& out, const WordList& list, int first, int last,
+                  const EntryLayout& layout) {
+    static constexpr std::u16string_view kFlag[] = {u"0", u"1"};
+    static constexpr std::u16string_view kFlags[] = {u"0 0", u"1 0", u"0 1", u"1 1"};
+    list.entries().findForward(first, last, [&](int, const WordEntry& e) {
+        std::u16string_view lines[4];
+        std::size_t n = 0;
+        if (layout.v20) {
+            lines[n++] = kFlag[e.isFlagged(0) ? 1 : 0];
+        } else if (layout.flagLine) {
+            lines[n++] = kFlags[(e.isFlagged(0) ? 1 : 0) + (e.isFlagged(1) ? 2 : 0)];
+        }
+        lines[n++] = e.word(0);
+        lines[n++] = e.word(1);
+        if (layout.notes) {
+            lines[n++] = e.note();
+        }
+        out.writeLines(std::span(lines, n));
+        return out.unmappable();
+    });
+    return !out.unmappable();
+}
+
+// Entries of a big list are encoded in runs of this many; every other run on a worker.
+constexpr int kRun = 32768;
+
+// The entries of a big list, encoded on two threads: while this thread writes a run
+// straight to the file, a worker encodes the next one into memory, and its bytes
+// follow. False as soon as either meets a text without an ANSI form.
+bool writeEntriesInRuns(TextStream& out, const WordList& list, const EntryLayout& layout) {
+    const int count = list.count();
+    const TextEncoding encoding = out.encoding();
+    const unsigned codePage = out.codePage();
+    for (int first = 0; first < count; first += 2 * kRun) {
+        const int next = std::min(count, first + kRun);
+        std::future<std::optional<std::string>> ahead;
+        if (next < count) {
+            // Deferred as well: without a thread to spare, get() encodes it here.
+            ahead = std::async(std::launch::async | std::launch::deferred, [&, next] {
+                TextStream memory;
+                memory.setCodePage(codePage);
+                memory.openForMemory(encoding);
+                return writeEntries(memory, list, next, std::min(count, next + kRun), layout)
+                           ? std::optional<std::string>(memory.takeBytes())
+                           : std::nullopt;
+            });
+        }
+        // The worker is waited for also when this run stops early: it reads the list.
+        const bool written = writeEntries(out, list, first, next, layout);
+        const std::optional<std::string> bytes =
+            ahead.valid() ? ahead.get() : std::optional<std::string>(std::string());
+        if (!written || !bytes) {
+            return false;
+        }
+        out.writeBytes(*bytes);
+    }
+    return true;
+}
+
+// Writes the whole list; with ANSI it gives up (false) as soon as a text has no exact
+// ANSI form, and the caller starts again in UTF-16.
+bool writeGlossary(TextStream& out, const WordList& list, std::u16string_view version) {
+    const EntryLayout layout(version);
     const std::string count = std::to_string(list.count());
     out.writeLines({version, headerLine(list.author()), headerLine(list.comments()),
                     headerLine(list.languageName(0)), headerLine(list.languageName(1)),
                     std::u16string(count.begin(), count.end())});
-    if (!v20) {
+    if (!layout.v20) {
         for (int lang = 0; lang < 2; ++lang) {
             out.writeLines({list.customQuestionEnabled(lang) ? u"1" : u"0",
                             headerLine(list.customQuestion(lang))});
         }
     }
     out.writeLines({u""});
-
-    static constexpr std::u16string_view kFlag[] = {u"0", u"1"};
-    static constexpr std::u16string_view kFlags[] = {u"0 0", u"1 0", u"0 1", u"1 1"};
-    list.forEachEntry([&](int, const WordEntry& e) {
-        if (out.unmappable()) {
-            return;
-        }
-        std::u16string_view lines[4];
-        std::size_t n = 0;
-        if (v20) {
-            lines[n++] = kFlag[e.isFlagged(0) ? 1 : 0];
-        } else if (flagLine) {
-            lines[n++] = kFlags[(e.isFlagged(0) ? 1 : 0) + (e.isFlagged(1) ? 2 : 0)];
-        }
-        lines[n++] = e.word(0);
-        lines[n++] = e.word(1);
-        if (notes) {
-            lines[n++] = e.note();
-        }
-        out.writeLines(std::span(lines, n));
-    });
+    if (out.unmappable()) {
+        return false;
+    }
+    return list.count() < 2 * kRun ? writeEntries(out, list, 0, list.count(), layout)
+                                   : writeEntriesInRuns(out, list, layout);
 }
 
 // Other programs' formats are written whole, in UTF-8, through the same crash-safe
@@ -199,8 +254,7 @@ bool saveGlossary(WordList& list, const std::filesystem::path& path, bool forceV
     // An empty path would name a file beside the program's working folder.
     bool opened = !path.empty() && out.openForWriting(path, written.encoding);
     if (opened) {
-        writeGlossary(out, list, written.format);
-        if (out.unmappable()) {
+        if (!writeGlossary(out, list, written.format)) {
             out.discard();
             written.encoding = TextEncoding::Utf16LE;
             opened = out.openForWriting(path, written.encoding);

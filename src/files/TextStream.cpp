@@ -410,6 +410,24 @@ bool TextStream::openForWriting(const std::u16string& path, TextEncoding encodin
     return openForWriting(toFsPath(path), encoding);
 }
 
+void TextStream::openForMemory(TextEncoding encoding) {
+    close();
+    m_failed = false;
+    m_error = 0;
+    m_lossyConversion = false;
+    m_unmappable = false;
+    m_bufferIndex = -1;
+    m_encoding = encoding;
+    m_memory.clear();
+    m_toMemory = true;
+}
+
+std::string TextStream::takeBytes() {
+    flushBuffer();
+    m_toMemory = false;
+    return std::move(m_memory);
+}
+
 bool TextStream::openForWriting(const std::filesystem::path& path, TextEncoding encoding) {
     close();
     m_failed = false;
@@ -449,7 +467,9 @@ void TextStream::flushBuffer() {
     if (m_bufferIndex < 0) {
         return;
     }
-    if (!m_failed && !m_out->write(m_buffer.data(), bufferUsed())) {
+    if (m_toMemory) {
+        m_memory.append(reinterpret_cast<const char*>(m_buffer.data()), bufferUsed());
+    } else if (!m_failed && !m_out->write(m_buffer.data(), bufferUsed())) {
         m_failed = true;
         m_error = m_out->error();
     }
@@ -471,7 +491,7 @@ void TextStream::putBytesAcross(const char* data, std::size_t size) {
 }
 
 void TextStream::writeText(std::u16string_view s) {
-    if (!m_out) {
+    if (!isWriting()) {
         return;
     }
     switch (m_encoding) {
@@ -557,7 +577,7 @@ void TextStream::writeText(std::u16string_view s) {
 }
 
 void TextStream::writeNewline() {
-    if (!m_out) {
+    if (!isWriting()) {
         return;
     }
     static constexpr char kAnsi[] = {'\r', '\n'};
@@ -589,6 +609,8 @@ void TextStream::discard() {
         m_out->discard();
         m_out.reset();
     }
+    m_toMemory = false;
+    m_memory.clear();
     m_bufferIndex = -1;
 }
 
@@ -599,6 +621,10 @@ bool TextStream::close() {
         m_atEnd = true;
         m_in.reset();
         m_inCapacity = 0;
+        return true;
+    }
+    if (m_toMemory) {
+        discard();
         return true;
     }
     if (!m_out) {

@@ -71,7 +71,7 @@ public:
     // Each text followed by a line end, the same bytes as writeText and writeNewline
     // would write; a few short lines (a glossary entry) go into the buffer in one step.
     void writeLines(std::span<const std::u16string_view> lines) {
-        if (m_out && !writeLinesAtOnce(lines)) {
+        if (isWriting() && !writeLinesAtOnce(lines)) {
             writeLinesOneByOne(lines);
         }
     }
@@ -79,7 +79,18 @@ public:
         writeLines(std::span(lines.begin(), lines.size()));
     }
 
-    bool isOpen() const { return m_fd >= 0 || m_out != nullptr; }
+    // Bytes already in the writer's encoding, as they are.
+    void writeBytes(std::string_view bytes) {
+        if (isWriting()) {
+            putBytes(bytes.data(), bytes.size());
+        }
+    }
+    // A writer into memory, without a byte-order mark, so part of a file can be
+    // encoded on another thread; takeBytes() ends it and gives what was written.
+    void openForMemory(TextEncoding encoding);
+    std::string takeBytes();
+
+    bool isOpen() const { return m_fd >= 0 || isWriting(); }
     // Writer: writes out the buffer and replaces the target; false when anything
     // failed, and the old file is then left as it was. Reader: true.
     bool close();
@@ -169,6 +180,7 @@ private:
         m_buffer[static_cast<std::size_t>(++m_bufferIndex)] = static_cast<unsigned char>(b);
     }
     void flushBuffer();
+    bool isWriting() const { return m_out != nullptr || m_toMemory; }
     // writeLines straight into the buffer, inline: false (and nothing written) when
     // the lines do not fit a buffer, the encoding has no such step, or an ANSI text
     // needs the converter.
@@ -226,6 +238,8 @@ private:
     TextEncoding m_encoding = TextEncoding::Ansi;
     int m_fd = -1;                     // reader
     std::unique_ptr<AtomicFile> m_out; // writer
+    bool m_toMemory = false;           // writer into m_memory instead
+    std::string m_memory;
     bool m_atEnd = true;
     std::array<unsigned char, kBufferSize> m_buffer{};
     std::int32_t m_bufferIndex = -1; // writer: last byte used; -1 when empty

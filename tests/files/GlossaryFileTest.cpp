@@ -462,6 +462,32 @@ TEST_F(GlossaryFileTest, LoadedTextsAreNormalisedAsAddedOnes) {
     EXPECT_EQ(loaded.word(0, 0), u"x y");
 }
 
+// Big lists are encoded in runs on two threads; a text without an ANSI form in any
+// run, the first, one in the middle or the last, still makes the whole file UTF-16.
+TEST_F(GlossaryFileTest, BigListsSaveWholeAndInOrderWhereverATextNeedsUnicode) {
+    WordList list;
+    constexpr int kCount = 300001;
+    list.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        const std::u16string n = text::fromUtf8(std::to_string(i));
+        list.addEntry(u"ord " + n, u"word " + n, i % 7 == 0 ? u"å " + n : u"",
+                      {.flag1 = i % 2 == 0, .flag2 = i % 3 == 0});
+    }
+    for (const int foreign : {-1, 5, 150000, kCount - 1}) {
+        WordList copy = list;
+        if (foreign >= 0) {
+            copy.changeField(u"кошка", 1, foreign, false);
+        }
+        GlossaryFileInfo written;
+        ASSERT_TRUE(saveGlossary(copy, m_dir / "big.gls", false, false, &written));
+        EXPECT_EQ(written.encoding, foreign < 0 ? TextEncoding::Ansi : TextEncoding::Utf16LE)
+            << foreign;
+        WordList loaded;
+        ASSERT_EQ(loadGlossary(loaded, m_dir / "big.gls"), LoadResult::Native);
+        EXPECT_TRUE(loaded == copy) << foreign;
+    }
+}
+
 TEST_F(GlossaryFileTest, HistoryLoadDropsUndoStatesAndSaveMarksOtherStatesUnsaved) {
     WordListHistory history;
     history.setUndoSize(10);
