@@ -51,7 +51,7 @@ DuplicateIndex::DuplicateIndex(const WordList& list, Use use)
         m_postings.reserve(occurrences);
         m_holders.reserve(occurrences);
     } else {
-        m_hadLater.assign(2 * static_cast<std::size_t>(m_size), false);
+        m_nextHolder.assign(occurrences, -1);
     }
     // Each run of equal halves, split by the full hash and the texts, yields the keys
     // with their holders in list order.
@@ -136,12 +136,15 @@ void DuplicateIndex::radixSortByHigherHalf(std::vector<std::uint64_t>& values) {
 
 void DuplicateIndex::addGroup(std::span<const Item> group) {
     if (!m_changing) {
-        // The group is in list order, so all but its last entry have a later holder.
-        const std::uint32_t last = group.back().slot / 2;
-        for (const Item& item : group) {
-            if (item.slot / 2 != last) {
-                m_hadLater[item.slot] = true;
+        int later = -1;
+        int current = -1;
+        for (auto it = group.rbegin(); it != group.rend(); ++it) {
+            const int id = static_cast<int>(it->slot / 2);
+            if (id != current) {
+                later = current;
+                current = id;
             }
+            m_nextHolder[it->occurrence] = later;
         }
         return;
     }
@@ -197,6 +200,14 @@ int DuplicateIndex::idOf(std::uint64_t sorted, int lang) const {
 
 int DuplicateIndex::laterDuplicate(int lang, int id) {
     const std::size_t slot = slotOf(lang, id);
+    if (!m_changing) {
+        for (int k = m_keyStart[slot]; k < m_keyStart[slot + 1]; ++k) {
+            if (m_nextHolder[k] >= 0) {
+                return m_nextHolder[k];
+            }
+        }
+        return -1;
+    }
     if (!m_changed.empty() && m_changed[slot] >= 0) {
         // An entry that gathers many words is asked again after every merge; skipping
         // its spent keys keeps that from growing with its words.

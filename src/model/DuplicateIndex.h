@@ -27,10 +27,10 @@ class WordList;
 // containsWord adds nothing here.
 //
 // A changing index views the texts of the list it was built from, which must outlive
-// it unchanged, answers laterDuplicate and takes remove() and rekey() as entries are
-// merged. A fixed index keeps no view of the texts once built: it tells which
-// entries had a later duplicate then, and which may hold a word by its hash alone,
-// so it still serves a caller that checks the texts of a list changed since.
+// it unchanged, and takes remove() and rekey() as entries are merged. A fixed index
+// keeps no view of the texts once built: it answers laterDuplicate for the list as it
+// was then, and tells which entries may hold a word by its hash alone, so it still
+// serves a caller that checks the texts of a list changed since.
 class DuplicateIndex {
 public:
     enum class Use { Fixed, Changing };
@@ -41,11 +41,9 @@ public:
     int size() const { return m_size; }
 
     // The walk's finding for (lang, id): the smallest later entry sharing the first
-    // alternative of id that any later entry shares, or -1. Changing index only.
+    // alternative of id that any later entry shares, or -1.
     int laterDuplicate(int lang, int id);
 
-    // Fixed index only: whether entry id shared a word in lang with a later entry.
-    bool hadLaterDuplicate(int lang, int id) const { return m_hadLater[slotOf(lang, id)]; }
     // Fixed index only: the first entry from firstId on (the last before endId) that
     // may hold word with note in lang and that accept(id) takes, or -1. Only hashes
     // are compared, so accept checks the texts.
@@ -138,10 +136,10 @@ private:
     int m_size = 0;
     bool m_changing = false;
     // Occurrences, one per alternative of an entry in a language, in list order: those
-    // of slot id * 2 + lang are m_keyStart[slot] .. m_keyStart[slot + 1].
+    // of slot id * 2 + lang are m_keyStart[slot] .. m_keyStart[slot + 1]. A fixed
+    // index keeps for each the smallest later entry holding the same key, or -1.
     std::vector<int> m_keyStart;
-    // Per slot of a fixed index, whether the entry had a later duplicate in lang.
-    std::vector<bool> m_hadLater;
+    std::vector<int> m_nextHolder;
     // Keys are found by hash: the occurrences sorted by the higher half of their hash
     // (beside the occurrence number); a changing index keeps each with its full hash
     // and slot, and the keys made later in m_newKeys.

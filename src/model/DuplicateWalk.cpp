@@ -170,7 +170,7 @@ void DuplicateWalk::build(const WordList& list) {
     for (int lang = 0; lang < 2; ++lang) {
         m_firsts[lang].clear();
         for (int id = 0; id < n; ++id) {
-            if (m_index->hadLaterDuplicate(lang, id)) {
+            if (m_index->laterDuplicate(lang, id) >= 0) {
                 m_firsts[lang].push_back(baseLabel(id));
             }
         }
@@ -298,6 +298,11 @@ bool DuplicateWalk::update(const WordList& list) {
 }
 
 int DuplicateWalk::positionOf(Label label) const {
+    // Until the first edit every entry has the label of its position.
+    if (m_changed == 0) {
+        const std::uint64_t id = label / kGap - 1;
+        return label % kGap == 0 && id < m_labels.size() ? static_cast<int>(id) : -1;
+    }
     const auto it = std::lower_bound(m_labels.begin(), m_labels.end(), label);
     return it != m_labels.end() && *it == label ? static_cast<int>(it - m_labels.begin()) : -1;
 }
@@ -354,6 +359,10 @@ DuplicateWalk::Label DuplicateWalk::previousHolder(const Word& w, Label before) 
 }
 
 int DuplicateWalk::laterDuplicate(int lang, int position) const {
+    // Until the first edit the index answers for the list as it is.
+    if (m_changed == 0) {
+        return m_index->laterDuplicate(lang, position);
+    }
     const WordEntry& entry = m_list.entry(position);
     const Label label = m_labels[static_cast<std::size_t>(position)];
     for (const std::u16string_view word : entry.alternatives(lang)) {
