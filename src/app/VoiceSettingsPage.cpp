@@ -23,6 +23,44 @@ void addName(QStringList& names, const QString& name) {
         names.append(trimmed);
 }
 
+// A combo item's data: "code" or "code/voice", as the choice is stored; empty for
+// the automatic choice.
+QString choiceData(const QString& code, const QString& voice) {
+    return voice.isEmpty() ? code : code + QLatin1Char('/') + voice;
+}
+
+// The automatic choice, then each language of the table that a voice speaks, each
+// followed by the service's named voices for it.
+void fillVoiceBox(QComboBox& box) {
+    box.clear();
+    box.addItem(stringText(strings::kVoiceAutomatic), QString());
+    if (!ReadAloud::available())
+        return;
+    Speech& speech = Speech::current();
+    for (const std::string& code : knownLanguageCodes()) {
+        const QString qcode = QString::fromStdString(code);
+        if (!speech.hasVoice(qcode))
+            continue;
+        const QString language =
+            QStringLiteral("%1 (%2)").arg(QLocale(qcode).nativeLanguageName(), qcode);
+        box.addItem(language, qcode);
+        for (const QString& voice : speech.voiceNames(qcode))
+            box.addItem(QStringLiteral("%1 – %2").arg(language, voice), choiceData(qcode, voice));
+    }
+}
+
+// A choice the service has no voice for now is kept as it is.
+void selectChoice(QComboBox& box, const QString& data) {
+    int index = box.findData(data);
+    if (index < 0) {
+        const QString voice = data.section(QLatin1Char('/'), 1);
+        const QString code = data.section(QLatin1Char('/'), 0, 0);
+        box.addItem(voice.isEmpty() ? code : QStringLiteral("%1 – %2").arg(code, voice), data);
+        index = box.count() - 1;
+    }
+    box.setCurrentIndex(index);
+}
+
 } // namespace
 
 VoiceSettingsPage::VoiceSettingsPage(std::vector<std::u16string>& choices,
@@ -39,7 +77,8 @@ VoiceSettingsPage::VoiceSettingsPage(std::vector<std::u16string>& choices,
     for (const QString& name : m_names) {
         auto* label = new QLabel(name, this);
         label->setTextFormat(Qt::PlainText);
-        QComboBox* box = voiceBox();
+        auto* box = new QComboBox(this);
+        fillVoiceBox(*box);
         box->setObjectName(QStringLiteral("voice:") + name);
         rows->addWidget(label, int(m_boxes.size()), 0);
         rows->addWidget(box, int(m_boxes.size()), 1);
@@ -49,6 +88,12 @@ VoiceSettingsPage::VoiceSettingsPage(std::vector<std::u16string>& choices,
     layout->addLayout(rows);
     layout->addStretch(1);
 
+    showAvailability();
+    // The service may answer while the sheet is open.
+    connect(&Speech::current(), &Speech::stateChanged, this, &VoiceSettingsPage::refreshVoices);
+}
+
+void VoiceSettingsPage::showAvailability() {
     const QString reason = ReadAloud::unavailableReason();
     for (QComboBox* box : std::as_const(m_boxes)) {
         box->setEnabled(reason.isEmpty());
@@ -56,44 +101,34 @@ VoiceSettingsPage::VoiceSettingsPage(std::vector<std::u16string>& choices,
     }
 }
 
-// The automatic choice, then each language of the table that a voice speaks.
-QComboBox* VoiceSettingsPage::voiceBox() {
-    auto* box = new QComboBox(this);
-    box->addItem(stringText(strings::kVoiceAutomatic), QString());
-    if (!ReadAloud::available())
-        return box;
-    Speech& speech = Speech::current();
-    for (const std::string& code : knownLanguageCodes()) {
-        const QString qcode = QString::fromStdString(code);
-        if (speech.hasVoice(qcode))
-            box->addItem(QStringLiteral("%1 (%2)").arg(QLocale(qcode).nativeLanguageName(), qcode),
-                         qcode);
+void VoiceSettingsPage::refreshVoices() {
+    for (QComboBox* box : std::as_const(m_boxes)) {
+        const QString kept = box->currentData().toString();
+        fillVoiceBox(*box);
+        selectChoice(*box, kept);
     }
-    return box;
+    showAvailability();
 }
 
 void VoiceSettingsPage::load() {
     for (qsizetype i = 0; i < m_boxes.size(); ++i) {
-        QComboBox* box = m_boxes[i];
         const std::u16string name = toU16(m_names[i]);
+        const VoiceChoice chosen = voiceChoiceOf(name, m_choices);
         // A choice that only repeats the table's shows as the automatic one.
-        const std::string chosen = languageCodeOf(name, m_choices);
-        const QString code =
-            chosen == languageCodeOf(name) ? QString() : QString::fromStdString(chosen);
-        int index = box->findData(code);
-        // A choice the service has no voice for now is kept as it is.
-        if (index < 0) {
-            box->addItem(code, code);
-            index = box->count() - 1;
-        }
-        box->setCurrentIndex(index);
+        const bool automatic = chosen.voice.empty() && chosen.code == languageCodeOf(name);
+        selectChoice(*m_boxes[i], automatic ? QString()
+                                            : choiceData(QString::fromStdString(chosen.code),
+                                                         toQString(chosen.voice)));
     }
 }
 
 void VoiceSettingsPage::save() {
-    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+    for (qsizetype i = 0; i < m_boxes.size(); ++i) {
+        const QString data = m_boxes[i]->currentData().toString();
         setLanguageChoice(m_choices, toU16(m_names[i]),
-                          m_boxes[i]->currentData().toString().toStdString());
+                          data.section(QLatin1Char('/'), 0, 0).toStdString(),
+                          toU16(data.section(QLatin1Char('/'), 1)));
+    }
 }
 
 } // namespace lexicor

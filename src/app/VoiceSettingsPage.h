@@ -13,8 +13,9 @@ class QComboBox;
 
 namespace lexicor {
 
-// "Röster": the voice each language name is read with, "Automatiskt" leaving it to
-// the language table. Greyed, with the reason, while there is no speech service.
+// "Röster": the voice each language name is read with: a language, or one of the
+// service's named voices, "Automatiskt" leaving it to the language table. Greyed,
+// with the reason, while there is no speech service; filled in when it answers.
 class VoiceSettingsPage : public SheetPage {
     Q_OBJECT
 
@@ -30,7 +31,8 @@ public:
     void save() override;
 
 private:
-    QComboBox* voiceBox();
+    void showAvailability();
+    void refreshVoices();
 
     std::vector<std::u16string>& m_choices;
     QStringList m_names;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "model/TextRules.h"
 
@@ -74,14 +75,36 @@ std::string toAscii(std::u16string_view s) {
     return out;
 }
 
-// The name part of a "name=code" line, compared as a glossary's name is.
-bool choiceNames(std::u16string_view line, std::u16string_view key, std::u16string_view& code) {
-    const std::size_t equals = line.rfind(u'=');
-    if (equals == std::u16string_view::npos || comparable(line.substr(0, equals)) != key) {
-        return false;
+struct ChoiceLine {
+    std::u16string_view name;
+    std::u16string_view code;
+    std::u16string_view voice;
+};
+
+bool isCodeCharacter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'-' || c == u'_';
+}
+
+// A line "name=code" or "name=code/voice". A voice's name may hold any character,
+// so the '=' taken is the first followed by a code and a '/', else the last one.
+std::optional<ChoiceLine> splitChoice(std::u16string_view line) {
+    for (std::size_t equals = line.find(u'='); equals != std::u16string_view::npos;
+         equals = line.find(u'=', equals + 1)) {
+        std::size_t end = equals + 1;
+        while (end < line.size() && isCodeCharacter(line[end])) {
+            ++end;
+        }
+        if (end > equals + 1 && end < line.size() && line[end] == u'/') {
+            return ChoiceLine{line.substr(0, equals), line.substr(equals + 1, end - equals - 1),
+                              line.substr(end + 1)};
+        }
     }
-    code = line.substr(equals + 1);
-    return true;
+    const std::size_t equals = line.rfind(u'=');
+    if (equals == std::u16string_view::npos) {
+        return std::nullopt;
+    }
+    return ChoiceLine{line.substr(0, equals), line.substr(equals + 1), {}};
 }
 
 } // namespace
@@ -104,29 +127,38 @@ std::string languageCodeOf(std::u16string_view languageName) {
     return found == kLanguageNames.end() ? std::string() : std::string(found->code);
 }
 
-std::string languageCodeOf(std::u16string_view languageName,
-                           const std::vector<std::u16string>& userChoices) {
+VoiceChoice voiceChoiceOf(std::u16string_view languageName,
+                          const std::vector<std::u16string>& userChoices) {
     const std::u16string key = comparable(languageName);
     for (const std::u16string& line : userChoices) {
-        std::u16string_view code;
-        if (choiceNames(line, key, code)) {
-            return toAscii(normalizedText(code));
+        const std::optional<ChoiceLine> choice = splitChoice(line);
+        if (choice && comparable(choice->name) == key) {
+            return {toAscii(normalizedText(choice->code)), normalizedText(choice->voice)};
         }
     }
-    return languageCodeOf(languageName);
+    return {languageCodeOf(languageName), {}};
+}
+
+std::string languageCodeOf(std::u16string_view languageName,
+                           const std::vector<std::u16string>& userChoices) {
+    return voiceChoiceOf(languageName, userChoices).code;
 }
 
 void setLanguageChoice(std::vector<std::u16string>& userChoices, std::u16string_view languageName,
-                       std::string_view code) {
+                       std::string_view code, std::u16string_view voice) {
     const std::u16string key = comparable(languageName);
     std::erase_if(userChoices, [&key](const std::u16string& line) {
-        std::u16string_view ignored;
-        return choiceNames(line, key, ignored);
+        const std::optional<ChoiceLine> choice = splitChoice(line);
+        return choice && comparable(choice->name) == key;
     });
     if (!code.empty()) {
         std::u16string line = normalizedText(languageName);
         line += u'=';
         line.append(code.begin(), code.end());
+        if (!voice.empty()) {
+            line += u'/';
+            line += voice;
+        }
         userChoices.push_back(std::move(line));
     }
 }
@@ -144,9 +176,9 @@ std::vector<std::string> knownLanguageCodes() {
 std::vector<std::u16string> languageChoiceNames(const std::vector<std::u16string>& userChoices) {
     std::vector<std::u16string> names;
     for (const std::u16string& line : userChoices) {
-        const std::size_t equals = line.rfind(u'=');
-        if (equals != std::u16string::npos && equals > 0) {
-            names.push_back(line.substr(0, equals));
+        const std::optional<ChoiceLine> choice = splitChoice(line);
+        if (choice && !choice->name.empty()) {
+            names.emplace_back(choice->name);
         }
     }
     return names;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
+#include <QVoice>
 
 #include "platform/StandardInstance.h"
 
@@ -39,10 +40,16 @@ std::optional<QLocale> voiceLocale(const QList<QLocale>& locales, const QString&
     return found;
 }
 
+// The service's voices for one of its locales, by name.
+struct LocaleVoices {
+    QLocale locale;
+    QStringList voices;
+};
+
 // Owns the Qt engine on the speech thread; told what to do through queued calls.
 class SpeechEngine : public QObject {
 public:
-    using Started = std::function<void(bool ready, QList<QLocale> locales)>;
+    using Started = std::function<void(bool ready, QList<LocaleVoices> locales)>;
 
     void start(Started started) {
         m_engine = new QTextToSpeech(this);
@@ -56,13 +63,21 @@ public:
         report(started);
     }
 
-    void say(const QString& text, const QLocale& locale) {
+    void say(const QString& text, const QLocale& locale, const QString& voice) {
         if (!m_engine) {
             return;
         }
         m_engine->stop();
         if (m_engine->locale() != locale) {
             m_engine->setLocale(locale);
+        }
+        if (!voice.isEmpty() && m_engine->voice().name() != voice) {
+            for (const QVoice& offered : m_engine->availableVoices()) {
+                if (offered.name() == voice) {
+                    m_engine->setVoice(offered);
+                    break;
+                }
+            }
         }
         m_engine->say(text);
     }
@@ -74,7 +89,21 @@ private:
         }
         m_reported = true;
         const bool ready = m_engine->state() != QTextToSpeech::Error;
-        started(ready, ready ? m_engine->availableLocales() : QList<QLocale>());
+        started(ready, ready ? localeVoices() : QList<LocaleVoices>());
+    }
+
+    // The engine lists the voices of its current locale only, so each is visited.
+    QList<LocaleVoices> localeVoices() {
+        QList<LocaleVoices> result;
+        for (const QLocale& locale : m_engine->availableLocales()) {
+            m_engine->setLocale(locale);
+            QStringList names;
+            for (const QVoice& voice : m_engine->availableVoices()) {
+                names.append(voice.name());
+            }
+            result.append({locale, names});
+        }
+        return result;
     }
 
     QTextToSpeech* m_engine = nullptr;
@@ -97,7 +126,18 @@ public:
         return state() == State::ready && voiceLocale(m_locales, language).has_value();
     }
 
-    void say(const QString& text, const QString& language) override {
+    QStringList voiceNames(const QString& language) override {
+        const std::optional<QLocale> locale =
+            state() == State::ready ? voiceLocale(m_locales, language) : std::nullopt;
+        for (const LocaleVoices& offered : std::as_const(m_voices)) {
+            if (locale && offered.locale == *locale) {
+                return offered.voices;
+            }
+        }
+        return {};
+    }
+
+    void say(const QString& text, const QString& language, const QString& voice) override {
         if (state() != State::ready || text.isEmpty()) {
             return;
         }
@@ -106,7 +146,10 @@ public:
             return;
         }
         QMetaObject::invokeMethod(
-            m_engine, [engine = m_engine, text, locale = *locale] { engine->say(text, locale); },
+            m_engine,
+            [engine = m_engine, text, locale = *locale, voice] {
+                engine->say(text, locale, voice);
+            },
             Qt::QueuedConnection);
     }
 
@@ -129,7 +172,7 @@ private:
         QMetaObject::invokeMethod(
             m_engine,
             [engine = m_engine, self] {
-                engine->start([self](bool ready, QList<QLocale> locales) {
+                engine->start([self](bool ready, QList<LocaleVoices> locales) {
                     QMetaObject::invokeMethod(
                         self.data(),
                         [self, ready, locales] {
@@ -142,9 +185,13 @@ private:
             Qt::QueuedConnection);
     }
 
-    void started(bool ready, const QList<QLocale>& locales) {
-        m_locales = locales;
-        m_state = ready && !locales.isEmpty() ? State::ready : State::missing;
+    void started(bool ready, const QList<LocaleVoices>& voices) {
+        m_voices = voices;
+        m_locales.clear();
+        for (const LocaleVoices& offered : voices) {
+            m_locales.append(offered.locale);
+        }
+        m_state = ready && !m_locales.isEmpty() ? State::ready : State::silent;
         Q_EMIT stateChanged();
     }
 
@@ -153,6 +200,7 @@ private:
     bool m_started = false;
     State m_state = State::starting;
     QList<QLocale> m_locales;
+    QList<LocaleVoices> m_voices;
 };
 
 } // namespace

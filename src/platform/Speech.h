@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "platform/Installable.h"
 
@@ -14,16 +15,21 @@ class Speech : public QObject, public Installable<Speech> {
     Q_OBJECT
 
 public:
-    enum class State { starting, ready, missing };
+    // missing: no speech module for Qt; silent: the service did not answer or has no
+    // voice, so installing is not the cure.
+    enum class State { starting, ready, missing, silent };
 
     // Begins reaching the service on the first call.
     virtual State state() = 0;
     // A voice speaks the language, a code such as "sv" or "en-GB" (only its
     // language part counts when no voice has the region).
     virtual bool hasVoice(const QString& language) = 0;
+    // The names of the service's voices for the language, as hasVoice matches it.
+    virtual QStringList voiceNames(const QString& language) = 0;
     // Reads text with a voice of the language, in place of whatever is being read;
-    // nothing happens without such a voice.
-    virtual void say(const QString& text, const QString& language) = 0;
+    // the voice named `voice` when the service has it, else the language's own.
+    // Nothing happens without a voice for the language.
+    virtual void say(const QString& text, const QString& language, const QString& voice = {}) = 0;
 
     static Speech& standard();
 

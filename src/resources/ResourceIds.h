@@ -225,6 +225,7 @@ inline constexpr int kSpeechMissing = 63161;
 inline constexpr int kSpeechStarting = 63162;
 inline constexpr int kSpeechNoVoice = 63163;
 inline constexpr int kVoiceAutomatic = 63164;
+inline constexpr int kSpeechSilent = 63165;
 
 } // namespace lexicor::strings
 

@@ -17,7 +17,8 @@ bool ReadAloud::read(std::u16string_view word, std::u16string_view languageName)
     if (text.isEmpty() || !available()) {
         return false;
     }
-    const QString code = QString::fromStdString(languageCodeOf(languageName, m_choices));
+    const VoiceChoice choice = voiceChoiceOf(languageName, m_choices);
+    const QString code = QString::fromStdString(choice.code);
     Speech& speech = Speech::current();
     if (!speech.hasVoice(code)) {
         const QString name = toQString(languageName);
@@ -29,7 +30,7 @@ bool ReadAloud::read(std::u16string_view word, std::u16string_view languageName)
         }
         return false;
     }
-    speech.say(text, code);
+    speech.say(text, code, toQString(choice.voice));
     return true;
 }
 
@@ -45,6 +46,8 @@ QString ReadAloud::unavailableReason() {
         return stringText(strings::kSpeechStarting);
     case Speech::State::missing:
         return stringText(strings::kSpeechMissing);
+    case Speech::State::silent:
+        return stringText(strings::kSpeechSilent);
     }
     return {};
 }

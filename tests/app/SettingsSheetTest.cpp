@@ -270,6 +270,55 @@ TEST_F(SettingsSheetTest, VoicesListTheGlossarysAndTheChosenNamesAndOkStoresTheC
               (std::vector<ScriptedSpeech::Said>{{u"house"_qs, u"de"_qs}, {u"hus"_qs, u"sv"_qs}}));
 }
 
+TEST_F(SettingsSheetTest, VoicesOfferTheServicesNamedVoicesAndOkStoresOne) {
+    ScriptedSpeech speech;
+    ScopedOverride<Speech> speechOverride{speech};
+    speech.setVoiceNames(u"en"_qs, {u"Alan"_qs, u"Kate / UK"_qs});
+    EXPECT_TRUE(run([](PropertySheet& sheet) {
+        sheet.setCurrentIndex(kVoicesPage);
+        QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
+        const int language = english->findData(u"en"_qs);
+        EXPECT_EQ(english->itemData(language + 1), u"en/Alan"_qs);
+        EXPECT_EQ(english->itemText(language + 2),
+                  english->itemText(language) + u" – Kate / UK"_qs);
+        english->setCurrentIndex(language + 2);
+        return true;
+    }));
+    EXPECT_EQ(settings.quiz.speechLanguages,
+              (std::vector<std::u16string>{u"Engelska=en/Kate / UK"}));
+
+    EXPECT_FALSE(run([](PropertySheet& sheet) {
+        sheet.setCurrentIndex(kVoicesPage);
+        EXPECT_EQ(voiceBox(sheet, QStringLiteral("Engelska"))->currentData(), u"en/Kate / UK"_qs);
+        return false;
+    }));
+    ReadAloud reader(settings.quiz.speechLanguages, {});
+    EXPECT_TRUE(reader.read(u"house", u"Engelska"));
+    EXPECT_EQ(speech.said(),
+              (std::vector<ScriptedSpeech::Said>{{u"house"_qs, u"en"_qs, u"Kate / UK"_qs}}));
+}
+
+TEST_F(SettingsSheetTest, VoicesFillInWhenTheServiceAnswersWhileThePageIsOpen) {
+    ScriptedSpeech speech(Speech::State::starting);
+    ScopedOverride<Speech> speechOverride{speech};
+    settings.quiz.speechLanguages = {u"Engelska=de"};
+    EXPECT_TRUE(run([&speech](PropertySheet& sheet) {
+        sheet.setCurrentIndex(kVoicesPage);
+        QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
+        EXPECT_FALSE(english->isEnabled());
+        EXPECT_EQ(english->toolTip(), stringText(strings::kSpeechStarting));
+        EXPECT_EQ(english->count(), 2) << "automatic and the kept choice";
+
+        speech.answer(Speech::State::ready);
+        EXPECT_TRUE(english->isEnabled());
+        EXPECT_EQ(english->toolTip(), QString());
+        EXPECT_EQ(english->count(), 4) << "automatic and the service's three languages";
+        EXPECT_EQ(english->currentData(), u"de"_qs);
+        return true;
+    }));
+    EXPECT_EQ(settings.quiz.speechLanguages, (std::vector<std::u16string>{u"Engelska=de"}));
+}
+
 TEST_F(SettingsSheetTest, VoicesCancelStoresNothing) {
     ScriptedSpeech speech;
     ScopedOverride<Speech> speechOverride{speech};
@@ -286,18 +335,28 @@ TEST_F(SettingsSheetTest, VoicesCancelStoresNothing) {
 }
 
 TEST_F(SettingsSheetTest, VoicesAreGreyWithTheReasonWithoutASpeechService) {
-    ScriptedSpeech speech(Speech::State::missing);
-    ScopedOverride<Speech> speechOverride{speech};
-    settings.quiz.speechLanguages = {u"Engelska=de"};
-    EXPECT_TRUE(run([](PropertySheet& sheet) {
-        sheet.setCurrentIndex(kVoicesPage);
-        QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
-        EXPECT_FALSE(english->isEnabled());
-        EXPECT_EQ(english->toolTip(), stringText(strings::kSpeechMissing));
-        EXPECT_EQ(english->currentData(), u"de"_qs);
-        return true;
-    }));
-    EXPECT_EQ(settings.quiz.speechLanguages, (std::vector<std::u16string>{u"Engelska=de"}));
+    struct Case {
+        const char* name;
+        Speech::State state;
+        int reason;
+    };
+    const Case cases[] = {{"no speech module", Speech::State::missing, strings::kSpeechMissing},
+                          {"service silent", Speech::State::silent, strings::kSpeechSilent}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedSpeech speech(c.state);
+        ScopedOverride<Speech> speechOverride{speech};
+        settings.quiz.speechLanguages = {u"Engelska=de"};
+        EXPECT_TRUE(run([&c](PropertySheet& sheet) {
+            sheet.setCurrentIndex(kVoicesPage);
+            QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
+            EXPECT_FALSE(english->isEnabled());
+            EXPECT_EQ(english->toolTip(), stringText(c.reason));
+            EXPECT_EQ(english->currentData(), u"de"_qs);
+            return true;
+        }));
+        EXPECT_EQ(settings.quiz.speechLanguages, (std::vector<std::u16string>{u"Engelska=de"}));
+    }
 }
 
 // The association goes into a data folder of the test's own.

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ public:
     struct Said {
         QString text;
         QString language;
+        QString voice = {};
         bool operator==(const Said&) const = default;
     };
 
@@ -29,10 +31,19 @@ public:
         return m_state == State::ready &&
                m_voices.contains(language.section(QLatin1Char('-'), 0, 0));
     }
-    void say(const QString& text, const QString& language) override {
+    QStringList voiceNames(const QString& language) override {
+        return hasVoice(language) ? m_voiceNames.value(language.section(QLatin1Char('-'), 0, 0))
+                                  : QStringList();
+    }
+    void say(const QString& text, const QString& language, const QString& voice) override {
         if (hasVoice(language)) {
-            m_said.push_back({text, language});
+            m_said.push_back(
+                {text, language, voiceNames(language).contains(voice) ? voice : QString()});
         }
+    }
+    // Named voices for a language of the service's, as speech-dispatcher lists them.
+    void setVoiceNames(const QString& language, const QStringList& names) {
+        m_voiceNames.insert(language, names);
     }
 
     // The service answers late, as the real one does after start-up.
@@ -46,6 +57,7 @@ public:
 private:
     State m_state;
     QStringList m_voices;
+    QHash<QString, QStringList> m_voiceNames;
     std::vector<Said> m_said;
 };
 

@@ -86,7 +86,8 @@ TEST_F(ReadAloudQuizTest, WithoutAServiceTheButtonIsGreyUntilTheServiceAnswers) 
     starting.answer(Speech::State::missing);
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->toolTip(),
-              u"Installera speech-dispatcher och espeak-ng för att få orden upplästa."_qs);
+              u"Installera qt6-speech-speechd-plugin, speech-dispatcher och espeak-ng för att få "
+              u"orden upplästa."_qs);
     starting.answer(Speech::State::ready);
     EXPECT_TRUE(button->isEnabled());
     dialog->hide();

@@ -50,6 +50,37 @@ TEST(LanguageCode, TheUsersChoiceComesFirst) {
     EXPECT_EQ(languageCodeOf(u"Engelska", choices), "en");
 }
 
+TEST(LanguageCode, AChoiceMayNameOneOfTheServicesVoices) {
+    std::vector<std::u16string> choices;
+    setLanguageChoice(choices, u"Engelska", "en-GB", u"English (Great Britain)+Andy");
+    EXPECT_EQ(choices,
+              (std::vector<std::u16string>{u"Engelska=en-GB/English (Great Britain)+Andy"}));
+    struct Case {
+        const char* name;
+        std::u16string line;
+        std::u16string languageName;
+        std::string code;
+        std::u16string voice;
+    };
+    const Case cases[] = {
+        {"voice", choices[0], u"Engelska", "en-GB", u"English (Great Britain)+Andy"},
+        {"voice with = and /", u"Tyska=de/a=b/c", u"Tyska", "de", u"a=b/c"},
+        {"name with =", u"a=b=sv/Röst", u"a=b", "sv", u"Röst"},
+        {"name with / and no voice", u"Norska/bokmål=nb", u"Norska/bokmål", "nb", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const VoiceChoice choice = voiceChoiceOf(c.languageName, {c.line});
+        EXPECT_EQ(choice.code, c.code);
+        EXPECT_EQ(choice.voice, c.voice);
+        EXPECT_EQ(languageChoiceNames({c.line}), std::vector<std::u16string>{c.languageName});
+    }
+
+    setLanguageChoice(choices, u"Engelska", "en");
+    EXPECT_EQ(choices, (std::vector<std::u16string>{u"Engelska=en"})) << "the voice goes with it";
+    EXPECT_EQ(voiceChoiceOf(u"Tyska", choices).code, "de") << "the table without a choice";
+}
+
 TEST(LanguageCode, ABrokenChoiceLineIsIgnored) {
     const std::vector<std::u16string> choices{u"Engelska", u"Tyska=dé", u"=fr"};
     EXPECT_EQ(languageCodeOf(u"Engelska", choices), "en");
