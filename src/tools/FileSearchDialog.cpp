@@ -47,17 +47,8 @@ enum : int {
     kPatternLabel = 1133,
     kFromLabel = 1134,
     kToLabel = 1135,
-    kUseMini = 1029,
-    kMiniUnit = 1055,
-    kUseMax = 1035,
-    kMaxUnit = 1056,
-    kLang1Label = 1060,
-    kAuthorLabel = 1061,
-    kLang2Label = 1062,
-    kCommentsLabel = 1063,
 };
 
-constexpr int kBoundMax = 10000;
 constexpr int kColumnCount = 8;
 enum Column { kName, kLang1, kLang2, kAuthor, kComments, kEntries, kModified, kFolder };
 // The column titles follow one another in this order of strings, not of columns.
@@ -111,7 +102,7 @@ QString fsText(const std::filesystem::path& path) {
 FileSearchDialog::FileSearchDialog(AppSettings& settings, AddFiles addToImport, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_addToImport(std::move(addToImport)),
       m_countTemplate(stringText(strings::kSearchCount)),
-      m_statusTemplate(stringText(strings::kSearchStatus)) {
+      m_statusTemplate(stringText(strings::kSearchStatus)), m_fields(dialogs::kFileSearch) {
     setWindowTitle(dialogTitleText(dialogs::kFileSearch));
     m_path = new QLineEdit;
     m_path->setObjectName(QStringLiteral("path"));
@@ -161,8 +152,6 @@ FileSearchDialog::FileSearchDialog(AppSettings& settings, AddFiles addToImport, 
     connect(m_action, &QPushButton::clicked, this, &FileSearchDialog::takeSelected);
     connect(m_cancel, &QPushButton::clicked, this, &FileSearchDialog::reject);
     connect(m_useFilter, &QCheckBox::toggled, this, [this] { applyFilterLayout(true, false); });
-    connect(m_useMini, &QCheckBox::toggled, this, &FileSearchDialog::updateBoundsEnabling);
-    connect(m_useMax, &QCheckBox::toggled, this, &FileSearchDialog::updateBoundsEnabling);
     connect(m_useFrom, &QCheckBox::toggled, m_from, &QWidget::setEnabled);
     connect(m_useTo, &QCheckBox::toggled, m_to, &QWidget::setEnabled);
 
@@ -198,25 +187,6 @@ QGroupBox* FileSearchDialog::buildFilter() {
                            QDateTime::fromSecsSinceEpoch(0x7FFFFFFE).date());
         edit->setEnabled(false);
     }
-    m_useMini = new QCheckBox(controlText(kUseMini));
-    m_useMax = new QCheckBox(controlText(kUseMax));
-    m_useMini->setObjectName(QStringLiteral("useMini"));
-    m_useMax->setObjectName(QStringLiteral("useMax"));
-    m_mini = new QSpinBox;
-    m_max = new QSpinBox;
-    m_mini->setObjectName(QStringLiteral("mini"));
-    m_max->setObjectName(QStringLiteral("max"));
-    for (QSpinBox* spin : {m_mini, m_max}) {
-        spin->setRange(0, kBoundMax);
-    }
-    m_lang1 = new QLineEdit;
-    m_lang2 = new QLineEdit;
-    m_author = new QLineEdit;
-    m_comments = new QLineEdit;
-    m_lang1->setObjectName(QStringLiteral("lang1"));
-    m_lang2->setObjectName(QStringLiteral("lang2"));
-    m_author->setObjectName(QStringLiteral("author"));
-    m_comments->setObjectName(QStringLiteral("comments"));
 
     const auto label = [](int control, QWidget* buddy) {
         auto* l = new QLabel(controlText(control));
@@ -228,22 +198,10 @@ QGroupBox* FileSearchDialog::buildFilter() {
     grid->addWidget(m_pattern, 0, 1, 1, 3);
     grid->addWidget(m_useFrom, 0, 4);
     grid->addWidget(m_from, 0, 5);
-    grid->addWidget(m_useMini, 1, 0, 1, 2);
-    grid->addWidget(m_mini, 1, 2);
-    grid->addWidget(new QLabel(controlText(kMiniUnit)), 1, 3);
+    m_fields.addBoundRows(*grid, 1);
     grid->addWidget(m_useTo, 1, 4);
     grid->addWidget(m_to, 1, 5);
-    grid->addWidget(m_useMax, 2, 0, 1, 2);
-    grid->addWidget(m_max, 2, 2);
-    grid->addWidget(new QLabel(controlText(kMaxUnit)), 2, 3);
-    grid->addWidget(label(kLang1Label, m_lang1), 3, 0);
-    grid->addWidget(m_lang1, 3, 1, 1, 3);
-    grid->addWidget(label(kAuthorLabel, m_author), 3, 4);
-    grid->addWidget(m_author, 3, 5);
-    grid->addWidget(label(kLang2Label, m_lang2), 4, 0);
-    grid->addWidget(m_lang2, 4, 1, 1, 3);
-    grid->addWidget(label(kCommentsLabel, m_comments), 4, 4);
-    grid->addWidget(m_comments, 4, 5);
+    m_fields.addHeaderRows(*grid, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 1);
     return m_filter;
@@ -299,38 +257,19 @@ void FileSearchDialog::showSettings() {
     }
     m_path->setText(path);
     m_useFilter->setChecked(s.useFilter);
-    m_author->setText(toQString(s.author));
-    m_comments->setText(toQString(s.comments));
-    m_lang1->setText(toQString(s.lang1));
-    m_lang2->setText(toQString(s.lang2));
-    m_max->setValue(s.maxValue);
-    m_mini->setValue(s.miniValue);
-    m_useMax->setChecked(s.useMaxValue);
-    m_useMini->setChecked(s.useMiniValue);
+    m_fields.show(s);
     m_subfolders->setChecked(s.searchSubDirectories);
     m_pattern->setCurrentText(pattern);
-    updateBoundsEnabling();
+    m_fields.updateBoundsEnabling();
 }
 
 void FileSearchDialog::takeSettings() {
     FileSearchSettings& s = m_settings.fileSearch;
     s.useFilter = m_useFilter->isChecked();
-    s.author = toU16(m_author->text());
-    s.comments = toU16(m_comments->text());
-    s.lang1 = toU16(m_lang1->text());
-    s.lang2 = toU16(m_lang2->text());
-    s.maxValue = m_max->value();
-    s.miniValue = m_mini->value();
-    s.useMaxValue = m_useMax->isChecked();
-    s.useMiniValue = m_useMini->isChecked();
+    m_fields.store(s, false);
     s.searchSubDirectories = m_subfolders->isChecked();
     s.filetype = toU16(m_pattern->currentText());
     s.path = toU16(m_path->text());
-}
-
-void FileSearchDialog::updateBoundsEnabling() {
-    m_mini->setEnabled(m_useMini->isChecked());
-    m_max->setEnabled(m_useMax->isChecked());
 }
 
 void FileSearchDialog::applyFilterLayout(bool idle, bool touchButtons) {
@@ -450,7 +389,7 @@ void FileSearchDialog::searchEnded() {
     showCount();
     m_cancel->setText(stringText(strings::kClose));
     applyFilterLayout(true, true);
-    updateBoundsEnabling();
+    m_fields.updateBoundsEnabling();
     unsetCursor();
     m_action->setEnabled(!m_results->selectedItems().isEmpty());
     Q_EMIT searchFinished();

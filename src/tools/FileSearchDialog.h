@@ -8,6 +8,7 @@
 
 #include "files/GlossarySearch.h"
 #include "support/WorkerThread.h"
+#include "tools/GlossaryFilterFields.h"
 
 class QCheckBox;
 class QComboBox;
@@ -62,7 +63,6 @@ private:
     void showSettings();
     void takeSettings();
     void applyFilterLayout(bool idle, bool touchButtons);
-    void updateBoundsEnabling();
     void showCount();
     void addRow(const FoundGlossary& found);
     void searchEnded();
@@ -87,14 +87,7 @@ private:
     QDateEdit* m_from;
     QCheckBox* m_useTo;
     QDateEdit* m_to;
-    QCheckBox* m_useMini;
-    QSpinBox* m_mini;
-    QCheckBox* m_useMax;
-    QSpinBox* m_max;
-    QLineEdit* m_lang1;
-    QLineEdit* m_lang2;
-    QLineEdit* m_author;
-    QLineEdit* m_comments;
+    GlossaryFilterFields m_fields;
     QTreeWidget* m_results;
     QLabel* m_status;
     QPushButton* m_search;

@@ -47,22 +47,13 @@ enum : int {
     kSearchButton = 1072,
     kUseFilter = 1194,
     kFilterGroup = 1053,
-    kUseMini = 1029,
-    kMiniUnit = 1055,
-    kUseMax = 1035,
-    kMaxUnit = 1056,
     kIgnoreDuplicates = 1037,
     kLanguageLabel = 1057,
-    kLang1Label = 1060,
-    kAuthorLabel = 1061,
-    kLang2Label = 1062,
-    kCommentsLabel = 1063,
     kFirstTotalLabel = 1064,
     kProgressTemplate = 1051,
     kCountTemplate = 1069,
 };
 
-constexpr int kBoundMax = 10000;
 // The order of the totals on screen: imported, ignored and bad files, then entries.
 enum Total { kImportedFiles, kIgnoredFiles, kBadFiles, kImportedWords, kIgnoredWords };
 
@@ -114,7 +105,7 @@ ImportDialog::ImportDialog(WordListHistory& history, AppSettings& settings, int 
                            QString chooserFolder, QWidget* parent)
     : QDialog(parent), m_history(history), m_settings(settings), m_insertAt(insertAt),
       m_chooserFolder(std::move(chooserFolder)), m_progressTemplate(text(kProgressTemplate)),
-      m_countTemplate(text(kCountTemplate)) {
+      m_countTemplate(text(kCountTemplate)), m_fields(dialogs::kImport) {
     setWindowTitle(dialogTitleText(dialogs::kImport));
     setAcceptDrops(true);
     // Looked up once: the style builds an icon anew on every request, twice per file.
@@ -146,8 +137,6 @@ ImportDialog::ImportDialog(WordListHistory& history, AppSettings& settings, int 
     connect(m_import, &QPushButton::clicked, this, &ImportDialog::startImport);
     connect(m_cancel, &QPushButton::clicked, this, &ImportDialog::reject);
     connect(m_useFilter, &QCheckBox::toggled, this, &ImportDialog::applyFilterLayout);
-    connect(m_useMini, &QCheckBox::toggled, this, &ImportDialog::updateBoundsEnabling);
-    connect(m_useMax, &QCheckBox::toggled, this, &ImportDialog::updateBoundsEnabling);
 
     showSettings();
     refreshFileList();
@@ -211,30 +200,11 @@ QWidget* ImportDialog::buildFileArea() {
 QGroupBox* ImportDialog::buildFilter() {
     m_filter = new QGroupBox(text(kFilterGroup));
     m_filter->setObjectName(QStringLiteral("filter"));
-    m_useMini = new QCheckBox(text(kUseMini));
-    m_useMax = new QCheckBox(text(kUseMax));
     m_ignoreDuplicates = new QCheckBox(text(kIgnoreDuplicates));
-    m_useMini->setObjectName(QStringLiteral("useMini"));
-    m_useMax->setObjectName(QStringLiteral("useMax"));
     m_ignoreDuplicates->setObjectName(QStringLiteral("ignoreDuplicates"));
-    m_mini = new QSpinBox;
-    m_max = new QSpinBox;
-    m_mini->setObjectName(QStringLiteral("mini"));
-    m_max->setObjectName(QStringLiteral("max"));
-    for (QSpinBox* spin : {m_mini, m_max}) {
-        spin->setRange(0, kBoundMax);
-    }
     m_languageMatch = new QComboBox;
     m_languageMatch->setObjectName(QStringLiteral("languageMatch"));
     m_languageMatch->addItems(stringText(strings::kImportLanguageChoices).split(QLatin1Char('\n')));
-    m_lang1 = new QLineEdit;
-    m_lang2 = new QLineEdit;
-    m_author = new QLineEdit;
-    m_comments = new QLineEdit;
-    m_lang1->setObjectName(QStringLiteral("lang1"));
-    m_lang2->setObjectName(QStringLiteral("lang2"));
-    m_author->setObjectName(QStringLiteral("author"));
-    m_comments->setObjectName(QStringLiteral("comments"));
 
     const auto label = [](int control, QWidget* buddy) {
         auto* l = new QLabel(text(control));
@@ -242,23 +212,11 @@ QGroupBox* ImportDialog::buildFilter() {
         return l;
     };
     auto* grid = new QGridLayout(m_filter);
-    grid->addWidget(m_useMini, 0, 0, 1, 2);
-    grid->addWidget(m_mini, 0, 2);
-    grid->addWidget(new QLabel(text(kMiniUnit)), 0, 3);
+    m_fields.addBoundRows(*grid, 0);
     grid->addWidget(m_ignoreDuplicates, 0, 4, 1, 2);
-    grid->addWidget(m_useMax, 1, 0, 1, 2);
-    grid->addWidget(m_max, 1, 2);
-    grid->addWidget(new QLabel(text(kMaxUnit)), 1, 3);
     grid->addWidget(label(kLanguageLabel, m_languageMatch), 2, 0);
     grid->addWidget(m_languageMatch, 2, 1, 1, 5);
-    grid->addWidget(label(kLang1Label, m_lang1), 3, 0);
-    grid->addWidget(m_lang1, 3, 1, 1, 3);
-    grid->addWidget(label(kAuthorLabel, m_author), 3, 4);
-    grid->addWidget(m_author, 3, 5);
-    grid->addWidget(label(kLang2Label, m_lang2), 4, 0);
-    grid->addWidget(m_lang2, 4, 1, 1, 3);
-    grid->addWidget(label(kCommentsLabel, m_comments), 4, 4);
-    grid->addWidget(m_comments, 4, 5);
+    m_fields.addHeaderRows(*grid, 3);
     grid->setColumnStretch(5, 1);
     return m_filter;
 }
@@ -295,36 +253,16 @@ void ImportDialog::showSettings() {
     const ImportSettings& s = m_settings.importing;
     m_useFilter->setChecked(s.useFilter);
     m_ignoreDuplicates->setChecked(s.ignoreDuplicates);
-    m_useMini->setChecked(s.useMiniValue);
-    m_useMax->setChecked(s.useMaxValue);
-    m_mini->setValue(s.miniValue);
-    m_max->setValue(s.maxValue);
     m_languageMatch->setCurrentIndex(std::clamp(s.languageMatch, 0, m_languageMatch->count() - 1));
-    m_lang1->setText(toQString(s.lang1));
-    m_lang2->setText(toQString(s.lang2));
-    m_author->setText(toQString(s.author));
-    m_comments->setText(toQString(s.comments));
-    updateBoundsEnabling();
+    m_fields.show(s);
 }
 
 void ImportDialog::takeSettings() {
     ImportSettings& s = m_settings.importing;
     s.useFilter = m_useFilter->isChecked();
     s.ignoreDuplicates = m_ignoreDuplicates->isChecked();
-    s.useMiniValue = m_useMini->isChecked();
-    s.useMaxValue = m_useMax->isChecked();
-    s.miniValue = m_mini->value();
-    s.maxValue = m_max->value();
     s.languageMatch = m_languageMatch->currentIndex();
-    s.lang1 = toU16(m_lang1->text().trimmed());
-    s.lang2 = toU16(m_lang2->text().trimmed());
-    s.author = toU16(m_author->text().trimmed());
-    s.comments = toU16(m_comments->text().trimmed());
-}
-
-void ImportDialog::updateBoundsEnabling() {
-    m_mini->setEnabled(m_useMini->isChecked());
-    m_max->setEnabled(m_useMax->isChecked());
+    m_fields.store(s, true);
 }
 
 void ImportDialog::applyFilterLayout() {

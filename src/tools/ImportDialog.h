@@ -10,6 +10,7 @@
 #include "files/GlossaryImport.h"
 #include "model/WordList.h"
 #include "support/WorkerThread.h"
+#include "tools/GlossaryFilterFields.h"
 
 class QCheckBox;
 class QComboBox;
@@ -70,7 +71,6 @@ private:
     void showSettings();
     void takeSettings();
     void applyFilterLayout();
-    void updateBoundsEnabling();
     void refreshFileList();
     void fileStarted(int index, const ImportTotals& before, const QString& name);
     void fileDone(int index, ImportStatus status, const ImportCounts& counts);
@@ -98,16 +98,9 @@ private:
     QLabel* m_count;
     QCheckBox* m_useFilter;
     QGroupBox* m_filter;
-    QCheckBox* m_useMini;
-    QSpinBox* m_mini;
-    QCheckBox* m_useMax;
-    QSpinBox* m_max;
+    GlossaryFilterFields m_fields;
     QCheckBox* m_ignoreDuplicates;
     QComboBox* m_languageMatch;
-    QLineEdit* m_lang1;
-    QLineEdit* m_lang2;
-    QLineEdit* m_author;
-    QLineEdit* m_comments;
     QWidget* m_results;
     QLabel* m_totals[5];
     QProgressBar* m_progress;
