@@ -16,6 +16,7 @@
 #include "doubles/ScriptedPrompter.h"
 #include "platform/Clipboard.h"
 #include "platform/Sound.h"
+#include "qt/NamedChild.h"
 #include "quiz/QuizFixtures.h"
 #include "settings/AppSettings.h"
 #include "support/WindowTexts.h"
@@ -66,13 +67,6 @@ protected:
     ScopedOverride<Clipboard> m_clipboardOverride{m_clipboard};
     QTimer m_watchdog;
 };
-
-template <class Widget = QWidget>
-Widget* child(QWidget* parent, const char* name) {
-    auto* widget = parent->findChild<Widget*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 inline QString labelText(QWidget* parent, const char* name) {
     auto* label = child<QLabel>(parent, name);

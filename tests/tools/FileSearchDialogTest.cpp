@@ -18,19 +18,13 @@
 #include "files/AtomicFile.h"
 #include "files/GlossaryFile.h"
 #include "platform/QtText.h"
+#include "qt/NamedChild.h"
 #include "settings/AppSettings.h"
 
 namespace lexicor {
 namespace {
 
 using namespace test;
-
-template <class Widget>
-Widget* child(QWidget* parent, const char* name) {
-    auto* widget = parent->findChild<Widget*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 // root/a.gls (Anna, 2 entries), root/notes.txt, root/sub/b.gls (Bo, 3),
 // root/sub/c.gls (Anna, 1).

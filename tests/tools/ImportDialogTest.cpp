@@ -25,6 +25,7 @@
 #include "model/WordListHistory.h"
 #include "platform/QtText.h"
 #include "platform/Sound.h"
+#include "qt/NamedChild.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
 #include "tools/FileSearchDialog.h"
@@ -33,13 +34,6 @@ namespace lexicor {
 namespace {
 
 using namespace test;
-
-template <class Widget>
-Widget* child(QWidget* parent, const char* name) {
-    auto* widget = parent->findChild<Widget*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 class ImportDialogTest : public ::testing::Test {
 protected:

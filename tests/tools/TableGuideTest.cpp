@@ -22,6 +22,7 @@
 #include "doubles/ScriptedPrompter.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
+#include "qt/NamedChild.h"
 #include "resources/LanguageModule.h"
 #include "support/FormatCount.h"
 #include "text/CodePage.h"
@@ -32,13 +33,6 @@ namespace lexicor {
 namespace {
 
 using namespace test;
-
-template <class Widget>
-Widget* child(QWidget* parent, const char* name) {
-    auto* widget = parent->findChild<Widget*>(QLatin1String(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
 
 class TableGuideTest : public ::testing::Test {
 protected:
