@@ -23,39 +23,40 @@ void addName(QStringList& names, const QString& name) {
         names.append(trimmed);
 }
 
-// A combo item's data: "code" or "code/voice", as the choice is stored; empty for
-// the automatic choice.
-QString choiceData(const QString& code, const QString& voice) {
-    return voice.isEmpty() ? code : code + QLatin1Char('/') + voice;
-}
-
-// The automatic choice, then each language of the table that a voice speaks, each
-// followed by the service's named voices for it.
-void fillVoiceBox(QComboBox& box) {
+// The automatic choice first, then `items` (text, data) while the service can read.
+void fillBox(QComboBox& box, const QList<std::pair<QString, QString>>& items) {
     box.clear();
     box.addItem(stringText(strings::kVoiceAutomatic), QString());
     if (!ReadAloud::available())
         return;
-    Speech& speech = Speech::current();
-    for (const std::string& code : knownLanguageCodes()) {
-        const QString qcode = QString::fromStdString(code);
-        if (!speech.hasVoice(qcode))
-            continue;
-        const QString language =
-            QStringLiteral("%1 (%2)").arg(QLocale(qcode).nativeLanguageName(), qcode);
-        box.addItem(language, qcode);
-        for (const QString& voice : speech.voiceNames(qcode))
-            box.addItem(QStringLiteral("%1 – %2").arg(language, voice), choiceData(qcode, voice));
-    }
+    for (const auto& [text, data] : items)
+        box.addItem(text, data);
 }
 
-// A choice the service has no voice for now is kept as it is.
-void selectChoice(QComboBox& box, const QString& data) {
+// Each language of the table that a voice speaks.
+QList<std::pair<QString, QString>> languageItems() {
+    QList<std::pair<QString, QString>> items;
+    for (const std::string& code : knownLanguageCodes()) {
+        const QString qcode = QString::fromStdString(code);
+        if (Speech::current().hasVoice(qcode))
+            items.append(
+                {QStringLiteral("%1 (%2)").arg(QLocale(qcode).nativeLanguageName(), qcode), qcode});
+    }
+    return items;
+}
+
+QList<std::pair<QString, QString>> voiceItems(const QString& code) {
+    QList<std::pair<QString, QString>> items;
+    for (const QString& voice : Speech::current().voiceNames(code))
+        items.append({voice, voice});
+    return items;
+}
+
+// A choice the service has nothing for now is kept as it is.
+void select(QComboBox& box, const QString& data) {
     int index = box.findData(data);
     if (index < 0) {
-        const QString voice = data.section(QLatin1Char('/'), 1);
-        const QString code = data.section(QLatin1Char('/'), 0, 0);
-        box.addItem(voice.isEmpty() ? code : QStringLiteral("%1 – %2").arg(code, voice), data);
+        box.addItem(data, data);
         index = box.count() - 1;
     }
     box.setCurrentIndex(index);
@@ -73,19 +74,25 @@ VoiceSettingsPage::VoiceSettingsPage(std::vector<std::u16string>& choices,
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(dialogControlText(kDialogId, kIntroId), this));
-    auto* rows = new QGridLayout;
+    auto* grid = new QGridLayout;
     for (const QString& name : m_names) {
+        Row row{new QComboBox(this), new QComboBox(this)};
+        row.language->setObjectName(QStringLiteral("voice:") + name);
+        row.voice->setObjectName(QStringLiteral("voiceName:") + name);
+        fillBox(*row.language, languageItems());
         auto* label = new QLabel(name, this);
         label->setTextFormat(Qt::PlainText);
-        auto* box = new QComboBox(this);
-        fillVoiceBox(*box);
-        box->setObjectName(QStringLiteral("voice:") + name);
-        rows->addWidget(label, int(m_boxes.size()), 0);
-        rows->addWidget(box, int(m_boxes.size()), 1);
-        m_boxes.append(box);
+        const int at = int(m_rows.size());
+        grid->addWidget(label, at, 0);
+        grid->addWidget(row.language, at, 1);
+        grid->addWidget(row.voice, at, 2);
+        m_rows.append(row);
+        connect(row.language, &QComboBox::currentIndexChanged, this,
+                [this, at] { fillVoices(at, QString()); });
+        fillVoices(at, QString());
     }
-    rows->setColumnStretch(2, 1);
-    layout->addLayout(rows);
+    grid->setColumnStretch(3, 1);
+    layout->addLayout(grid);
     layout->addStretch(1);
 
     showAvailability();
@@ -93,41 +100,64 @@ VoiceSettingsPage::VoiceSettingsPage(std::vector<std::u16string>& choices,
     connect(&Speech::current(), &Speech::stateChanged, this, &VoiceSettingsPage::refreshVoices);
 }
 
+QString VoiceSettingsPage::spokenCode(qsizetype row) const {
+    const QString chosen = m_rows[row].language->currentData().toString();
+    return chosen.isEmpty() ? QString::fromStdString(languageCodeOf(toU16(m_names[row]))) : chosen;
+}
+
+void VoiceSettingsPage::fillVoices(qsizetype row, const QString& voice) {
+    QComboBox& box = *m_rows[row].voice;
+    const QSignalBlocker quiet(box);
+    fillBox(box, voiceItems(spokenCode(row)));
+    select(box, voice);
+}
+
 void VoiceSettingsPage::showAvailability() {
     const QString reason = ReadAloud::unavailableReason();
-    for (QComboBox* box : std::as_const(m_boxes)) {
-        box->setEnabled(reason.isEmpty());
-        box->setToolTip(reason);
+    for (const Row& row : std::as_const(m_rows)) {
+        for (QComboBox* box : {row.language, row.voice}) {
+            box->setEnabled(reason.isEmpty());
+            box->setToolTip(reason);
+        }
     }
 }
 
 void VoiceSettingsPage::refreshVoices() {
-    for (QComboBox* box : std::as_const(m_boxes)) {
-        const QString kept = box->currentData().toString();
-        fillVoiceBox(*box);
-        selectChoice(*box, kept);
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const QString language = m_rows[i].language->currentData().toString();
+        const QString voice = m_rows[i].voice->currentData().toString();
+        {
+            const QSignalBlocker quiet(m_rows[i].language);
+            fillBox(*m_rows[i].language, languageItems());
+            select(*m_rows[i].language, language);
+        }
+        fillVoices(i, voice);
     }
     showAvailability();
 }
 
 void VoiceSettingsPage::load() {
-    for (qsizetype i = 0; i < m_boxes.size(); ++i) {
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const std::u16string name = toU16(m_names[i]);
         const VoiceChoice chosen = voiceChoiceOf(name, m_choices);
         // A choice that only repeats the table's shows as the automatic one.
-        const bool automatic = chosen.voice.empty() && chosen.code == languageCodeOf(name);
-        selectChoice(*m_boxes[i], automatic ? QString()
-                                            : choiceData(QString::fromStdString(chosen.code),
-                                                         toQString(chosen.voice)));
+        const bool tableLanguage = chosen.code == languageCodeOf(name);
+        {
+            const QSignalBlocker quiet(m_rows[i].language);
+            select(*m_rows[i].language,
+                   tableLanguage ? QString() : QString::fromStdString(chosen.code));
+        }
+        fillVoices(i, toQString(chosen.voice));
     }
 }
 
 void VoiceSettingsPage::save() {
-    for (qsizetype i = 0; i < m_boxes.size(); ++i) {
-        const QString data = m_boxes[i]->currentData().toString();
-        setLanguageChoice(m_choices, toU16(m_names[i]),
-                          data.section(QLatin1Char('/'), 0, 0).toStdString(),
-                          toU16(data.section(QLatin1Char('/'), 1)));
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const QString voice = m_rows[i].voice->currentData().toString();
+        const QString language = m_rows[i].language->currentData().toString();
+        // A voice alone names the table's language, so the choice is stored with it.
+        const QString code = voice.isEmpty() ? language : spokenCode(i);
+        setLanguageChoice(m_choices, toU16(m_names[i]), code.toStdString(), toU16(voice));
     }
 }
 

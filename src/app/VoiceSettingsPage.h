@@ -13,9 +13,10 @@ class QComboBox;
 
 namespace lexicor {
 
-// "Röster": the voice each language name is read with: a language, or one of the
-// service's named voices, "Automatiskt" leaving it to the language table. Greyed,
-// with the reason, while there is no speech service; filled in when it answers.
+// "Röster": what each language name is read with: a language and one of the service's
+// named voices for it, "Automatiskt" leaving either to the language table and the
+// service. Greyed, with the reason, while there is no speech service; filled in when
+// it answers.
 class VoiceSettingsPage : public SheetPage {
     Q_OBJECT
 
@@ -31,12 +32,21 @@ public:
     void save() override;
 
 private:
+    struct Row {
+        QComboBox* language;
+        QComboBox* voice;
+    };
+
+    // The language a row's name is read in: the chosen one, else the table's.
+    QString spokenCode(qsizetype row) const;
+    // The row's voices for its language, `voice` selected.
+    void fillVoices(qsizetype row, const QString& voice);
     void showAvailability();
     void refreshVoices();
 
     std::vector<std::u16string>& m_choices;
     QStringList m_names;
-    QList<QComboBox*> m_boxes;
+    QList<Row> m_rows;
 };
 
 } // namespace lexicor

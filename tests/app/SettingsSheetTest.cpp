@@ -232,13 +232,19 @@ TEST_F(SettingsSheetTest, ChangeLanguageOpensTheChooser) {
     EXPECT_EQ(languageChoices, 1);
 }
 
-// The voices page is the third; each language name has a combo named after it.
+// The voices page is the third; each language name has a language combo and a voice
+// combo named after it.
 constexpr int kVoicesPage = 2;
 
-QComboBox* voiceBox(PropertySheet& sheet, const QString& name) {
-    auto* box = sheet.findChild<QComboBox*>(QStringLiteral("voice:") + name);
+QComboBox* voiceBox(PropertySheet& sheet, const QString& name,
+                    const QString& kind = QStringLiteral("voice:")) {
+    auto* box = sheet.findChild<QComboBox*>(kind + name);
     EXPECT_NE(box, nullptr) << name.toStdString();
     return box;
+}
+
+QComboBox* voiceNameBox(PropertySheet& sheet, const QString& name) {
+    return voiceBox(sheet, name, QStringLiteral("voiceName:"));
 }
 
 TEST_F(SettingsSheetTest, VoicesListTheGlossarysAndTheChosenNamesAndOkStoresTheChoice) {
@@ -276,12 +282,16 @@ TEST_F(SettingsSheetTest, VoicesOfferTheServicesNamedVoicesAndOkStoresOne) {
     speech.setVoiceNames(u"en"_qs, {u"Alan"_qs, u"Kate / UK"_qs});
     EXPECT_TRUE(run([](PropertySheet& sheet) {
         sheet.setCurrentIndex(kVoicesPage);
-        QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
-        const int language = english->findData(u"en"_qs);
-        EXPECT_EQ(english->itemData(language + 1), u"en/Alan"_qs);
-        EXPECT_EQ(english->itemText(language + 2),
-                  english->itemText(language) + u" – Kate / UK"_qs);
-        english->setCurrentIndex(language + 2);
+        EXPECT_EQ(voiceNameBox(sheet, QStringLiteral("Svenska"))->count(), 1)
+            << "automatic only: no named Swedish voices";
+        QComboBox* language = voiceBox(sheet, QStringLiteral("Engelska"));
+        QComboBox* voice = voiceNameBox(sheet, QStringLiteral("Engelska"));
+        EXPECT_EQ(voice->count(), 3) << "automatic and the two English voices";
+        EXPECT_EQ(voice->itemText(2), u"Kate / UK"_qs);
+        language->setCurrentIndex(language->findData(u"de"_qs));
+        EXPECT_EQ(voice->count(), 1) << "the voices follow the language";
+        language->setCurrentIndex(0);
+        voice->setCurrentIndex(2);
         return true;
     }));
     EXPECT_EQ(settings.quiz.speechLanguages,
@@ -289,7 +299,9 @@ TEST_F(SettingsSheetTest, VoicesOfferTheServicesNamedVoicesAndOkStoresOne) {
 
     EXPECT_FALSE(run([](PropertySheet& sheet) {
         sheet.setCurrentIndex(kVoicesPage);
-        EXPECT_EQ(voiceBox(sheet, QStringLiteral("Engelska"))->currentData(), u"en/Kate / UK"_qs);
+        EXPECT_EQ(voiceBox(sheet, QStringLiteral("Engelska"))->currentData(), QString())
+            << "the table's own language";
+        EXPECT_EQ(voiceNameBox(sheet, QStringLiteral("Engelska"))->currentData(), u"Kate / UK"_qs);
         return false;
     }));
     ReadAloud reader(settings.quiz.speechLanguages, {});
