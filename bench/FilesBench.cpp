@@ -337,17 +337,22 @@ struct Summary {
             std::error_code ec;
             const auto size = fs::file_size(sourceFile(s), ec);
             std::printf("  %-12s file %7.1f MB\n", s.name, megabytes(ec ? 0 : size));
-            std::printf("    load %8.1f ms   stream-lines %8.1f ms   ratio %.2f   "
-                        "(freeing the list afterwards %.1f ms)\n",
-                        1000 * get("load " + n), 1000 * get("stream-lines " + n),
-                        get("load " + n) / get("stream-lines " + n), 1000 * get("free " + n));
-            std::printf("    save %8.1f ms   write+fsync %7.1f ms   ratio %.2f   "
-                        "plain write %.1f ms   ratio %.2f   (medians)\n",
-                        1000 * get("save " + n), 1000 * get("write+fsync " + n),
-                        get("save " + n) / get("write+fsync " + n), 1000 * get("write " + n),
-                        get("save " + n) / get("write " + n));
-            std::printf("    (the same bytes through the crash-safe replacement: %.1f ms)\n",
-                        1000 * get("replace " + n));
+            if (get("load " + n) > 0) {
+                std::printf("    load %8.1f ms   stream-lines %8.1f ms   ratio %.2f   "
+                            "(freeing the list afterwards %.1f ms)\n",
+                            1000 * get("load " + n), 1000 * get("stream-lines " + n),
+                            get("load " + n) / get("stream-lines " + n), 1000 * get("free " + n));
+            }
+            // A run of some of the benchmarks (--benchmark_filter) prints what it has.
+            if (get("save " + n) > 0) {
+                std::printf("    save %8.1f ms   write+fsync %7.1f ms   ratio %.2f   "
+                            "plain write %.1f ms   ratio %.2f   (medians)\n",
+                            1000 * get("save " + n), 1000 * get("write+fsync " + n),
+                            get("save " + n) / get("write+fsync " + n), 1000 * get("write " + n),
+                            get("save " + n) / get("write " + n));
+                std::printf("    (the same bytes through the crash-safe replacement: %.1f ms)\n",
+                            1000 * get("replace " + n));
+            }
             std::printf("    (one walk over the loaded entries reading every text: %.1f ms)\n",
                         1000 * get("walk " + n));
             std::printf("    loaded list: heap %.1f MB, resident growth %.1f MB\n",
