@@ -1,6 +1,7 @@
 #include "model/TextRules.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "text/CharClass.h"
 
@@ -14,16 +15,18 @@ struct Found {
     int end = -1;
 };
 
-// The platform's lower-case mapping of the first 256 code units, which make up most
-// of the texts searched, so that they are folded by a look-up instead of a call.
-struct Latin1Lower {
-    char16_t map[256];
-    Latin1Lower() {
-        for (int c = 0; c < 256; ++c) {
+// Every code unit through the platform's lower-case mapping, built once, so that a
+// search folds a character by a look-up instead of a call.
+const char16_t* lowerTable() {
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> map(0x10000);
+        for (std::size_t c = 0; c < map.size(); ++c) {
             map[c] = text::toLower(static_cast<char16_t>(c));
         }
-    }
-};
+        return map;
+    }();
+    return table.data();
+}
 
 bool letterAt(std::u16string_view text, std::size_t i) {
     return i < text.size() && text::isLetter(text[i]);
@@ -90,6 +93,38 @@ Found find(std::u16string_view text, std::u16string_view pattern, std::size_t st
             return {};
         }
         return {static_cast<int>(i), inner.end};
+    }
+    return {};
+}
+
+// find without wildcards for a pattern that is not empty, comparing each character of
+// text through fold (the case mapping or none) where it stands: a search over a whole
+// glossary then neither copies nor lower-cases the texts first.
+template <class Fold>
+Found findPlain(std::u16string_view text, std::u16string_view pattern, std::size_t start,
+                bool wholeWord, Fold fold) {
+    const std::size_t n = text.size();
+    const std::size_t m = pattern.size();
+    if (n < m) {
+        return {};
+    }
+    const char16_t first = pattern.front();
+    for (std::size_t i = start; i + m <= n; ++i) {
+        if (fold(text[i]) != first) {
+            continue;
+        }
+        std::size_t k = 1;
+        while (k < m && fold(text[i + k]) == pattern[k]) {
+            ++k;
+        }
+        if (k < m) {
+            continue;
+        }
+        if (wholeWord && ((i > 0 && text::isLetter(fold(text[i - 1]))) ||
+                          (i + m < n && text::isLetter(fold(text[i + m]))))) {
+            continue;
+        }
+        return {static_cast<int>(i), static_cast<int>(i + m) - 1};
     }
     return {};
 }
@@ -287,21 +322,28 @@ int textFind(std::u16string_view text, std::u16string_view pattern, int start, b
 
 TextMatcher::TextMatcher(std::u16string_view pattern, bool ignoreCase, bool wildcards,
                          bool wholeWord)
-    : m_pattern(ignoreCase ? toLowerText(pattern) : std::u16string(pattern)),
+    : m_pattern(ignoreCase ? toLowerText(pattern) : std::u16string(pattern)), m_lower(lowerTable()),
       m_ignoreCase(ignoreCase), m_wildcards(wildcards), m_wholeWord(wholeWord) {}
 
 int TextMatcher::find(std::u16string_view text, int start, int* outEnd) {
-    if (m_ignoreCase) {
-        static const Latin1Lower latin1;
-        m_buffer.resize(text.size());
-        char16_t* out = m_buffer.data();
-        for (const char16_t c : text) {
-            *out++ = c < 256 ? latin1.map[c] : text::toLower(c);
+    const auto from = static_cast<std::size_t>(std::max(start, 0));
+    Found found;
+    if (!m_wildcards && !m_pattern.empty()) {
+        const char16_t* lower = m_lower;
+        found = m_ignoreCase
+                    ? findPlain(text, m_pattern, from, m_wholeWord,
+                                [lower](char16_t c) { return lower[c]; })
+                    : findPlain(text, m_pattern, from, m_wholeWord, [](char16_t c) { return c; });
+    } else {
+        if (m_ignoreCase) {
+            const char16_t* lower = m_lower;
+            m_buffer.resize(text.size());
+            std::transform(text.begin(), text.end(), m_buffer.begin(),
+                           [lower](char16_t c) { return lower[c]; });
+            text = m_buffer;
         }
-        text = m_buffer;
+        found = lexicor::find(text, m_pattern, from, m_wildcards, m_wholeWord, true);
     }
-    const Found found = lexicor::find(text, m_pattern, static_cast<std::size_t>(std::max(start, 0)),
-                                      m_wildcards, m_wholeWord, true);
     if (found.pos >= 0 && outEnd) {
         *outEnd = found.end;
     }

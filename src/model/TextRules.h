@@ -46,9 +46,9 @@ bool splitFirst(std::u16string& s, std::u16string_view separator, std::u16string
 int textFind(std::u16string_view text, std::u16string_view pattern, int start, bool ignoreCase,
              bool wildcards, bool wholeWord, int* outEnd = nullptr);
 
-// textFind of one pattern in many texts: the pattern is lower-cased once and each text
-// is lower-cased into a buffer that is reused, so a search over a whole glossary does
-// not allocate per entry.
+// textFind of one pattern in many texts: the pattern is lower-cased once, and each text
+// is compared through a table of the case mapping (lower-cased into a reused buffer
+// for wildcards), so a search over a whole glossary does not allocate per entry.
 class TextMatcher {
 public:
     TextMatcher(std::u16string_view pattern, bool ignoreCase, bool wildcards, bool wholeWord);
@@ -59,6 +59,8 @@ public:
 private:
     std::u16string m_pattern;
     std::u16string m_buffer;
+    // The case mapping of every code unit.
+    const char16_t* m_lower;
     bool m_ignoreCase;
     bool m_wildcards;
     bool m_wholeWord;

@@ -198,6 +198,50 @@ TEST(TextMatcher, FoldsCaseAsTextFindDoesAcrossManyTexts) {
     EXPECT_EQ(exact.find(u"katt Katt"), 5);
 }
 
+// What a search without wildcards means: the pattern's characters, case-folded when
+// asked, at some position from start on, and with wholeWord no letter either side.
+int plainFind(std::u16string_view text, std::u16string_view pattern, int start, bool ignoreCase,
+              bool wholeWord) {
+    const std::u16string t = ignoreCase ? text::toLower(text) : std::u16string(text);
+    const std::u16string p = ignoreCase ? text::toLower(pattern) : std::u16string(pattern);
+    for (std::size_t i = static_cast<std::size_t>(start); i + p.size() <= t.size(); ++i) {
+        const bool letterBefore = i > 0 && text::isLetter(t[i - 1]);
+        const bool letterAfter = i + p.size() < t.size() && text::isLetter(t[i + p.size()]);
+        if (t.compare(i, p.size(), p) == 0 && !(wholeWord && (letterBefore || letterAfter)))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST(TextMatcher, FindsWhatAPlainScanFinds) {
+    // Case pairs, letters beside non-letters, and characters beyond Latin-1 that fold
+    // onto ASCII (Kelvin sign, dotted capital I) or onto each other (Greek sigma).
+    const std::u16string alphabet = u"aAkK -\u212A\u0130i\u03A3\u03C3\u00C5\u00E5.";
+    Random random(7);
+    const auto pick = [&](int length) {
+        std::u16string s;
+        for (int i = 0; i < length; ++i)
+            s += alphabet[random.below(static_cast<std::uint32_t>(alphabet.size()))];
+        return s;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const std::u16string text = pick(static_cast<int>(random.below(9)));
+        const std::u16string pattern = pick(1 + static_cast<int>(random.below(3)));
+        const bool ignoreCase = random.below(2) == 0;
+        const bool wholeWord = random.below(2) == 0;
+        TextMatcher matcher(pattern, ignoreCase, false, wholeWord);
+        for (int start = 0; start <= static_cast<int>(text.size()) + 1; ++start) {
+            const int expected = plainFind(text, pattern, start, ignoreCase, wholeWord);
+            int end = -2;
+            ASSERT_EQ(matcher.find(text, start, &end), expected)
+                << "round " << round << " start " << start;
+            if (expected >= 0) {
+                ASSERT_EQ(end, expected + static_cast<int>(pattern.size()) - 1);
+            }
+        }
+    }
+}
+
 TEST(ReplaceAll, NeverSearchesInsertedText) {
     std::u16string s = u"%to%to";
     EXPECT_EQ(replaceAll(s, u"%to", u"svenska", false), 2);
