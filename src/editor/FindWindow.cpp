@@ -1,5 +1,8 @@
 #include "editor/FindWindow.h"
 
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QLineEdit>
 
@@ -112,14 +115,14 @@ void FindWindow::findNextMatch() {
 void FindWindow::findAllMatches() {
     WaitCursor wait;
     const FindSettings& find = m_settings.find;
-    const std::vector<int> found =
-        m_history.current().findAll(find.findText, searchField(find), searchOptions(find));
+    const std::vector<std::pair<int, int>> found =
+        m_history.current().findAllRuns(find.findText, searchField(find), searchOptions(find));
     if (found.empty()) {
         QWidget* owner = m_dialog ? static_cast<QWidget*>(m_dialog.data()) : &m_view;
         showMessage(owner, stringText(strings::kNoMatch, m_resources), MessageIcon::Information);
         return;
     }
-    m_view.selectEntries(found);
+    m_view.selectEntryRuns(found);
     m_view.showStatus();
     if (m_view.selectedEntryCount() == 0)
         m_view.setCommitMode(false);

@@ -367,34 +367,51 @@ void WordListView::selectEntry(int entry) {
 }
 
 void WordListView::selectEntries(std::span<const int> entries) {
-    setSelectionUpdatesSuspended(true);
-    std::vector<int> rows;
-    rows.reserve(entries.size());
-    for (int entry : entries)
-        rows.push_back(entryToRow(entry));
-    std::sort(rows.begin(), rows.end());
-    std::vector<std::pair<int, int>> ranges;
-    for (int row : rows) {
-        if (!ranges.empty() && row <= ranges.back().second + 1)
-            ranges.back().second = std::max(ranges.back().second, row);
+    std::vector<int> sorted(entries.begin(), entries.end());
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::pair<int, int>> runs;
+    for (int entry : sorted) {
+        if (!runs.empty() && entry <= runs.back().second + 1)
+            runs.back().second = std::max(runs.back().second, entry);
         else
-            ranges.emplace_back(row, row);
+            runs.emplace_back(entry, entry);
     }
-    m_list->selectRanges(ranges);
-    const int top = m_list->topIndex();
-    const int bottom = top + m_list->countPerPage();
-    const bool visible =
-        std::any_of(rows.begin(), rows.end(), [&](int row) { return row >= top && row <= bottom; });
-    if (!visible && !entries.empty())
-        m_list->ensureRowVisible(entryToRow(entries.front()));
-    setSelectionUpdatesSuspended(false);
+    selectRuns(runs, entries.empty() ? -1 : entries.front());
+}
+
+void WordListView::selectEntryRuns(std::span<const std::pair<int, int>> runs) {
+    selectRuns(runs, runs.empty() ? -1 : runs.front().first);
 }
 
 void WordListView::selectEntryRange(int first, int last) {
-    std::vector<int> entries;
-    for (int entry = first; entry <= last; ++entry)
-        entries.push_back(entry);
-    selectEntries(entries);
+    std::vector<std::pair<int, int>> runs;
+    if (first <= last)
+        runs.emplace_back(first, last);
+    selectEntryRuns(runs);
+}
+
+void WordListView::selectRuns(std::span<const std::pair<int, int>> runs, int shownEntry) {
+    setSelectionUpdatesSuspended(true);
+    std::vector<std::pair<int, int>> rows;
+    rows.reserve(runs.size() + 1);
+    for (const auto& [first, last] : runs) {
+        // The insertion row between two entries splits their run.
+        if (first < m_insertionRow && last >= m_insertionRow) {
+            rows.emplace_back(first, m_insertionRow - 1);
+            rows.emplace_back(m_insertionRow + 1, last + 1);
+        } else {
+            rows.emplace_back(entryToRow(first), entryToRow(last));
+        }
+    }
+    m_list->selectRanges(rows);
+    const int top = m_list->topIndex();
+    const int bottom = top + m_list->countPerPage();
+    const bool visible = std::any_of(rows.begin(), rows.end(), [&](const auto& range) {
+        return range.first <= bottom && range.second >= top;
+    });
+    if (!visible && shownEntry >= 0)
+        m_list->ensureRowVisible(entryToRow(shownEntry));
+    setSelectionUpdatesSuspended(false);
 }
 
 void WordListView::setSelectionUpdatesSuspended(bool suspended) {

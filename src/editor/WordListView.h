@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -77,7 +78,11 @@ public:
     int currentField() const;
     void selectRow(int row, bool ensureVisible);
     void selectEntry(int entry);
+    // Entries in any order; the first given is scrolled to when none is in view.
     void selectEntries(std::span<const int> entries);
+    // Inclusive runs of entries in order, as findAllRuns gives them, selected without a
+    // step per entry.
+    void selectEntryRuns(std::span<const std::pair<int, int>> runs);
     void selectEntryRange(int first, int last);
     void setSelectionUpdatesSuspended(bool suspended);
 
@@ -123,6 +128,8 @@ protected:
 
 private:
     void clearEditFields();
+    // Selects the rows of the runs; shownEntry is scrolled to when no row is in view.
+    void selectRuns(std::span<const std::pair<int, int>> runs, int shownEntry);
     // WordTableClient.
     QString cellText(int row, int column) const override;
     int cellImage(int row, int column) const override;

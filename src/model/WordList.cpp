@@ -427,16 +427,32 @@ int WordList::findNext(std::u16string_view pattern, int field, int start, bool f
 
 std::vector<int> WordList::findAll(std::u16string_view pattern, int field,
                                    const SearchOptions& options) const {
-    // One walk over the blocks with one prepared pattern: the live search of the find
-    // window runs this on every pause in typing.
     std::vector<int> found;
-    TextMatcher matcher(pattern, options.ignoreCase, options.wildcards, options.wholeWord);
-    m_entries.forEach([&](int index, const WordEntry& e) {
-        if (entryMatchesWith(e, matcher, field, options, nullptr, nullptr, nullptr)) {
+    for (const auto& [first, last] : findAllRuns(pattern, field, options)) {
+        for (int index = first; index <= last; ++index) {
             found.push_back(index);
         }
-    });
+    }
     return found;
+}
+
+std::vector<std::pair<int, int>> WordList::findAllRuns(std::u16string_view pattern, int field,
+                                                       const SearchOptions& options) const {
+    // One walk over the blocks with one prepared pattern: the live search of the find
+    // window runs this on every pause in typing.
+    std::vector<std::pair<int, int>> runs;
+    TextMatcher matcher(pattern, options.ignoreCase, options.wildcards, options.wholeWord);
+    m_entries.forEach([&](int index, const WordEntry& e) {
+        if (!entryMatchesWith(e, matcher, field, options, nullptr, nullptr, nullptr)) {
+            return;
+        }
+        if (!runs.empty() && runs.back().second == index - 1) {
+            runs.back().second = index;
+        } else {
+            runs.emplace_back(index, index);
+        }
+    });
+    return runs;
 }
 
 int WordList::findPrefix(std::u16string_view prefix, int start, int field,

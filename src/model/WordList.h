@@ -155,6 +155,10 @@ public:
                  int* outEnd = nullptr) const;
     std::vector<int> findAll(std::u16string_view pattern, int field,
                              const SearchOptions& options) const;
+    // The same matches as inclusive runs of neighbouring indices, in order: a selection
+    // takes them without a step per entry.
+    std::vector<std::pair<int, int>> findAllRuns(std::u16string_view pattern, int field,
+                                                 const SearchOptions& options) const;
     // The first position of the walk from start whose text begins with prefix
     // (case-insensitive); over subset when given, and then a position in subset.
     // field -1 means the note.

@@ -155,6 +155,34 @@ TEST_F(WordListViewTest, SelectionOperationsSkipTheNewEntryRow) {
 
 using Rows = std::vector<std::pair<int, int>>;
 
+TEST_F(WordListViewTest, RunsOfEntriesAreSplitByTheNewEntryRow) {
+    open(kFour);
+    struct Case {
+        int insertionRow;
+        Rows runs;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {2, {{0, 3}}, {{0, 1}, {3, 4}}},         // across the new-entry row
+        {2, {{0, 1}}, {{0, 1}}},                 // ends just before it
+        {2, {{2, 3}}, {{3, 4}}},                 // begins at its place
+        {0, {{0, 1}, {3, 3}}, {{1, 2}, {4, 4}}}, // all after it
+        {4, {{1, 3}}, {{1, 3}}},                 // all before it
+    };
+    for (const Case& c : cases) {
+        view->setInsertionRow(c.insertionRow);
+        view->selectEntryRuns(c.runs);
+        EXPECT_EQ(list().selectedRanges(), c.rows) << c.insertionRow;
+    }
+    view->setInsertionRow(2);
+    view->selectEntries(std::vector<int>{3, 1, 0, 1});
+    EXPECT_EQ(list().selectedRanges(), (Rows{{0, 1}, {4, 4}}));
+    view->selectEntryRange(1, 2);
+    EXPECT_EQ(list().selectedRanges(), (Rows{{1, 1}, {3, 3}}));
+    view->selectEntryRuns({});
+    EXPECT_EQ(list().selectedRowCount(), 0);
+}
+
 // Eight entries and the new-entry row: rows 0 to 8, all in view.
 const std::vector<Word> kEight = {{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}, {u"d", u"4"},
                                   {u"e", u"5"}, {u"f", u"6"}, {u"g", u"7"}, {u"h", u"8"}};

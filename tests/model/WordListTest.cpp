@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ListFixtures.h"
+#include "model/Random.h"
 
 namespace lexicor::test {
 
@@ -411,6 +412,67 @@ TEST_F(Search, FindAll) {
     EXPECT_THAT(list.findAll(u"hund", -1, {.flag2 = FlagFilter::Clear}), ElementsAre(0));
     EXPECT_THAT(list.findAll(u"zebra", -1, {}), IsEmpty());
 }
+
+struct FindAllCase {
+    const char* name;
+    std::u16string pattern;
+    int field;
+    SearchOptions options;
+};
+
+void PrintTo(const FindAllCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FindAllRuns : public testing::TestWithParam<FindAllCase> {};
+
+TEST_P(FindAllRuns, HoldEveryMatchAndNothingElse) {
+    // Runs of matches of every length, some crossing the edges of the store's blocks,
+    // which inserts in the middle make uneven.
+    const std::u16string words[] = {u"Hund", u"katt", u"hund [tam]", u"ko", u"hundar"};
+    WordList list;
+    Random random(11);
+    for (int i = 0; i < 1500; ++i) {
+        const std::u16string& word = words[random.below(5)];
+        list.addEntry(word, i % 7 == 0 ? u"dog" : u"cat", i % 3 == 0 ? u"hund" : u"",
+                      {.flag1 = i % 4 == 0, .flag2 = i % 6 == 0, .insertAt = i / 2});
+    }
+    ASSERT_GT(list.count(), 1024);
+    const FindAllCase& c = GetParam();
+    std::vector<int> expected;
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.entryMatches(c.pattern, i, c.field, c.options))
+            expected.push_back(i);
+    }
+    ASSERT_FALSE(expected.empty());
+
+    const auto runs = list.findAllRuns(c.pattern, c.field, c.options);
+    std::vector<int> inRuns;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        ASSERT_LE(runs[r].first, runs[r].second);
+        if (r > 0) {
+            ASSERT_GT(runs[r].first, runs[r - 1].second + 1) << "runs that touch are one";
+        }
+        for (int i = runs[r].first; i <= runs[r].second; ++i)
+            inRuns.push_back(i);
+    }
+    EXPECT_EQ(inRuns, expected);
+    EXPECT_EQ(list.findAll(c.pattern, c.field, c.options), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, FindAllRuns,
+    testing::Values(
+        FindAllCase{"AnyFieldCaseMatters", u"hund", -1, {}},
+        FindAllCase{"IgnoreCase", u"HUND", 0, {.ignoreCase = true}},
+        FindAllCase{"WholeWord", u"hund", 0, {.wholeWord = true}},
+        FindAllCase{"Comment", u"tam", 0, {}}, FindAllCase{"SecondLanguage", u"dog", 1, {}},
+        FindAllCase{"Note", u"hund", 2, {}},
+        FindAllCase{"Wildcards", u"h?nd*r", -1, {.ignoreCase = true, .wildcards = true}},
+        FindAllCase{
+            "FlagFilters", u"a", -1, {.flag1 = FlagFilter::Set, .flag2 = FlagFilter::Clear}},
+        FindAllCase{"FlagsAlone", u"", -1, {.flag2 = FlagFilter::Set}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Search, FindPrefixReturnsAPositionOfTheWalk) {
     EXPECT_EQ(list.findPrefix(u"HUND", 0, 0), 0);
