@@ -26,6 +26,8 @@ trap cleanup EXIT
 fail() {
     echo "FAILED: $*"
     echo "  active window: $(xdotool getactivewindow getwindowname 2>&1)"
+    kill -0 "$wm_pid" 2>/dev/null || echo "  the window manager has ended"
+    [ -s "$work/wm.log" ] && sed 's/^/  openbox: /' "$work/wm.log"
     [ -s "$work/app.log" ] && sed 's/^/  lexicor: /' "$work/app.log"
     exit 1
 }
@@ -39,17 +41,29 @@ while [ ! -s "$work/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); do
 DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
+# The server may name its display a moment before a client can connect to it.
+i=0
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    [ $i -lt 100 ] || fail "the X server on $DISPLAY does not answer"
+    sleep 0.1
+    i=$((i + 1))
+done
+
 # As on a user's desktop: a window manager, which gives the focus, and the Swedish
 # layout where installed. A window mapped while the manager starts may stay unmapped,
 # so the program starts once the manager has made its own windows.
 command -v setxkbmap >/dev/null 2>&1 && setxkbmap se 2>/dev/null
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-i=0
-while ! xdotool search --classname OPENBOX_FOCUS_CYCLE_POPUP >/dev/null 2>&1 && [ $i -lt 100 ]; do
-    sleep 0.1
-    i=$((i + 1))
-done
+start_window_manager() {
+    openbox >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    i=0
+    while ! xdotool search --classname OPENBOX_FOCUS_CYCLE_POPUP >/dev/null 2>&1; do
+        kill -0 "$wm_pid" 2>/dev/null && [ $i -lt 100 ] || return 1
+        sleep 0.1
+        i=$((i + 1))
+    done
+}
+start_window_manager || start_window_manager || fail "openbox did not start"
 sleep 0.5
 
 # A profile that has run before, so that the language chooser stays away.
