@@ -6,42 +6,13 @@
 #include "model/TextRules.h"
 #include "model/WordList.h"
 #include "text/CodePage.h"
+#include "text/StrictUtf8.h"
 #include "text/Utf.h"
 
 namespace lexicor {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-
-// The shape of UTF-8 only; what is left for the decoder (overlong forms, surrogates)
-// becomes replacement characters there.
-bool isUtf8(std::string_view bytes) {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        int more = -1;
-        if (c < 0x80) {
-            more = 0;
-        } else if (c >= 0xC2 && c < 0xE0) {
-            more = 1;
-        } else if ((c >> 4) == 0xE) {
-            more = 2;
-        } else if (c >= 0xF0 && c < 0xF5) {
-            more = 3;
-        }
-        const auto need = static_cast<std::size_t>(more);
-        if (more < 0 || bytes.size() - i <= need) {
-            return false;
-        }
-        for (std::size_t k = 1; k <= need; ++k) {
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += need + 1;
-    }
-    return true;
-}
 
 // Spreadsheets save UTF-8, with or without the mark, or the ANSI code page; a file
 // that is not well-formed UTF-8 is taken as ANSI rather than shown with replacement
@@ -51,7 +22,7 @@ std::u16string decode(std::string_view bytes, TextEncoding& encoding) {
         encoding = TextEncoding::Utf8;
         return text::fromUtf8(bytes.substr(kUtf8Mark.size()));
     }
-    if (isUtf8(bytes)) {
+    if (text::isWellFormedUtf8(bytes)) {
         encoding = TextEncoding::Utf8;
         return text::fromUtf8(bytes);
     }

@@ -6,7 +6,9 @@ namespace lexicor {
 bool readPlainTextGlossary(const std::filesystem::path& path, WordList& list,
                            const std::atomic<bool>* keepRunning, TextEncoding* encoding) {
     TextStream in;
-    if (!in.openForReading(path)) {
+    // Word lists from other programs, above all Linux editors, are mostly UTF-8 without
+    // a mark; a file that is not well-formed UTF-8 keeps the ANSI reading.
+    if (!in.openForReading(path, TextStream::Unmarked::Utf8WhenWellFormed)) {
         return false;
     }
     if (encoding) {

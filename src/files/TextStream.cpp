@@ -11,11 +11,42 @@
 
 #include "files/AnsiTable.h"
 #include "text/CodePage.h"
+#include "text/StrictUtf8.h"
 
 namespace lexicor {
 namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
+
+// Reads the whole file ahead of the reading proper, with pread so that the reader's
+// own position stays where it is. A read error counts as not UTF-8: ANSI loses no byte.
+bool isWellFormedUtf8File(int fd) {
+    constexpr std::size_t kLongestSequence = 4;
+    std::string block(kBlockSize + kLongestSequence, '\0');
+    std::size_t kept = 0; // the start of a sequence that the last block cut short
+    off_t offset = 0;
+    for (;;) {
+        ssize_t n;
+        do {
+            n = ::pread(fd, block.data() + kept, kBlockSize, offset);
+        } while (n < 0 && errno == EINTR);
+        if (n < 0) {
+            return false;
+        }
+        if (n == 0) {
+            return kept == 0;
+        }
+        offset += n;
+        const std::string_view bytes(block.data(), kept + static_cast<std::size_t>(n));
+        const std::size_t whole = text::wellFormedUtf8Length(bytes);
+        kept = bytes.size() - whole;
+        // A cut sequence is shorter: four bytes that do not start one hold a broken one.
+        if (kept >= kLongestSequence) {
+            return false;
+        }
+        std::memmove(block.data(), block.data() + whole, kept);
+    }
+}
 
 } // namespace
 
@@ -23,11 +54,11 @@ TextStream::~TextStream() {
     close();
 }
 
-bool TextStream::openForReading(const std::u16string& path) {
-    return openForReading(toFsPath(path));
+bool TextStream::openForReading(const std::u16string& path, Unmarked unmarked) {
+    return openForReading(toFsPath(path), unmarked);
 }
 
-bool TextStream::openForReading(const std::filesystem::path& path) {
+bool TextStream::openForReading(const std::filesystem::path& path, Unmarked unmarked) {
     close();
     m_inPos = m_inEnd = m_mark = 0;
     m_fileEnded = false;
@@ -45,7 +76,7 @@ bool TextStream::openForReading(const std::filesystem::path& path) {
     }
     m_atEnd = m_fd < 0;
     if (m_fd >= 0) {
-        detectEncoding();
+        detectEncoding(unmarked);
     }
     return m_fd >= 0;
 }
@@ -85,7 +116,7 @@ bool TextStream::refill() {
     return true;
 }
 
-void TextStream::detectEncoding() {
+void TextStream::detectEncoding(Unmarked unmarked) {
     while (m_inEnd < 3 && refill()) {
     }
     const unsigned char* b = inBytes();
@@ -99,7 +130,9 @@ void TextStream::detectEncoding() {
         m_encoding = TextEncoding::Utf8;
         m_inPos = 3;
     } else {
-        m_encoding = TextEncoding::Ansi;
+        m_encoding = unmarked == Unmarked::Utf8WhenWellFormed && isWellFormedUtf8File(m_fd)
+                         ? TextEncoding::Utf8
+                         : TextEncoding::Ansi;
         m_inPos = 0;
     }
     m_mark = m_inPos;

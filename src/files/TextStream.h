@@ -23,8 +23,9 @@ enum class TextEncoding : int {
 };
 
 // Reads or writes a text file line by line. A reader detects the encoding from a
-// byte-order mark (none means ANSI); a writer writes the mark of the encoding it is
-// given. In memory all text is UTF-16. One object is either a reader or a writer.
+// byte-order mark (none means ANSI unless the reader is told otherwise); a writer writes the mark
+// of the encoding it is given. In memory all text is UTF-16. One object is either a reader or a
+// writer.
 //
 // A writer never touches its target before close(): the text goes to an AtomicFile,
 // and close() reports whether every byte reached the disk and replaced the target.
@@ -41,8 +42,12 @@ public:
     ~TextStream();
 
     // Reader.
-    bool openForReading(const std::u16string& path);
-    bool openForReading(const std::filesystem::path& path);
+    // What a file without a byte-order mark is taken to be. Our own files without one
+    // are ANSI whatever their bytes; a text file from elsewhere is UTF-8 more often
+    // than not, and the bytes of the whole file decide.
+    enum class Unmarked { Ansi, Utf8WhenWellFormed };
+    bool openForReading(const std::u16string& path, Unmarked unmarked = Unmarked::Ansi);
+    bool openForReading(const std::filesystem::path& path, Unmarked unmarked = Unmarked::Ansi);
     bool atEnd() const { return m_atEnd; }
     // The next line without its line end; false (out untouched) once at the end.
     bool readLine(std::u16string& out);
@@ -131,7 +136,7 @@ private:
         std::size_t end = 0;
     };
 
-    void detectEncoding();
+    void detectEncoding(Unmarked unmarked);
     // Reads more of the file after the bytes from m_mark on, which it moves to the
     // front of the buffer (growing it when they fill it); false when nothing more came.
     bool refill();

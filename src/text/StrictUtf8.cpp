@@ -34,6 +34,23 @@ std::size_t decodeUtf8Strict(std::string_view s, std::size_t at, char32_t& out) 
     return length;
 }
 
+std::size_t wellFormedUtf8Length(std::string_view s) {
+    std::size_t at = 0;
+    char32_t ignored;
+    while (at < s.size()) {
+        if (static_cast<unsigned char>(s[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = decodeUtf8Strict(s, at, ignored);
+        if (length == 0) {
+            break;
+        }
+        at += length;
+    }
+    return at;
+}
+
 void appendUtf16(std::u16string& out, char32_t c) {
     if (c < 0x10000) {
         out.push_back(static_cast<char16_t>(c));

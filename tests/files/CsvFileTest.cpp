@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "||Svenska|English|0 |0 \n0 hund|0 dog|\n"},
         CsvCase{"HeaderOfCodes", "a.csv", "sv,de\nhund,Hund\n", "||sv|de|0 |0 \n0 hund|0 Hund|\n"},
         CsvCase{"FirstRowOfWordsIsAnEntry", "a.csv", "hund,dog\n", kNoHeader + "0 hund|0 dog|\n"},
-        CsvCase{"AnsiBytes", "a.csv", "r\xE4v,fox\n", kNoHeader + "0 räv|0 fox|\n"}));
+        CsvCase{"AnsiBytes", "a.csv", "r\xE4v,fox\n", kNoHeader + "0 räv|0 fox|\n"},
+        CsvCase{"OverlongUtf8IsAnsi", "a.csv", "\xE0\x80\xAF,x\n", kNoHeader + "0 à€¯|0 x|\n"}));
 
 TEST(CsvFileTest, SpreadsheetFileWithNotesAndLineBreaks) {
     WordList list;

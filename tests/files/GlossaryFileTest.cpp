@@ -97,16 +97,23 @@ const FixtureCase kFixtures[] = {
     // A NUL no longer cuts the line; the word rules make it a space.
     {"nul-in-word.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
      kHeader + kNoQuestions + "0 hu nd|0 do g|\n"},
-    {"utf16-no-mark.gls", LoadResult::PlainText, TextEncoding::Ansi, "text",
+    {"v20-utf8-bytes.gls", LoadResult::Native, TextEncoding::Ansi, "Lexicor 2.0",
+     kHeader + kNoQuestions + "0 hÃ¤st|0 horse|\n"},
+    // ASCII and NUL bytes are well-formed UTF-8.
+    {"utf16-no-mark.gls", LoadResult::PlainText, TextEncoding::Utf8, "text",
      "|||" + kNoQuestions + "0 L e x i c o r 2 . 0|0 |\n0 x|0 |\n"},
     {"wordquiz.wq", LoadResult::Native, TextEncoding::Ansi, "WordQuiz",
      "||Svenska|Engelska" + kNoQuestions +
          "0 hund|0 dog|\n0 hund|0 dog|\n0 katt|0 cat|\n0 ensam|0 |\n"},
-    {"plain.txt", LoadResult::PlainText, TextEncoding::Ansi, "text",
+    {"plain.txt", LoadResult::PlainText, TextEncoding::Utf8, "text",
      "|||" + kNoQuestions + "0 hund|0 dog|\n0 katt|0 cat|\n"},
-    {"plain-gaps.txt", LoadResult::PlainText, TextEncoding::Ansi, "text",
+    {"plain-gaps.txt", LoadResult::PlainText, TextEncoding::Utf8, "text",
      "|||" + kNoQuestions + "0 hund|0 |\n0 |0 cat|\n"},
-    {"empty.txt", LoadResult::PlainText, TextEncoding::Ansi, "text", "|||" + kNoQuestions},
+    {"plain-utf8.txt", LoadResult::PlainText, TextEncoding::Utf8, "text",
+     "|||" + kNoQuestions + "0 häst|0 horse|\n0 smörgås|0 sandwich|\n"},
+    {"plain-ansi.txt", LoadResult::PlainText, TextEncoding::Ansi, "text",
+     "|||" + kNoQuestions + "0 häst|0 horse|\n0 smörgås|0 sandwich|\n"},
+    {"empty.txt", LoadResult::PlainText, TextEncoding::Utf8, "text", "|||" + kNoQuestions},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, GlossaryFixtureTest, ::testing::ValuesIn(kFixtures),

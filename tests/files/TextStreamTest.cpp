@@ -18,11 +18,12 @@ protected:
     void SetUp() override { text::setActiveAnsiCodePage(1252); }
     void TearDown() override { text::setActiveAnsiCodePage(0); }
 
-    std::vector<std::u16string> readAll(const std::string& bytes,
-                                        TextEncoding* encoding = nullptr) {
+    std::vector<std::u16string>
+    readAll(const std::string& bytes, TextEncoding* encoding = nullptr,
+            TextStream::Unmarked unmarked = TextStream::Unmarked::Ansi) {
         writeBytes(m_dir / "in.txt", bytes);
         TextStream in;
-        EXPECT_TRUE(in.openForReading(m_dir / "in.txt"));
+        EXPECT_TRUE(in.openForReading(m_dir / "in.txt", unmarked));
         if (encoding) {
             *encoding = in.encoding();
         }
@@ -119,12 +120,55 @@ const ReadCase kReadCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TextStreamReadTest, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A reader told that a file without a mark may be UTF-8 checks the whole file first.
+class TextStreamUnmarkedTest : public TextStreamTest,
+                               public ::testing::WithParamInterface<ReadCase> {};
+
+const ReadCase kUnmarkedCases[] = {
+    {"AsciiOnly", "hund\r\ndog", TextEncoding::Utf8, {u"hund", u"dog"}},
+    {"Utf8WithLf",
+     "h\xC3\xA4st\nb\xC3\xA5t\n\xC3\xB6",
+     TextEncoding::Utf8,
+     {u"häst", u"båt", u"ö"}},
+    {"Utf8WithCrLf", "h\xC3\xA4st\r\nb\xC3\xA5t\r\n", TextEncoding::Utf8, {u"häst", u"båt", u""}},
+    {"Utf8MarkAsBefore", "\xEF\xBB\xBFh\xC3\xA4st", TextEncoding::Utf8, {u"häst"}},
+    {"Utf16MarkAsBefore", "\xFF\xFEh\0"s, TextEncoding::Utf16LE, {u"h"}},
+    {"Windows1252IsAnsi", "h\xE4st\r\nb\xE5t", TextEncoding::Ansi, {u"häst", u"båt"}},
+    {"CutSequenceAtTheEndIsAnsi", "h\xC3\xA4st\nh\xC3", TextEncoding::Ansi, {u"hÃ¤st", u"hÃ"}},
+    // The line reader would decode it; a well-formed check must not let it through.
+    {"OverlongSequenceIsAnsi", "\xE0\x80\xAF", TextEncoding::Ansi, {u"à€¯"}},
+    {"EmptyFile", "", TextEncoding::Utf8, {u""}},
+    // The check reads 64 KB at a time, too.
+    {"Utf8SequenceAcrossTheBlockEdge",
+     repeated('x', 65535) + "\xC3\xA5",
+     TextEncoding::Utf8,
+     {std::u16string(65535, u'x') + u"å"}},
+    {"AnsiByteAfterTheFirstBlock",
+     repeated('x', 100000) + "\xE5",
+     TextEncoding::Ansi,
+     {std::u16string(100000, u'x') + u"å"}},
+    {"AnsiByteAtTheBlockEdge",
+     repeated('x', 65535) + "\xE5z",
+     TextEncoding::Ansi,
+     {std::u16string(65535, u'x') + u"åz"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextStreamUnmarkedTest, ::testing::ValuesIn(kUnmarkedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 
 TEST_P(TextStreamReadTest, ReadsLines) {
     const ReadCase& c = GetParam();
     TextEncoding encoding{};
     EXPECT_EQ(readAll(c.bytes, &encoding), c.lines);
+    EXPECT_EQ(encoding, c.encoding);
+}
+
+TEST_P(TextStreamUnmarkedTest, ReadsUtf8OnlyWhenTheWholeFileIsWellFormed) {
+    const ReadCase& c = GetParam();
+    TextEncoding encoding{};
+    EXPECT_EQ(readAll(c.bytes, &encoding, TextStream::Unmarked::Utf8WhenWellFormed), c.lines);
     EXPECT_EQ(encoding, c.encoding);
 }
 

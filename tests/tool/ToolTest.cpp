@@ -82,9 +82,12 @@ TEST_F(ToolTest, InfoAndDumpPrintHeaderCountsAndEntries) {
     EXPECT_NE(escaped.out.find("--\n0\ta\\\\b\t0\tx\ttab here\n"), std::string::npos)
         << escaped.out;
 
-    const ToolRun plain = run({"info", kData + "plain.txt"});
+    const ToolRun plain = run({"info", kData + "plain-utf8.txt"});
     EXPECT_EQ(plain.status, 0);
-    EXPECT_NE(plain.out.find("result: 4\nformat: text\n"), std::string::npos);
+    EXPECT_NE(plain.out.find("result: 4\nformat: text\nencoding: utf-8\n"), std::string::npos)
+        << plain.out;
+    const ToolRun plainDump = run({"dump", kData + "plain-utf8.txt"});
+    EXPECT_NE(plainDump.out.find("0\thäst\t0\thorse\t\n"), std::string::npos) << plainDump.out;
 }
 
 TEST_F(ToolTest, ConvertWritesTheChosenVersionAndEncodingAndReadsBackEqual) {

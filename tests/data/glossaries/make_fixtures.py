@@ -88,6 +88,12 @@ FILES = {
     "wordquiz-no-vocabulary.wq": ansi(lines("WordQuiz", "x=1", "hund", "dog")),
     "plain.txt": ansi(lines("hund", "dog", "katt", "cat")),
     "plain-gaps.txt": ansi(lines("hund", "", "", "cat", "udda", end=False)),
+    # As a Linux editor saves it: UTF-8 without a mark, LF line ends.
+    "plain-utf8.txt": "häst\nhorse\nsmörgås\nsandwich\n".encode("utf-8"),
+    "plain-ansi.txt": ansi(lines("häst", "horse", "smörgås", "sandwich")),
+    # A glossary without a mark is ANSI even when its bytes would be well-formed UTF-8.
+    "v20-utf8-bytes.gls": lines("Lexicor 2.0", *HEADER, "1", "", "0", "häst", "horse",
+                                end=False).encode("utf-8"),
     "empty.txt": b"",
 }
 
