@@ -149,39 +149,38 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
     timings()[key] = total / n;
 }
 
-// The baseline of a load: our own fastest line reader reading every line of the same
-// file, without building entries.
-void BM_StreamLines(benchmark::State& state) {
-    const Subject& s = subjectOf(state);
-    timed(state, std::string("stream-lines ") + s.name,
-          [&] { benchmark::DoNotOptimize(bench::streamAllLines(sourceFile(s))); });
+template <typename F>
+double secondsOf(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Only the load is timed, as the baseline frees no lines either; freeing the list
-// afterwards is timed on its own (the command-line tool never frees it).
+// Each round reads the file with the baseline, our own fastest line reader reading
+// every line without building entries, and right after that loads it, so a change in
+// the machine's load touches both alike; the medians are compared. Only the load
+// itself is timed, as the baseline frees no lines either; freeing the list afterwards
+// is timed on its own (the command-line tool never frees it).
 void BM_Load(benchmark::State& state) {
     const Subject& s = subjectOf(state);
-    double loading = 0;
-    double freeing = 0;
-    int n = 0;
+    std::vector<double> lines, load, freeing;
     for (auto _ : state) {
+        lines.push_back(
+            secondsOf([&] { benchmark::DoNotOptimize(bench::streamAllLines(sourceFile(s))); }));
         auto list = std::make_unique<WordList>();
-        const auto start = std::chrono::steady_clock::now();
-        const LoadResult result = loadGlossary(*list, sourceFile(s));
-        const auto loaded = std::chrono::steady_clock::now();
-        if (result != LoadResult::Native || list->count() != kEntries) {
-            state.SkipWithError("load failed");
-        }
-        list.reset();
-        const auto freed = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(loaded - start).count();
-        state.SetIterationTime(seconds);
-        loading += seconds;
-        freeing += std::chrono::duration<double>(freed - loaded).count();
-        ++n;
+        load.push_back(secondsOf([&] {
+            if (loadGlossary(*list, sourceFile(s)) != LoadResult::Native ||
+                list->count() != kEntries) {
+                state.SkipWithError("load failed");
+            }
+        }));
+        freeing.push_back(secondsOf([&] { list.reset(); }));
     }
-    timings()[std::string("load ") + s.name] = loading / n;
-    timings()[std::string("free ") + s.name] = freeing / n;
+    const std::string n = s.name;
+    timings()["stream-lines " + n] = bench::median(lines);
+    timings()["load " + n] = bench::median(load);
+    timings()["free " + n] = bench::median(freeing);
+    state.counters["load/stream-lines"] = bench::median(load) / bench::median(lines);
 }
 
 // The floor under any save: one walk over the loaded entries reading every text.
@@ -211,13 +210,6 @@ bool plainWrite(const std::string& bytes, const fs::path& out, bool sync) {
                     ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
                     (!sync || ::fsync(fd) == 0);
     return ::close(fd) == 0 && ok;
-}
-
-template <typename F>
-double secondsOf(F&& f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Each round writes the same bytes to the same file system four ways, one right after
@@ -307,8 +299,7 @@ void BM_LoadedListMemory(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_StreamLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Load)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_EntryWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_LoadedListMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -339,7 +330,7 @@ struct Summary {
             std::printf("  %-12s file %7.1f MB\n", s.name, megabytes(ec ? 0 : size));
             if (get("load " + n) > 0) {
                 std::printf("    load %8.1f ms   stream-lines %8.1f ms   ratio %.2f   "
-                            "(freeing the list afterwards %.1f ms)\n",
+                            "(medians; freeing the list afterwards %.1f ms)\n",
                             1000 * get("load " + n), 1000 * get("stream-lines " + n),
                             get("load " + n) / get("stream-lines " + n), 1000 * get("free " + n));
             }
