@@ -82,22 +82,16 @@ void EntryTextPool::dropChunk() {
     m_chunk = nullptr;
 }
 
-void* EntryTextPool::allocate(std::size_t bytes, std::uint32_t& offset) {
+void* EntryTextPool::allocateInNewChunk(std::size_t bytes, std::uint32_t& offset) {
     // A long text would leave much of a chunk unused behind it.
     if (bytes > kLastChunk / 8) {
         return nullptr;
     }
-    if (m_chunk == nullptr || m_used + bytes > m_size) {
-        dropChunk();
-        m_size = m_size == 0 ? kFirstChunk : std::min(2 * m_size, kLastChunk);
-        m_chunk = new (::operator new(m_size)) EntryTexts::Chunk{{1}};
-        m_used = sizeof(EntryTexts::Chunk);
-    }
-    m_chunk->refs.fetch_add(1, std::memory_order_relaxed);
-    offset = static_cast<std::uint32_t>(m_used);
-    void* memory = reinterpret_cast<char*>(m_chunk) + m_used;
-    m_used += bytes;
-    return memory;
+    dropChunk();
+    m_size = m_size == 0 ? kFirstChunk : std::min(2 * m_size, kLastChunk);
+    m_chunk = new (::operator new(m_size)) EntryTexts::Chunk{{1}};
+    m_used = sizeof(EntryTexts::Chunk);
+    return allocate(bytes, offset);
 }
 
 } // namespace lexicor

@@ -23,7 +23,11 @@ public:
     EntryTexts(EntryTexts&& other) noexcept : m_rep(other.m_rep) { other.m_rep = nullptr; }
     EntryTexts& operator=(const EntryTexts& other) noexcept;
     EntryTexts& operator=(EntryTexts&& other) noexcept;
-    ~EntryTexts() { release(); }
+    ~EntryTexts() {
+        if (m_rep != nullptr) {
+            release();
+        }
+    }
 
     // Field 0, 1 (words) or 2 (note).
     std::u16string_view operator[](int field) const {
@@ -92,7 +96,17 @@ private:
     friend class EntryTexts;
     // Room for bytes (a multiple of 4) with its offset from its chunk, the chunk's
     // count taken for it; nullptr for texts too long to share a chunk.
-    void* allocate(std::size_t bytes, std::uint32_t& offset);
+    void* allocate(std::size_t bytes, std::uint32_t& offset) {
+        if (m_chunk == nullptr || m_used + bytes > m_size) {
+            return allocateInNewChunk(bytes, offset);
+        }
+        m_chunk->refs.fetch_add(1, std::memory_order_relaxed);
+        offset = static_cast<std::uint32_t>(m_used);
+        void* memory = reinterpret_cast<char*>(m_chunk) + m_used;
+        m_used += bytes;
+        return memory;
+    }
+    void* allocateInNewChunk(std::size_t bytes, std::uint32_t& offset);
     void dropChunk();
 
     EntryTexts::Chunk* m_chunk = nullptr;

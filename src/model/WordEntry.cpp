@@ -65,20 +65,21 @@ void appendAlternative(std::u16string& word, std::u16string_view text) {
     word += alternative;
 }
 
+EntryTexts storedTexts(std::u16string_view word1, std::u16string_view word2,
+                       std::u16string_view note, EntryTextPool* pool, bool knownNormal) {
+    if (knownNormal) {
+        return EntryTexts(word1, word2, note, pool);
+    }
+    std::u16string spare[3];
+    return EntryTexts(storedWord(word1, spare[0]), storedWord(word2, spare[1]),
+                      storedNote(note, spare[2]), pool);
+}
+
 } // namespace
 
 WordEntry::WordEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
-                     bool flag1, bool flag2, EntryTextPool* pool, bool knownNormal) {
-    if (knownNormal) {
-        m_texts = EntryTexts(word1, word2, note, pool);
-    } else {
-        std::u16string spare[3];
-        m_texts = EntryTexts(storedWord(word1, spare[0]), storedWord(word2, spare[1]),
-                             storedNote(note, spare[2]), pool);
-    }
-    m_flagged[0] = flag1;
-    m_flagged[1] = flag2;
-}
+                     bool flag1, bool flag2, EntryTextPool* pool, bool knownNormal)
+    : m_texts(storedTexts(word1, word2, note, pool, knownNormal)), m_flagged{flag1, flag2} {}
 
 void WordEntry::setWord(int lang, std::u16string_view text) {
     std::u16string spare;
