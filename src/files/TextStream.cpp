@@ -101,6 +101,9 @@ bool TextStream::refill() {
         }
         m_in = std::move(bigger);
         m_inCapacity = capacity;
+        if (m_decoded) {
+            fitDecoded();
+        }
     }
     ssize_t n;
     do {
@@ -177,6 +180,18 @@ bool TextStream::asciiKeptByTable() {
     return m_asciiKept == 1;
 }
 
+void TextStream::fitDecoded() {
+    if (m_decodedCapacity >= m_inCapacity) {
+        return;
+    }
+    auto bigger = std::make_unique_for_overwrite<char16_t[]>(m_inCapacity);
+    if (m_decoded) {
+        std::copy(m_decoded.get(), m_decoded.get() + m_decodedCapacity, bigger.get());
+    }
+    m_decoded = std::move(bigger);
+    m_decodedCapacity = m_inCapacity;
+}
+
 void TextStream::watchFor(const AsciiSet& set) {
     for (std::size_t c = 0; c < set.size(); ++c) {
         m_classes[c] = set[c] ? kWatched : 0;
@@ -196,7 +211,11 @@ std::size_t TextStream::scanLine(std::size_t i, bool& found, bool& saw) const {
     const std::size_t end = m_inEnd;
     found = false;
     switch (m_encoding) {
-    case TextEncoding::Ansi:
+    case TextEncoding::Ansi: {
+        // Locals: the compiler cannot tell that stores of characters leave them alone.
+        char16_t* const decoded = Watch ? m_decoded.get() : nullptr;
+        const char16_t* const toWide = Watch ? m_table->toWide.data() : nullptr;
+        const std::size_t mark = m_mark;
         for (; i < end; ++i) {
             const unsigned char c = b[i];
             if constexpr (Watch) {
@@ -209,12 +228,14 @@ std::size_t TextStream::scanLine(std::size_t i, bool& found, bool& saw) const {
                     }
                     saw = true;
                 }
+                decoded[i - mark] = toWide[c];
             } else if (c <= '\r' && (c == '\r' || c == '\n')) {
                 found = true;
                 return i;
             }
         }
         return i;
+    }
     case TextEncoding::Utf8:
         while (i < end) {
             const unsigned char c = b[i];
@@ -365,6 +386,17 @@ void TextStream::appendDecoded(const unsigned char* bytes, std::size_t size, std
 bool TextStream::readLine(std::u16string& out) {
     m_mark = m_inPos;
     LineSpan line;
+    if (m_encoding == TextEncoding::Ansi && asciiKeptByTable()) {
+        // Decoding in the scan, and copying the line out in one piece, is faster than
+        // decoding it into out after the scan.
+        fitDecoded();
+        bool saw = false;
+        if (!nextLine<true>(line, saw)) {
+            return false;
+        }
+        out.assign(m_decoded.get() + line.begin, line.end - line.begin);
+        return true;
+    }
     if (!nextLine(line)) {
         return false;
     }
@@ -410,6 +442,10 @@ bool TextStream::readLinesOf(std::span<std::u16string_view> lines, unsigned& cle
     const std::size_t count = std::min(lines.size(), kMaxLines);
     m_mark = m_inPos;
     clean = 0;
+    const bool decodedInScan = Watch && m_encoding == TextEncoding::Ansi;
+    if (decodedInScan) {
+        fitDecoded();
+    }
     for (std::size_t k = 0; k < count; ++k) {
         bool saw = false;
         if (!nextLine<Watch>(spans[k], saw)) {
@@ -418,6 +454,12 @@ bool TextStream::readLinesOf(std::span<std::u16string_view> lines, unsigned& cle
         if (Watch && !saw) {
             clean |= 1u << k;
         }
+    }
+    if (decodedInScan) {
+        for (std::size_t k = 0; k < count; ++k) {
+            lines[k] = {m_decoded.get() + spans[k].begin, spans[k].end - spans[k].begin};
+        }
+        return true;
     }
     const unsigned char* base = inBytes() + m_mark;
     if (nativeUnits()) {
@@ -654,6 +696,8 @@ bool TextStream::close() {
         m_atEnd = true;
         m_in.reset();
         m_inCapacity = 0;
+        m_decoded.reset();
+        m_decodedCapacity = 0;
         return true;
     }
     if (m_toMemory) {

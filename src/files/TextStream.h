@@ -142,8 +142,9 @@ private:
     bool refill();
     // The next line end at or after byte i, or where the complete units in the buffer
     // end; found tells which.
-    // With a watched set, also sets saw when it passes a character of the set, or one
-    // it cannot judge from the bytes.
+    // Watching, also sets saw when it passes a character of the watched set, or one it
+    // cannot judge from the bytes, and decodes ANSI into m_decoded as it goes (the
+    // caller has made sure the code page keeps ASCII apart).
     template <bool Watch>
     std::size_t scanLine(std::size_t i, bool& found, bool& saw) const;
     bool isLineEnd(std::size_t i, char16_t which) const;
@@ -159,6 +160,8 @@ private:
     // An ANSI line can be judged by its bytes when the code page keeps ASCII as it is
     // and maps nothing else into it.
     bool asciiKeptByTable();
+    // Room in m_decoded for every byte the buffer holds.
+    void fitDecoded();
     const unsigned char* inBytes() const {
         return reinterpret_cast<const unsigned char*>(m_in.get());
     }
@@ -269,7 +272,11 @@ private:
     std::size_t m_mark = 0;       // the first byte a refill must keep
     bool m_fileEnded = false;
     std::u16string m_lines; // the characters of the lines readLines decoded
-    std::u16string m_wide;  // scratch of readNarrowLine
+    // Watching ANSI lines, the scan decodes each byte as it passes it, to the same
+    // offset from m_mark as the byte's.
+    std::unique_ptr<char16_t[]> m_decoded;
+    std::size_t m_decodedCapacity = 0;
+    std::u16string m_wide; // scratch of readNarrowLine
 };
 
 } // namespace lexicor
