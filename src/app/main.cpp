@@ -1,10 +1,13 @@
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include "app/AppIcons.h"
 #include "app/Application.h"
+#include "platform/SpeechThread.h"
 #include "settings/RegistryStore.h"
 #include "version/Version.h"
 
@@ -36,9 +39,7 @@ bool hasDisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int run(int argc, char* argv[]) {
     answerInformationOptions(argc, argv);
     if (!hasDisplay()) {
         std::fputs("lexicor: no display to open a window on (neither DISPLAY nor "
@@ -63,5 +64,23 @@ int main(int argc, char* argv[]) {
         return 1;
     const int status = QApplication::exec();
     app.shutDown();
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int status = run(argc, argv);
+    // A speech thread still inside the speech service's set-up cannot be stopped,
+    // and waiting would hold the exit for seconds. Everything is saved and Qt is
+    // gone by now, so the process ends under that thread rather than destroying the
+    // libraries it runs in beneath it.
+    if (!lexicor::speechThreadsEnded(std::chrono::milliseconds(0))) {
+        // Only our own streams: the speech library's socket stream is locked by its
+        // reader thread, and flushing every stream would wait on it.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
     return status;
 }

@@ -1,15 +1,15 @@
 #include "platform/Speech.h"
 
-#include <functional>
+#include <chrono>
+#include <memory>
 #include <optional>
 
 #include <QList>
 #include <QLocale>
-#include <QPointer>
 #include <QTextToSpeech>
-#include <QThread>
 #include <QVoice>
 
+#include "platform/SpeechThread.h"
 #include "platform/StandardInstance.h"
 
 namespace lexicor {
@@ -40,33 +40,23 @@ std::optional<QLocale> voiceLocale(const QList<QLocale>& locales, const QString&
     return found;
 }
 
-// The service's voices for one of its locales, by name.
-struct LocaleVoices {
-    QLocale locale;
-    QStringList voices;
-};
-
-// Owns the Qt engine on the speech thread; told what to do through queued calls.
-class SpeechEngine : public QObject {
+// The Qt engine, on the speech thread.
+class QtSpeechBackend final : public SpeechBackend {
 public:
-    using Started = std::function<void(bool ready, QList<LocaleVoices> locales)>;
-
-    void start(Started started) {
-        m_engine = new QTextToSpeech(this);
+    void start(Started started) override {
+        // Lists the service's voices before it returns: seconds with speech-dispatcher.
+        m_engine = std::make_unique<QTextToSpeech>();
         if (m_engine->state() != QTextToSpeech::Ready &&
             m_engine->state() != QTextToSpeech::Error) {
             // An engine that loads in the background says when it is done.
-            connect(m_engine, &QTextToSpeech::stateChanged, this,
-                    [this, started](QTextToSpeech::State) { report(started); });
+            QObject::connect(m_engine.get(), &QTextToSpeech::stateChanged, m_engine.get(),
+                             [this, started](QTextToSpeech::State) { report(started); });
             return;
         }
         report(started);
     }
 
-    void say(const QString& text, const QLocale& locale, const QString& voice) {
-        if (!m_engine) {
-            return;
-        }
+    void say(const QString& text, const QLocale& locale, const QString& voice) override {
         m_engine->stop();
         if (m_engine->locale() != locale) {
             m_engine->setLocale(locale);
@@ -106,15 +96,17 @@ private:
         return result;
     }
 
-    QTextToSpeech* m_engine = nullptr;
+    std::unique_ptr<QTextToSpeech> m_engine;
     bool m_reported = false;
 };
 
 class QtSpeech final : public Speech {
 public:
+    // Gone with the QApplication. An idle engine closes within the grace, before Qt
+    // is torn down; one still inside the service's set-up is not waited for.
     ~QtSpeech() override {
-        m_thread.quit();
-        m_thread.wait();
+        m_thread.reset();
+        speechThreadsEnded(std::chrono::milliseconds(50));
     }
 
     State state() override {
@@ -141,16 +133,9 @@ public:
         if (state() != State::ready || text.isEmpty()) {
             return;
         }
-        const std::optional<QLocale> locale = voiceLocale(m_locales, language);
-        if (!locale) {
-            return;
+        if (const std::optional<QLocale> locale = voiceLocale(m_locales, language)) {
+            m_thread->say(text, *locale, voice);
         }
-        QMetaObject::invokeMethod(
-            m_engine,
-            [engine = m_engine, text, locale = *locale, voice] {
-                engine->say(text, locale, voice);
-            },
-            Qt::QueuedConnection);
     }
 
 private:
@@ -164,25 +149,9 @@ private:
             m_state = State::missing;
             return;
         }
-        m_engine = new SpeechEngine;
-        m_engine->moveToThread(&m_thread);
-        connect(&m_thread, &QThread::finished, m_engine, &QObject::deleteLater);
-        m_thread.start();
-        QPointer<QtSpeech> self(this);
-        QMetaObject::invokeMethod(
-            m_engine,
-            [engine = m_engine, self] {
-                engine->start([self](bool ready, QList<LocaleVoices> locales) {
-                    QMetaObject::invokeMethod(
-                        self.data(),
-                        [self, ready, locales] {
-                            if (self)
-                                self->started(ready, locales);
-                        },
-                        Qt::QueuedConnection);
-                });
-            },
-            Qt::QueuedConnection);
+        m_thread = std::make_unique<SpeechThread>(
+            [] { return std::make_unique<QtSpeechBackend>(); },
+            [this](bool ready, const QList<LocaleVoices>& voices) { started(ready, voices); });
     }
 
     void started(bool ready, const QList<LocaleVoices>& voices) {
@@ -195,8 +164,7 @@ private:
         Q_EMIT stateChanged();
     }
 
-    QThread m_thread;
-    SpeechEngine* m_engine = nullptr;
+    std::unique_ptr<SpeechThread> m_thread;
     bool m_started = false;
     State m_state = State::starting;
     QList<QLocale> m_locales;
