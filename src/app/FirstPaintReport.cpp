@@ -14,6 +14,14 @@
 namespace lexicor {
 namespace {
 
+void printTime(const char* what) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf(
+        "%s: %lld\n", what,
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    std::fflush(stdout);
+}
+
 class FirstPaintWatch : public QObject {
 public:
     FirstPaintWatch(WordTable& list, QObject* parent) : QObject(parent), m_list(list) {}
@@ -23,12 +31,13 @@ protected:
         // More rows than the new-entry row: the opened glossary is showing.
         if (event->type() == QEvent::Paint && !m_reported && m_list.rowCount() > 1) {
             m_reported = true;
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            std::printf("first paint: %lld\n",
-                        static_cast<long long>(
-                            std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            printTime("first paint");
+            // Staying a while shows what the exit costs once background set-up is done.
+            QTimer::singleShot(qEnvironmentVariableIntValue("LEXICOR_STAY_AFTER_FIRST_PAINT"),
+                               Qt::PreciseTimer, qApp, [] {
+                                   printTime("quit");
+                                   QCoreApplication::quit();
+                               });
         }
         return false;
     }

@@ -6,8 +6,10 @@ class MainWindow;
 
 // With LEXICOR_REPORT_FIRST_PAINT set in the environment, prints to standard output
 // the wall-clock time (milliseconds since the epoch) of the first paint of the word
-// list with the rows of an opened glossary, then ends the program. What
-// scripts/first-paint.sh measures the start-up with; otherwise it does nothing.
+// list with the rows of an opened glossary, then ends the program, after
+// LEXICOR_STAY_AFTER_FIRST_PAINT milliseconds if that is set, printing the time it
+// asks to quit. What scripts/first-paint.sh measures the start-up and the exit with;
+// otherwise it does nothing.
 void reportFirstPaintIfAsked(MainWindow& frame);
 
 } // namespace lexicor
