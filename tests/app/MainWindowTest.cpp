@@ -450,3 +450,35 @@ TEST_F(MainWindowTest, ImportSelectsWhatCameInAndTheSearchOpensAFoundFile) {
 
 } // namespace
 } // namespace lexicor::test
+
+namespace lexicor::test {
+namespace {
+
+TEST_F(MainWindowTest, UndoInTheFindWindowActsOnItsTextAndNeverOnTheGlossary) {
+    MainWindow& frame = start({copyOf(QStringLiteral("v20.gls"), QStringLiteral("a.gls"))});
+    QApplication::setActiveWindow(&frame);
+    frame.view().list().setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    CommandTable& commands = frame.commands();
+    QTest::keyClick(&frame.view().list(), Qt::Key_F3, Qt::ControlModifier);
+    FindDialog* dialog = frame.findWindow().dialog();
+    ASSERT_NE(dialog, nullptr);
+    QApplication::setActiveWindow(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto* edit = qobject_cast<QLineEdit*>(dialog->control(FindDialog::kFindText));
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_FALSE(commands.state(cmd::kEditUndo).enabled()) << "opening changes nothing";
+
+    // Typed text is the field's own to undo; the unchanged glossary has nothing.
+    QTest::keyClicks(edit, QStringLiteral("hund"));
+    EXPECT_TRUE(commands.state(cmd::kEditUndo).enabled());
+    EXPECT_TRUE(commands.execute(cmd::kEditUndo));
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(frame.document().history().undoCount(), 0);
+    EXPECT_TRUE(frame.document().history().current().isSaved());
+    frame.findWindow().closeFind();
+    quit();
+}
+
+} // namespace
+} // namespace lexicor::test
