@@ -169,8 +169,6 @@ QWidget* ImportDialog::buildFileArea() {
     // Long paths lose their middle, so both the folder and the file name show.
     m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->setMinimumSize(480, 180);
-    m_list->setColumnWidth(1, 90);
-    m_list->setColumnWidth(2, 90);
 
     m_choose = new QPushButton(text(kChooseButton));
     m_remove = new QPushButton(text(kRemoveButton));
@@ -378,8 +376,12 @@ void ImportDialog::startImport() {
     applyFilterLayout();
     m_progress->setRange(0, static_cast<int>(m_files.size()));
     m_progress->setValue(0);
-    m_list->setColumnHidden(1, false);
-    m_list->setColumnHidden(2, false);
+    // Sized as they appear, in the font the dialog has by then: a bigger font or a
+    // module's longer titles widen the count columns rather than cutting them.
+    for (int column : {1, 2}) {
+        m_list->setColumnHidden(column, false);
+        m_list->setColumnWidth(column, std::max(90, m_list->header()->sectionSizeHint(column)));
+    }
     showTotals({});
 
     takeSettings();

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFont>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -146,6 +148,23 @@ TEST_F(ImportDialogTest, WithoutTheFilterEverythingIsTakenAndTheWindowShrinks) {
     EXPECT_EQ(dialog.importedWords(), 4) << "duplicates too, whatever the check box says";
     EXPECT_EQ(m_history.current().count(), 6);
     EXPECT_EQ(m_history.current().entry(5).word(0), u"häst") << "appended at the end";
+}
+
+TEST_F(ImportDialogTest, TheCountColumnsShowTheirWholeTitlesInABigFont) {
+    ImportDialog dialog(m_history, m_settings, -1, QString());
+    QFont big = dialog.font();
+    big.setPointSize(20);
+    dialog.setFont(big);
+    dialog.show();
+    dialog.addFiles({path(u"a.gls")});
+    runToEnd(dialog);
+    const QTreeWidget* files = child<QTreeWidget>(&dialog, "files");
+    for (int column : {1, 2}) {
+        const int title =
+            files->header()->fontMetrics().horizontalAdvance(files->headerItem()->text(column));
+        EXPECT_GT(files->columnWidth(column), title)
+            << files->headerItem()->text(column).toStdString();
+    }
 }
 
 TEST_F(ImportDialogTest, RemovingTheLastFileDisablesImport) {
