@@ -47,9 +47,9 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
     if (!in.readLines(std::span(lines).first(count), clean)) {
         return false;
     }
-    // The flag line is not stored.
-    const unsigned texts = ((1u << count) - 1) & ~(hasFlagLine ? 1u : 0u);
-    entry.normal = (clean & texts) == texts;
+    // The texts follow the flag line; without a line of its own the note is empty.
+    const bool hasNote = count - (hasFlagLine ? 1 : 0) > 2;
+    entry.normal = ((hasFlagLine ? clean >> 1 : clean) & (hasNote ? 7u : 3u)) | (hasNote ? 0u : 4u);
     const std::u16string_view* text = lines.data();
     entry.flag[0] = entry.flag[1] = false;
     if (hasFlagLine) {
@@ -60,7 +60,7 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
     }
     entry.word[0] = text[0];
     entry.word[1] = text[1];
-    entry.note = count - (hasFlagLine ? 1 : 0) > 2 ? text[2] : std::u16string_view();
+    entry.note = hasNote ? text[2] : std::u16string_view();
     if (layout == EntryLayout::Version1) {
         for (int field = 0; field < 2; ++field) {
             if (!entry.word[field].empty() && entry.word[field][0] == u'!') {
@@ -68,7 +68,7 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
                 entry.changed[field].assign(entry.word[field]);
                 entry.changed[field][0] = u' ';
                 entry.word[field] = entry.changed[field];
-                entry.normal = false;
+                entry.normal &= ~(1u << field);
             }
         }
     }
@@ -77,7 +77,7 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
 
 void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_view word2,
                      std::u16string_view note, bool flag1, bool flag2, EntryTextPool* pool,
-                     bool knownNormal) {
+                     unsigned knownNormal) {
     if (word1.empty() && word2.empty()) {
         return;
     }

@@ -38,8 +38,8 @@ struct LineEntry {
     std::u16string_view word[2];
     std::u16string_view note;
     bool flag[2] = {false, false};
-    // No text holds a character that normalising could change.
-    bool normal = false;
+    // Bit k (word 1, word 2, note): text k holds no character normalising could change.
+    unsigned normal = 0;
     std::u16string changed[2]; // a word whose leading "!" became a space
 };
 
@@ -56,7 +56,7 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry);
 // A reader passes one pool for all the entries it adds.
 void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_view word2,
                      std::u16string_view note, bool flag1, bool flag2, EntryTextPool* pool,
-                     bool knownNormal = false);
+                     unsigned knownNormal = 0);
 inline void appendReadEntry(WordList& list, const ReadEntry& entry, EntryTextPool* pool = nullptr) {
     appendReadEntry(list, entry.word[0], entry.word[1], entry.note, entry.flag[0], entry.flag[1],
                     pool);

@@ -66,19 +66,17 @@ void appendAlternative(std::u16string& word, std::u16string_view text) {
 }
 
 EntryTexts storedTexts(std::u16string_view word1, std::u16string_view word2,
-                       std::u16string_view note, EntryTextPool* pool, bool knownNormal) {
-    if (knownNormal) {
-        return EntryTexts(word1, word2, note, pool);
-    }
+                       std::u16string_view note, EntryTextPool* pool, unsigned knownNormal) {
     std::u16string spare[3];
-    return EntryTexts(storedWord(word1, spare[0]), storedWord(word2, spare[1]),
-                      storedNote(note, spare[2]), pool);
+    return EntryTexts((knownNormal & 1) != 0 ? word1 : storedWord(word1, spare[0]),
+                      (knownNormal & 2) != 0 ? word2 : storedWord(word2, spare[1]),
+                      (knownNormal & 4) != 0 ? note : storedNote(note, spare[2]), pool);
 }
 
 } // namespace
 
 WordEntry::WordEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
-                     bool flag1, bool flag2, EntryTextPool* pool, bool knownNormal)
+                     bool flag1, bool flag2, EntryTextPool* pool, unsigned knownNormal)
     : m_texts(storedTexts(word1, word2, note, pool, knownNormal)), m_flagged{flag1, flag2} {}
 
 void WordEntry::setWord(int lang, std::u16string_view text) {

@@ -100,11 +100,11 @@ class WordEntry {
 public:
     WordEntry() = default;
     // An empty view stands for an absent text. The texts are stored in pool when one
-    // is given, and as they are when the caller knows them normal (none holds a
-    // character that mayNeedNormalizing accepts).
+    // is given. Bit k of knownNormal (word 1, word 2, note) tells that text k holds no
+    // character that mayNeedNormalizing accepts, so it is stored as it is.
     WordEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note = {},
               bool flag1 = false, bool flag2 = false, EntryTextPool* pool = nullptr,
-              bool knownNormal = false);
+              unsigned knownNormal = 0);
 
     void setWord(int lang, std::u16string_view text);
     void setNote(std::u16string_view text);

@@ -50,8 +50,9 @@ struct AddEntryOptions {
     bool skipEmpty = false;
     // Where the entry's texts are stored; a reader shares one among all it adds.
     EntryTextPool* pool = nullptr;
-    // The caller has found no character in the texts that mayNeedNormalizing accepts.
-    bool knownNormal = false;
+    // Bit k (word 1, word 2, note): the caller has found no character in text k that
+    // mayNeedNormalizing accepts.
+    unsigned knownNormal = 0;
 };
 
 // The descriptive part of a glossary. clang-tidy sees the loop index that the
