@@ -15,7 +15,6 @@
 #include "platform/Prompter.h"
 #include "platform/QtText.h"
 #include "platform/QtTranslations.h"
-#include "platform/Speech.h"
 #include "platform/TypedText.h"
 #include "resources/LanguageModule.h"
 #include "resources/ResourceIds.h"
@@ -114,10 +113,8 @@ bool Application::start(const QStringList& arguments) {
     m_lastFocus = QApplication::focusWidget();
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* now) { followFocus(now); });
-
-    // 13. The speech service is reached on a thread of its own from now on, so that
-    //     reading aloud is ready when first asked for and start-up never waits on it.
-    Speech::current().state();
+    // The speech service is reached on first use: its set-up costs seconds of work
+    // that a session without reading aloud should not pay.
     return true;
 }
 

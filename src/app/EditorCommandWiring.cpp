@@ -60,7 +60,7 @@ EditorCommands& wireEditorCommands(CommandTable& commands, WordListView& view,
         kReadAloud, editor, [&e] { e.readAloud(); },
         [&e](CommandUpdate& u) {
             u.enable(e.canReadAloud());
-            const QString why = ReadAloud::unavailableReason();
+            const QString why = ReadAloud::notOfferedReason();
             if (!why.isEmpty())
                 u.explain(why);
         });

@@ -78,7 +78,7 @@ EditorCommands::SpokenWord EditorCommands::wordToRead() const {
 }
 
 bool EditorCommands::canReadAloud() const {
-    return ReadAloud::available() && !wordToRead().text.empty();
+    return ReadAloud::offered() && !wordToRead().text.empty();
 }
 
 void EditorCommands::readAloud() {

@@ -114,6 +114,8 @@ public:
         return m_state;
     }
 
+    bool started() const override { return m_started; }
+
     bool hasVoice(const QString& language) override {
         return state() == State::ready && voiceLocale(m_locales, language).has_value();
     }

@@ -21,6 +21,9 @@ public:
 
     // Begins reaching the service on the first call.
     virtual State state() = 0;
+    // Whether state() has begun reaching the service, which costs seconds of work
+    // on the speech thread; asks nothing of it.
+    virtual bool started() const = 0;
     // A voice speaks the language, a code such as "sv" or "en-GB" (only its
     // language part counts when no voice has the region).
     virtual bool hasVoice(const QString& language) = 0;

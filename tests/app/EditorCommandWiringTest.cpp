@@ -335,6 +335,36 @@ TEST_F(EditorCommandWiringTest, ReadAloudReadsTheCurrentCellOrTheFieldsSelection
     EXPECT_EQ(speech.said(), (std::vector<Said>{{u"run"_qs, u"en"_qs}}));
 }
 
+TEST_F(EditorCommandWiringTest, ReadAloudReachesTheServiceOnFirstUseAndReadsWhenItAnswers) {
+    ScriptedSpeech speech(Speech::State::starting);
+    speech.unstart();
+    ScopedOverride<Speech> speechOverride{speech};
+    history().current().setLanguageName(0, u"Svenska");
+    history().current().addEntry(u"hus [n] * bostad", u"house", u"");
+    view().documentLoaded();
+    focus(&list());
+    list().setCurrentColumn(view().fieldToColumn(0));
+    view().selectEntry(5);
+
+    // Keeping the command up to date costs the service nothing.
+    commands().update(kReadAloud);
+    EXPECT_TRUE(enabled(kReadAloud));
+    EXPECT_FALSE(speech.started());
+
+    QTest::keyClick(&list(), Qt::Key_F5);
+    EXPECT_TRUE(speech.started());
+    EXPECT_TRUE(speech.said().empty());
+    commands().update(kReadAloud);
+    EXPECT_FALSE(enabled(kReadAloud));
+    EXPECT_EQ(commands().action(kReadAloud)->toolTip(), u"Talsyntesen startar..."_qs);
+
+    speech.answer(Speech::State::ready);
+    EXPECT_EQ(speech.said(), (std::vector<ScriptedSpeech::Said>{{u"hus, bostad"_qs, u"sv"_qs}}));
+    // Read once: a later answer reads nothing again.
+    speech.answer(Speech::State::ready);
+    EXPECT_EQ(speech.said().size(), 1U);
+}
+
 TEST_F(EditorCommandWiringTest, ReadAloudWithoutAServiceIsGreyAndSaysWhatToInstall) {
     // The test environment's speech is missing.
     focus(&list());

@@ -26,7 +26,13 @@ public:
                                                   QStringLiteral("de")})
         : m_state(state), m_voices(std::move(voices)) {}
 
-    State state() override { return m_state; }
+    State state() override {
+        m_started = true;
+        return m_state;
+    }
+    bool started() const override { return m_started; }
+    // Nothing has asked for the service yet, as at the real one's start.
+    void unstart() { m_started = false; }
     bool hasVoice(const QString& language) override {
         return m_state == State::ready &&
                m_voices.contains(language.section(QLatin1Char('-'), 0, 0));
@@ -56,6 +62,7 @@ public:
 
 private:
     State m_state;
+    bool m_started = true;
     QStringList m_voices;
     QHash<QString, QStringList> m_voiceNames;
     std::vector<Said> m_said;
