@@ -60,9 +60,15 @@ void run(const std::shared_ptr<SpeechThread::Shared>& shared,
                     Qt::QueuedConnection);
             }
         });
-        // The owner posts the loop's quit when it goes, so this returns even if
-        // that happened while the backend was starting.
-        loop.exec();
+        bool ending = false;
+        {
+            const std::lock_guard lock(shared->mutex);
+            ending = shared->ending;
+        }
+        // Otherwise the owner posts the loop's quit when it goes.
+        if (!ending) {
+            loop.exec();
+        }
         {
             const std::lock_guard lock(shared->mutex);
             shared->loop = nullptr;
