@@ -200,10 +200,9 @@ void TextStream::watchFor(const AsciiSet& set) {
     m_watching = true;
 }
 
-// A UTF-8 lead byte takes its continuation bytes whatever they are, a line end too,
-// and any other byte of 0x80 or above stands alone for U+FFFD; decoding follows the
-// same steps, so both agree on where a line ends. Watching, a line of UTF-8 with any
-// byte above ASCII counts as seen: what a malformed sequence decodes to is not plain
+// A line ends at a CR or LF byte in every 8-bit encoding: a UTF-8 sequence never
+// takes an ASCII byte, so a damaged one cannot swallow a line end. Watching, a line
+// of UTF-8 with any byte above ASCII counts as seen: what it decodes to is not plain
 // from its bytes.
 template <bool Watch>
 std::size_t TextStream::scanLine(std::size_t i, bool& found, bool& saw) const {
@@ -237,27 +236,18 @@ std::size_t TextStream::scanLine(std::size_t i, bool& found, bool& saw) const {
         return i;
     }
     case TextEncoding::Utf8:
-        while (i < end) {
+        for (; i < end; ++i) {
             const unsigned char c = b[i];
-            if (c < 0x80) {
-                if (c == '\r' || c == '\n') {
-                    found = true;
-                    return i;
-                }
+            if (c >= 0x80) {
                 if constexpr (Watch) {
-                    saw = saw || m_classes[c] != 0;
+                    saw = true;
                 }
-                ++i;
-                continue;
-            }
-            if constexpr (Watch) {
-                saw = true;
-            }
-            const std::size_t length = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 1;
-            if (i + length > end) {
+            } else if (c == '\r' || c == '\n') {
+                found = true;
                 return i;
+            } else if constexpr (Watch) {
+                saw = saw || m_classes[c] != 0;
             }
-            i += length;
         }
         return i;
     case TextEncoding::Utf16LE:
@@ -359,27 +349,22 @@ void TextStream::appendDecoded(const unsigned char* bytes, std::size_t size, std
         }
         break;
     }
-    case TextEncoding::Utf8:
-        // The scan has made sure every sequence is complete.
+    case TextEncoding::Utf8: {
+        const std::string_view line(reinterpret_cast<const char*>(bytes), size);
         for (std::size_t i = 0; i < size;) {
-            const unsigned b0 = bytes[i];
-            if (b0 < 0x80) {
-                out.push_back(static_cast<char16_t>(b0));
-                ++i;
-            } else if ((b0 & 0xE0) == 0xC0) {
-                out.push_back(static_cast<char16_t>((b0 & 0x1F) << 6 | (bytes[i + 1] & 0x3F)));
-                i += 2;
-            } else if ((b0 & 0xF0) == 0xE0) {
-                out.push_back(static_cast<char16_t>((b0 & 0x0F) << 12 | (bytes[i + 1] & 0x3F) << 6 |
-                                                    (bytes[i + 2] & 0x3F)));
-                i += 3;
-            } else {
-                // A stray continuation byte or a four-byte lead.
+            char32_t c;
+            const std::size_t length = text::decodeUtf8Strict(line, i, c);
+            if (length == 0) {
+                // Each byte that starts no well-formed sequence stands for itself.
                 out.push_back(u'\uFFFD');
                 ++i;
+            } else {
+                text::appendUtf16(out, c);
+                i += length;
             }
         }
         break;
+    }
     }
 }
 
@@ -632,22 +617,20 @@ void TextStream::writeText(std::u16string_view s) {
         }
         break;
     }
-    case TextEncoding::Utf8:
-        // Unit by unit, so surrogate halves come out as three bytes each and read back
-        // into the same pair.
-        for (char16_t c : s) {
-            if (c < 0x80) {
-                putByte(static_cast<char>(c));
-            } else if (c < 0x800) {
-                putByte(static_cast<char>(0xC0 | c >> 6));
-                putByte(static_cast<char>(0x80 | (c & 0x3F)));
-            } else {
-                putByte(static_cast<char>(0xE0 | c >> 12));
-                putByte(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-                putByte(static_cast<char>(0x80 | (c & 0x3F)));
+    case TextEncoding::Utf8: {
+        // Half a pair has no UTF-8 form and comes out as U+FFFD.
+        std::string bytes;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            char32_t c = s[i];
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 &&
+                s[i + 1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
             }
+            text::appendUtf8(bytes, c);
         }
+        putBytes(bytes.data(), bytes.size());
         break;
+    }
     }
 }
 

@@ -460,13 +460,13 @@ TEST_F(GlossaryFileTest, LoadedTextsAreNormalisedAsAddedOnes) {
         ASSERT_EQ(loadGlossary(loaded, m_dir / "raw.gls"), LoadResult::Native);
         EXPECT_EQ(describe(loaded), describe(expected));
     }
-    // A malformed UTF-8 sequence can stand for a control character.
+    // A malformed UTF-8 sequence that would stand for a line end is replaced instead.
     writeBytes(m_dir / "overlong.gls",
                "\xEF\xBB\xBFLexicor 2.0\r\n\r\n\r\n\r\n\r\n1\r\n\r\n1 0\r\nx\xC0\x8Ay\r\nz\r\n");
     WordList loaded;
     ASSERT_EQ(loadGlossary(loaded, m_dir / "overlong.gls"), LoadResult::Native);
     ASSERT_EQ(loaded.count(), 1);
-    EXPECT_EQ(loaded.word(0, 0), u"x y");
+    EXPECT_EQ(loaded.word(0, 0), u"x\uFFFD\uFFFDy");
 }
 
 // Big lists are encoded in runs on two threads; a text without an ANSI form in any

@@ -78,10 +78,21 @@ const ReadCase kReadCases[] = {
     {"AnsiIsWindows1252", "\xE5\x80\x81", TextEncoding::Ansi, {u"å€\u0081"}},
     {"NulKeepsTheRestOfTheLine", "a\0b\r\nc"s, TextEncoding::Ansi, {u"a\0b"s, u"c"}},
     {"NulInUtf16", "\xFF\xFE\0\0z\0"s, TextEncoding::Utf16LE, {u"\0z"s}},
-    {"FourByteUtf8IsFourReplacements",
+    {"FourByteUtf8IsASurrogatePair",
      "\xEF\xBB\xBF\xF0\x9F\x98\x80",
      TextEncoding::Utf8,
-     {u"\uFFFD\uFFFD\uFFFD\uFFFD"}},
+     {u"\U0001F600"}},
+    // A damaged sequence never takes the line end after it.
+    {"Utf8LeadBeforeALineEnd",
+     "\xEF\xBB\xBF"
+     "a\xE0\r\nb\xF0\x9F\nc",
+     TextEncoding::Utf8,
+     {u"a\uFFFD", u"b\uFFFD\uFFFD", u"c"}},
+    {"OverlongAndSurrogateUtf8AreReplaced",
+     "\xEF\xBB\xBF"
+     "\xC0\xAF\xED\xA0\x80",
+     TextEncoding::Utf8,
+     {u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}},
     {"StrayContinuationByte",
      "\xEF\xBB\xBF"
      "a\x80z",
@@ -91,7 +102,7 @@ const ReadCase kReadCases[] = {
      "\xEF\xBB\xBF"
      "a\xE2\x82",
      TextEncoding::Utf8,
-     {u"a"}},
+     {u"a\uFFFD\uFFFD"}},
     {"SurrogatePairsPassThroughUtf16",
      "\xFF\xFE\x3D\xD8\x00\xDE"s,
      TextEncoding::Utf16LE,
