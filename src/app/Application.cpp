@@ -5,11 +5,15 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QSessionManager>
 
 #include "app/CommandTable.h"
 #include "app/FirstPaintReport.h"
+#include "app/GlossaryDocument.h"
 #include "app/LanguageSelectDialog.h"
 #include "app/MainWindow.h"
+#include "app/QuitSignals.h"
+#include "app/RecoveryCopy.h"
 #include "editor/CharacterPaletteWindow.h"
 #include "model/Random.h"
 #include "platform/Prompter.h"
@@ -101,9 +105,17 @@ bool Application::start(const QStringList& arguments) {
     m_frame->fileNew();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
-    // 11. The file opens with the window visible.
-    if (!file.isEmpty())
+    // 11. Changes a program that did not end normally left come back first, in
+    //     place of the file to open; otherwise the file opens with the window visible.
+    const bool restored = offerRecoveryCopy();
+    if (!restored && !file.isEmpty())
         m_frame->openDocumentFile(file);
+    m_recovery = std::make_unique<RecoveryCopy>(m_frame->document());
+    connect(&m_frame->document(), &GlossaryDocument::glossaryChanged, m_recovery.get(),
+            &RecoveryCopy::documentChanged);
+    if (restored)
+        m_recovery->documentChanged();
+    watchForQuitRequests();
 
     // 12. The frame accepts dropped files; the keys below work in every window.
     qApp->installEventFilter(this);
@@ -115,6 +127,66 @@ bool Application::start(const QStringList& arguments) {
             [this](QWidget*, QWidget* now) { followFocus(now); });
     // The speech service is reached on first use: its set-up costs seconds of work
     // that a session without reading aloud should not pay.
+    return true;
+}
+
+bool Application::offerRecoveryCopy() {
+    const std::unique_ptr<OrphanCopy> orphan = OrphanCopy::find(RecoveryCopy::folder());
+    if (!orphan)
+        return false;
+    const QString name = orphan->sourcePath().isEmpty()
+                             ? stringText(strings::kUntitled)
+                             : QDir::toNativeSeparators(orphan->sourcePath());
+    const QString question =
+        stringText(strings::kRecoveryQuestion).replace(QLatin1String("%s"), name);
+    if (ask(m_frame.get(), question, MessageButtons::YesNo, MessageIcon::Question) !=
+        MessageAnswer::Yes) {
+        orphan->remove();
+        return false;
+    }
+    // A copy that cannot be read stays, so nothing in it is lost.
+    if (!m_frame->restoreRecoveryCopy(orphan->copyPath(), orphan->sourcePath()))
+        return false;
+    orphan->remove();
+    return true;
+}
+
+void Application::watchForQuitRequests() {
+    m_quitSignals = std::make_unique<QuitSignals>();
+    connect(m_quitSignals.get(), &QuitSignals::received, this, [this] { quitForSignal(); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        const bool interactive = manager.allowsInteraction();
+        if (!commitSessionData(interactive))
+            manager.cancel();
+        if (interactive)
+            manager.release();
+    });
+}
+
+void Application::quitForSignal() {
+    if (m_quittingForSignal)
+        return;
+    m_quittingForSignal = true;
+    if (m_recovery)
+        m_recovery->writeNow();
+    // exit(), not quit(): quit() would send close events, and the close asks to save.
+    // The settings are written by shutDown() once the event loop has ended.
+    QCoreApplication::exit(0);
+}
+
+bool Application::commitSessionData(bool interactive) {
+    m_frame->storeSettings();
+    if (!interactive) {
+        if (m_recovery)
+            m_recovery->writeNow();
+        return true;
+    }
+    m_frame->endCellEdit();
+    if (!m_frame->document().askToSaveChanges())
+        return false;
+    // Saved, or the user chose not to: the copy is not wanted, until the next change.
+    if (m_recovery)
+        m_recovery->remove();
     return true;
 }
 
@@ -176,6 +248,11 @@ void Application::shutDown() {
         qApp->removeEventFilter(this);
         m_filtering = false;
     }
+    m_quitSignals.reset();
+    // After a normal close the changes were saved or dropped by the user.
+    if (m_recovery && !m_quittingForSignal)
+        m_recovery->remove();
+    m_recovery.reset();
     closeSpecialCharacters();
     // The language module is unloaded here once modules exist.
     m_uiFont.reset();

@@ -21,6 +21,8 @@ class QWidget;
 namespace lexicor {
 
 class MainWindow;
+class QuitSignals;
+class RecoveryCopy;
 class RegistryStore;
 
 // The application object: start-up in its fixed order, the keys that work in every
@@ -38,8 +40,17 @@ public:
     // exit, is opened. False when the main window could not be created.
     bool start(const QStringList& arguments);
     // Closes what belongs to the application and writes the settings; the main
-    // window goes first, so the document has recorded whether a file was open.
+    // window goes first, so the document has recorded whether a file was open. The
+    // recovery copy is removed, unless a signal ended the program.
     void shutDown();
+
+    // SIGTERM, SIGHUP or SIGINT: the program ends as a normal quit would, without
+    // questions; unsaved changes stay in the recovery copy.
+    void quitForSignal();
+    // The session is ending: with `interactive` the user is asked to save as at
+    // close, otherwise the recovery copy is written. False when the user cancelled.
+    bool commitSessionData(bool interactive);
+    RecoveryCopy* recoveryCopy() { return m_recovery.get(); }
 
     // The file start-up opens after the window is shown: the command line's, or
     // with "autoOpen" the most recent file when one was open at the last exit and it
@@ -78,6 +89,10 @@ private:
     void loadChosenLanguageModule();
     // Tells once, with its new name, that a bad settings file was kept aside.
     void reportSetAsideSettings();
+    // Offers the copy a program that did not end normally left; true when it was
+    // restored.
+    bool offerRecoveryCopy();
+    void watchForQuitRequests();
 
     RegistryStore& m_store;
     AppSettings m_settings;
@@ -86,6 +101,9 @@ private:
     QString m_moduleVersionTag;
     std::optional<QFont> m_uiFont;
     std::unique_ptr<MainWindow> m_frame;
+    std::unique_ptr<RecoveryCopy> m_recovery;
+    std::unique_ptr<QuitSignals> m_quitSignals;
+    bool m_quittingForSignal = false;
     QPointer<CharacterPaletteWindow> m_specialCharacters;
     QPointer<QWidget> m_lastFocus;
     bool m_filtering = false;

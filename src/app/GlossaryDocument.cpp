@@ -134,6 +134,31 @@ LoadResult GlossaryDocument::openDocument(const QString& path) {
     return result;
 }
 
+bool GlossaryDocument::restoreCopy(const QString& copy, const QString& source) {
+    clearContents();
+    Q_EMIT contentsCleared();
+    m_history.dropUndoHistory();
+    WordList loaded = m_history.current();
+    const std::filesystem::path file = toFsPath(toU16(copy));
+    LoadResult result = LoadResult::Failed;
+    m_busyWork.run([&] { result = loadGlossary(loaded, file); });
+    if (result != LoadResult::Native && result != LoadResult::NativeLossy) {
+        showMessage(m_owner, withArgument(strings::kRecoveryFailed, QDir::toNativeSeparators(copy)),
+                    MessageIcon::Error);
+        updateTitleMark();
+        return false;
+    }
+    m_history.current() = std::move(loaded);
+    m_history.setFileName(toU16(source));
+    if (source.isEmpty())
+        clearPathName();
+    else
+        setPathName(source);
+    m_history.current().setSaved(false);
+    updateTitleMark();
+    return true;
+}
+
 void GlossaryDocument::openedWithoutSaveTarget(const QString& fullPath) {
     m_history.setFileName();
     setPathName(fullPath);
@@ -290,6 +315,7 @@ void GlossaryDocument::updateTitleMark() {
         setTitle(kTitleMark + m_title);
     else if (m_history.current().isSaved() && marked)
         setTitle(m_title.mid(kTitleMark.size()));
+    Q_EMIT glossaryChanged();
 }
 
 QString GlossaryDocument::windowTitle() const {

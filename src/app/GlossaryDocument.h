@@ -45,6 +45,9 @@ public:
     // file the document ends untitled, so Save asks for a name instead of writing over
     // a file it did not fully read or that another program reads.
     LoadResult openDocument(const QString& path);
+    // Opens a recovery copy as the unsaved glossary of `source` (empty: untitled), so
+    // Save writes the original file. False, with a message, when it cannot be read.
+    bool restoreCopy(const QString& copy, const QString& source);
     bool saveDocument(const QString& path);
     // Save under `path`, asking for a name when it is empty. With `replace` the name
     // becomes the document's path (Save, Save As); without, a copy is written.
@@ -62,7 +65,8 @@ public:
 
     QString expandVariables(const QString& text) const;
     QString suggestedFileName() const;
-    // The "* " mark in the title follows the glossary's saved state.
+    // The "* " mark in the title follows the glossary's saved state. Called after
+    // every change of the glossary, so it also tells of the change.
     void updateTitleMark();
 
     const QString& title() const { return m_title; }
@@ -80,6 +84,8 @@ Q_SIGNALS:
     void contentsCleared();
     // A new glossary was started; the views refresh.
     void viewsUpdateRequested();
+    // The glossary or its saved state may have changed.
+    void glossaryChanged();
 
 private:
     void setTitle(const QString& title);

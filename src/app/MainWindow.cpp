@@ -405,6 +405,13 @@ bool MainWindow::openDocumentFile(const QString& path) {
     return result != LoadResult::Failed;
 }
 
+bool MainWindow::restoreRecoveryCopy(const QString& copy, const QString& source) {
+    endCellEdit();
+    const bool restored = m_doc->restoreCopy(copy, source);
+    m_view->documentLoaded();
+    return restored;
+}
+
 void MainWindow::showWithSavedPlacement() {
     const ProfileData::WindowPlacement saved = m_profile.windowPlacement();
     QScreen* primary = QGuiApplication::primaryScreen();

@@ -53,6 +53,9 @@ public:
     // Opens a file (after asking to save a changed glossary); false when nothing
     // was opened.
     bool openDocumentFile(const QString& path);
+    // Opens a recovery copy as the unsaved glossary of `source`; false when it could
+    // not be read.
+    bool restoreRecoveryCopy(const QString& copy, const QString& source);
     // Ends an open cell edit with its text, before a command uses the glossary.
     void endCellEdit();
 

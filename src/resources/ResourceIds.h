@@ -47,6 +47,10 @@ inline constexpr int kAsteriskReplacement = 62601;
 inline constexpr int kSettingsSetAside = 63410;
 inline constexpr int kSettingsPartlyRead = 63411;
 
+// The copy of unsaved changes kept for a program that does not end normally.
+inline constexpr int kRecoveryQuestion = 63420;
+inline constexpr int kRecoveryFailed = 63421;
+
 // Glossary files.
 inline constexpr int kOpenFilter = 61010;
 inline constexpr int kSaveFilter = 61011;

@@ -50,6 +50,7 @@ struct RecordingLanguageChooser final : LanguageChooser {
 struct AppTestEnvironment {
     AppTestEnvironment() {
         qputenv("XDG_CONFIG_HOME", folder.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_STATE_HOME", folder.filePath(QStringLiteral("state")).toUtf8());
         store =
             std::make_unique<RegistryStore>(u16(folder.filePath(QStringLiteral("settings.conf"))));
     }
