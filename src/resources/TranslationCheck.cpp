@@ -320,9 +320,6 @@ std::vector<TranslationFinding> findDialogMnemonicClashes(const Resources& texts
                 const std::u16string second = texts.dialogText(dialogId, ids[j]);
                 if (textMnemonic(second) != mnemonic)
                     continue;
-                const char16_t own = textMnemonic(builtin.dialogText(dialogId, ids[i]));
-                if (own != 0 && own == textMnemonic(builtin.dialogText(dialogId, ids[j])))
-                    continue;
                 findings.push_back({TranslationIssue::mnemonicClash,
                                     "dialog " + std::to_string(dialogId),
                                     quoted(first) + " and " + quoted(second) + " share \"" +

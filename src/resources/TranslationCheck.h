@@ -43,8 +43,7 @@ TranslationReport checkTranslation(std::string_view moduleText);
 std::vector<TranslationFinding> findMenuMnemonicClashes(const Resources& texts);
 
 // The mnemonic clashes of the dialogs, with their texts from `texts`: two controls of
-// one dialog marked with the same letter, unless the built-in texts of those two
-// controls share a letter too (such a pair is the program's own, not the module's).
+// one dialog marked with the same letter ignoring case.
 std::vector<TranslationFinding> findDialogMnemonicClashes(const Resources& texts);
 
 // The placeholders of a text, sorted: "%s", "%d", "%%", "%1", the variables the

@@ -122,16 +122,13 @@ TEST(TranslationCheck, BuiltinMenusGiveEveryItemItsOwnMnemonic) {
     EXPECT_TRUE(clashes.empty()) << describe({false, clashes});
 }
 
-// A pair of controls that shares a letter in the built-in texts is the program's own
-// (two Swedish dialogs have one); only a pair the translation made is the module's.
-TEST(TranslationCheck, DialogClashesCountOnlyWhereTheTranslationMadeThem) {
-    const std::string shipped = readShippedModule();
-    const TranslationReport inherited = checkTranslation(
-        replaced(shipped, "11102 = \"A&vailable columns:\"", "11102 = \"&Remaining columns:\""));
-    EXPECT_TRUE(inherited.findings.empty()) << describe(inherited);
+TEST(TranslationCheck, EveryDialogGivesEachControlItsOwnMnemonic) {
+    const auto builtin = findDialogMnemonicClashes(builtinResources());
+    EXPECT_TRUE(builtin.empty()) << describe({false, builtin});
 
-    const TranslationReport made = checkTranslation(replaced(
-        shipped, "1207 = \"&Delete the comments in entries\"", "1207 = \"&Remove comments\""));
+    const TranslationReport made =
+        checkTranslation(replaced(readShippedModule(), "1207 = \"&Delete the comments in entries\"",
+                                  "1207 = \"&Remove comments\""));
     ASSERT_EQ(made.findings.size(), 1u) << describe(made);
     EXPECT_EQ(made.findings[0].item, "dialog 157");
 }

@@ -22,6 +22,7 @@
 #include "doubles/ScriptedPrompter.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
+#include "qt/Mnemonics.h"
 #include "qt/NamedChild.h"
 #include "resources/LanguageModule.h"
 #include "support/FormatCount.h"
@@ -149,6 +150,35 @@ TEST_F(TableGuideTest, EveryPageGetsTheRoomOfTheLargestAndNoMore) {
             EXPECT_EQ(guide.size(), opened) << "page " << id;
             if (id != TableGuide::kHtmlPage)
                 guide.next();
+        }
+        guide.reject();
+        releaseLanguageModule();
+    }
+}
+
+TEST_F(TableGuideTest, EveryPageGivesEachControlItsOwnAltKeyInBothLanguages) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Swedish");
+        if (english) {
+            ASSERT_EQ(loadLanguageModule(
+                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
+                      moduleUsable);
+        }
+        TableGuide guide(m_list, m_settings, {}, QString());
+        guide.show();
+        // Text output ends on the page with the table, HTML output on its settings.
+        for (const int last : {TableGuide::kResultPage, TableGuide::kHtmlPage}) {
+            guide.restart();
+            child<QRadioButton>(&guide, last == TableGuide::kHtmlPage ? "htmlFormat" : "textFormat")
+                ->setChecked(true);
+            for (;;) {
+                QCoreApplication::processEvents();
+                EXPECT_EQ(mnemonicClashes(guide), std::vector<std::string>())
+                    << "page " << guide.currentId();
+                if (guide.currentId() == last)
+                    break;
+                guide.next();
+            }
         }
         guide.reject();
         releaseLanguageModule();
