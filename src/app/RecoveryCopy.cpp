@@ -122,27 +122,32 @@ void RecoveryCopy::startWrite() {
     // The worker owns its snapshot; the glossary may change while it writes.
     m_worker = std::thread([this, epoch, snapshot = m_document.history().current(),
                             source = m_document.pathName()]() mutable {
-        bool written = writeFiles(snapshot, source);
+        const bool written = writeFiles(snapshot, source);
+        bool dropped = false;
         {
             const std::lock_guard lock(m_mutex);
-            if (epoch != m_epoch) {
+            dropped = epoch != m_epoch;
+            if (dropped)
                 removeFiles();
-                written = false;
-            }
         }
         QMetaObject::invokeMethod(
-            this, [this, written] { workerDone(written); }, Qt::QueuedConnection);
+            this, [this, written, dropped] { workerDone(written, dropped); }, Qt::QueuedConnection);
     });
 }
 
-void RecoveryCopy::workerDone(bool written) {
+void RecoveryCopy::workerDone(bool written, bool dropped) {
     if (m_worker.joinable())
         m_worker.join();
+    // A failed write (a full disk, say) is tried again, even if no change follows.
+    if (!written && !dropped && m_document.isModified()) {
+        m_dirty = true;
+        m_quiet.start(kQuietMs);
+    }
     if (m_pending) {
         m_pending = false;
         startWrite();
     }
-    Q_EMIT writeFinished(written);
+    Q_EMIT writeFinished(written && !dropped);
 }
 
 bool RecoveryCopy::writeNow() {

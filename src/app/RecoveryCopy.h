@@ -56,7 +56,7 @@ Q_SIGNALS:
 
 private:
     bool writeFiles(WordList& snapshot, const QString& source);
-    void workerDone(bool written);
+    void workerDone(bool written, bool dropped);
     void removeFiles();
 
     GlossaryDocument& m_document;

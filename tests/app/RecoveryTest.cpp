@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -130,6 +131,22 @@ TEST_F(RecoveryTest, ACopyDroppedWhileItIsWrittenDoesNotComeBack) {
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_FALSE(QFileInfo::exists(recovery.copyPath()));
     frame.document().history().current().setSaved(true);
+    quit();
+}
+
+TEST_F(RecoveryTest, AFailedWriteIsTriedAgainWithoutAFurtherChange) {
+    MainWindow& frame = start();
+    change(frame);
+    {
+        const ScopedAtomicFileFault diskFull([](AtomicFile::Step step, int) {
+            return step == AtomicFile::Step::Rename ? ENOSPC : 0;
+        });
+        EXPECT_FALSE(writeCopy());
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_app->recoveryCopy()->copyPath()));
+    ASSERT_TRUE(writeCopy());
+    EXPECT_EQ(entriesIn(m_app->recoveryCopy()->copyPath()), 1);
+    env.prompter.answer(MessageAnswer::No);
     quit();
 }
 
