@@ -22,11 +22,14 @@
 #include "doubles/ScriptedSpeech.h"
 #include "games/SpinEdit.h"
 #include "platform/Installable.h"
+#include "qt/Mnemonics.h"
 #include "qt/ModalDialogs.h"
+#include "resources/LanguageModule.h"
 #include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
 #include "support/ReadAloud.h"
 #include "support/WindowTexts.h"
+#include "text/Utf.h"
 
 namespace lexicor::test {
 namespace {
@@ -107,6 +110,25 @@ TEST_F(SettingsSheetTest, EveryControlShowsItsFieldAndOkWritesItBack) {
     EXPECT_EQ(settings.editor.duplicateCheckBeforeQuizMax, 500000);
     EXPECT_EQ(settings.editor.standardFilename, u"%author %date");
     EXPECT_EQ(settings.editor.standardComments, u"Av %author");
+}
+
+TEST_F(SettingsSheetTest, EveryPageGivesEachControlItsOwnAltKeyInBothLanguages) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Swedish");
+        if (english) {
+            ASSERT_EQ(loadLanguageModule(
+                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
+                      moduleUsable);
+        }
+        run([](PropertySheet& sheet) {
+            for (int page = 0; page < sheet.pageCount(); ++page) {
+                sheet.setCurrentIndex(page);
+                EXPECT_EQ(mnemonicClashes(sheet), std::vector<std::string>()) << "page " << page;
+            }
+            return false;
+        });
+        releaseLanguageModule();
+    }
 }
 
 TEST_F(SettingsSheetTest, CancelWritesNothing) {

@@ -14,6 +14,9 @@
 
 #include "ViewTestSupport.h"
 #include "editor/FindResultModel.h"
+#include "qt/Mnemonics.h"
+#include "resources/LanguageModule.h"
+#include "text/Utf.h"
 
 namespace lexicor::test {
 namespace {
@@ -457,6 +460,26 @@ TEST_F(Find, LayoutFollowsTheDictionaryAndAdvancedModes) {
             EXPECT_EQ(header->sectionSize(0), results->width() * 32 / 100);
             EXPECT_EQ(header->sectionSize(2), results->width() * 30 / 100);
         }
+    }
+}
+
+TEST_F(Find, EveryModeGivesEachControlItsOwnAltKeyInBothLanguages) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Swedish");
+        if (english) {
+            ASSERT_EQ(loadLanguageModule(
+                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
+                      moduleUsable);
+        }
+        open(kWords);
+        find = std::make_unique<FindWindow>(*view, history, settings, currentResources());
+        openWindow();
+        for (const int mode : {FindDialog::kAdvancedSearch, FindDialog::kDictionary}) {
+            clickCheck(mode);
+            EXPECT_EQ(mnemonicClashes(*find->dialog()), std::vector<std::string>()) << mode;
+        }
+        find.reset();
+        releaseLanguageModule();
     }
 }
 

@@ -14,8 +14,11 @@
 #include "games/RunQuiz.h"
 #include "games/SelfTestDialog.h"
 #include "games/StandardQuizDialog.h"
+#include "qt/Mnemonics.h"
 #include "qt/ModalDialogs.h"
 #include "quiz/QuizRun.h"
+#include "resources/LanguageModule.h"
+#include "text/Utf.h"
 
 namespace lexicor::test {
 namespace {
@@ -267,6 +270,34 @@ TEST_F(StandardQuizTest, TheDialogFontForQuizWindowsOnlyReachesTheQuizButNotItsR
     EXPECT_EQ(child<QLineEdit>(&dialog, "answer")->font().pointSize(), 17);
     ResultDialog result(run, m_settings, true, &dialog);
     EXPECT_NE(child<QWidget>(&result, "list")->font().pointSize(), 17);
+}
+
+// Every quiz window and the result gives each control its own Alt letter, in the
+// built-in texts and in the English module's.
+TEST_F(StandardQuizTest, EveryQuizWindowGivesEachControlItsOwnAltKeyInBothLanguages) {
+    setRows({{u"hus", u"house"}, {u"bil", u"car"}, {u"katt", u"cat"}, {u"hund", u"dog"}});
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Swedish");
+        if (english) {
+            ASSERT_EQ(loadLanguageModule(
+                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
+                      moduleUsable);
+        }
+        for (int kind = 0; kind < kQuizKindCount; ++kind) {
+            if (!hasQuizDialog(QuizKind(kind)))
+                continue;
+            QuizRun run(m_history, quiz(), 0, Random::instance());
+            const std::unique_ptr<QuizDialog> dialog =
+                createQuizDialog(QuizKind(kind), run, m_settings, nullptr);
+            dialog->show();
+            EXPECT_EQ(mnemonicClashes(*dialog), std::vector<std::string>()) << "quiz " << kind;
+            dialog->hide();
+            ResultDialog result(run, m_settings, true, nullptr);
+            result.show();
+            EXPECT_EQ(mnemonicClashes(result), std::vector<std::string>()) << "result " << kind;
+        }
+        releaseLanguageModule();
+    }
 }
 
 TEST(SoundFiles, ARelativeNameIsFoundOnlyBesideTheProgramAndAnAbsoluteOneStaysAsGiven) {

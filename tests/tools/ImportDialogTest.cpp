@@ -27,9 +27,12 @@
 #include "model/WordListHistory.h"
 #include "platform/QtText.h"
 #include "platform/Sound.h"
+#include "qt/Mnemonics.h"
 #include "qt/NamedChild.h"
+#include "resources/LanguageModule.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "text/Utf.h"
 #include "tools/FileSearchDialog.h"
 
 namespace lexicor {
@@ -164,6 +167,27 @@ TEST_F(ImportDialogTest, TheCountColumnsShowTheirWholeTitlesInABigFont) {
             files->header()->fontMetrics().horizontalAdvance(files->headerItem()->text(column));
         EXPECT_GT(files->columnWidth(column), title)
             << files->headerItem()->text(column).toStdString();
+    }
+}
+
+// With the filter shown, in the built-in texts and the English module's.
+TEST_F(ImportDialogTest, ImportAndFileSearchGiveEachControlItsOwnAltKeyInBothLanguages) {
+    m_settings.importing.useFilter = true;
+    m_settings.fileSearch.useFilter = true;
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Swedish");
+        if (english) {
+            ASSERT_EQ(loadLanguageModule(
+                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
+                      moduleUsable);
+        }
+        ImportDialog dialog(m_history, m_settings, -1, QString());
+        dialog.show();
+        EXPECT_EQ(mnemonicClashes(dialog), std::vector<std::string>()) << "import";
+        FileSearchDialog search(m_settings);
+        search.show();
+        EXPECT_EQ(mnemonicClashes(search), std::vector<std::string>()) << "file search";
+        releaseLanguageModule();
     }
 }
 
