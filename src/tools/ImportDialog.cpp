@@ -161,6 +161,10 @@ QWidget* ImportDialog::buildFileArea() {
     m_list->setHeaderLabels({stringText(strings::kImportFileColumn),
                              stringText(strings::kImportImportedColumn),
                              stringText(strings::kImportIgnoredColumn)});
+    // The counts stand right, under titles that stand right too.
+    for (int column : {1, 2}) {
+        m_list->headerItem()->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    }
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->header()->setMinimumSectionSize(60);
@@ -223,27 +227,30 @@ QWidget* ImportDialog::buildResults() {
     m_results = new QWidget;
     auto* grid = new QGridLayout(m_results);
     grid->setContentsMargins(0, 0, 0, 0);
-    // Files in the first column, entries in the second, as the labels are numbered.
+    // Files in the first pair of columns, entries in the second, as the labels are
+    // numbered; an empty column keeps the files' numbers clear of the entries' labels.
+    const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    const int number = fontMetrics().horizontalAdvance(formatCount(1000000));
     for (int i = 0; i < 5; ++i) {
         m_totals[i] = new QLabel;
         m_totals[i]->setObjectName(QStringLiteral("total%1").arg(i));
         m_totals[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        const int column = i < kImportedWords ? 0 : 2;
+        const int column = i < kImportedWords ? 0 : 3;
         const int row = i < kImportedWords ? i : i - kImportedWords;
         grid->addWidget(new QLabel(text(kFirstTotalLabel + i)), row, column);
         grid->addWidget(m_totals[i], row, column + 1);
     }
-    grid->setColumnMinimumWidth(1, 80);
-    grid->setColumnMinimumWidth(2, 140);
-    grid->setColumnMinimumWidth(3, 80);
-    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(1, number);
+    grid->setColumnMinimumWidth(2, 2 * em);
+    grid->setColumnMinimumWidth(4, number);
+    grid->setColumnStretch(5, 1);
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setTextVisible(false);
     m_progressText = new QLabel;
     m_progressText->setObjectName(QStringLiteral("progressText"));
-    grid->addWidget(m_progress, 3, 0, 1, 5);
-    grid->addWidget(m_progressText, 4, 0, 1, 5);
+    grid->addWidget(m_progress, 3, 0, 1, 6);
+    grid->addWidget(m_progressText, 4, 0, 1, 6);
     return m_results;
 }
 

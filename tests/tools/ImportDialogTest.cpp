@@ -153,14 +153,17 @@ TEST_F(ImportDialogTest, WithoutTheFilterEverythingIsTakenAndTheWindowShrinks) {
     EXPECT_EQ(m_history.current().entry(5).word(0), u"häst") << "appended at the end";
 }
 
-TEST_F(ImportDialogTest, TheCountColumnsShowTheirWholeTitlesInABigFont) {
-    ImportDialog dialog(m_history, m_settings, -1, QString());
-    QFont big = dialog.font();
+TEST_F(ImportDialogTest, CountsAndTotalsKeepClearOfEachOtherInABigFont) {
+    const QFont usual = QApplication::font();
+    QFont big = usual;
     big.setPointSize(20);
-    dialog.setFont(big);
+    QApplication::setFont(big);
+    ImportDialog dialog(m_history, m_settings, -1, QString());
     dialog.show();
     dialog.addFiles({path(u"a.gls")});
     runToEnd(dialog);
+    QApplication::setFont(usual);
+
     const QTreeWidget* files = child<QTreeWidget>(&dialog, "files");
     for (int column : {1, 2}) {
         const int title =
@@ -168,6 +171,17 @@ TEST_F(ImportDialogTest, TheCountColumnsShowTheirWholeTitlesInABigFont) {
         EXPECT_GT(files->columnWidth(column), title)
             << files->headerItem()->text(column).toStdString();
     }
+    // The files' totals and the entries' labels beside them read as two columns.
+    const QLabel* importedFiles = child<QLabel>(&dialog, "total0");
+    QLabel* entriesLabel = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Importerade glosor:"))
+            entriesLabel = label;
+    }
+    ASSERT_NE(entriesLabel, nullptr);
+    const int gap = entriesLabel->mapTo(&dialog, QPoint(0, 0)).x() -
+                    importedFiles->mapTo(&dialog, QPoint(importedFiles->width(), 0)).x();
+    EXPECT_GE(gap, 2 * QFontMetrics(big).horizontalAdvance(QLatin1Char('M')));
 }
 
 // With the filter shown, in the built-in texts and the English module's.
