@@ -76,10 +76,14 @@ EntryTextPool::~EntryTextPool() {
 }
 
 void EntryTextPool::dropChunk() {
-    if (m_chunk != nullptr && m_chunk->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    // What is left of the count is one for each texts still alive.
+    const std::uint32_t unused = EntryTexts::kChunkReserve - m_handedOut;
+    if (m_chunk != nullptr &&
+        m_chunk->refs.fetch_sub(unused, std::memory_order_acq_rel) == unused) {
         ::operator delete(m_chunk);
     }
     m_chunk = nullptr;
+    m_handedOut = 0;
 }
 
 void* EntryTextPool::allocateInNewChunk(std::size_t bytes, std::uint32_t& offset) {
@@ -89,7 +93,7 @@ void* EntryTextPool::allocateInNewChunk(std::size_t bytes, std::uint32_t& offset
     }
     dropChunk();
     m_size = m_size == 0 ? kFirstChunk : std::min(2 * m_size, kLastChunk);
-    m_chunk = new (::operator new(m_size)) EntryTexts::Chunk{{1}};
+    m_chunk = new (::operator new(m_size)) EntryTexts::Chunk{{EntryTexts::kChunkReserve}};
     m_used = sizeof(EntryTexts::Chunk);
     return allocate(bytes, offset);
 }

@@ -55,11 +55,13 @@ private:
         // Where each field ends among the characters that follow the header.
         std::uint32_t end[3];
     };
-    // The head of a pool's chunk: one count for every texts it holds, and one for the
-    // pool while it fills the chunk.
+    // The head of a pool's chunk: one count for every texts it holds, and while the
+    // pool fills the chunk, a reserve of counts that the pool hands out one by one
+    // without touching the atomic.
     struct Chunk {
         std::atomic<std::uint32_t> refs;
     };
+    static constexpr std::uint32_t kChunkReserve = 1u << 30;
 
     static std::size_t bytesFor(std::size_t characters) {
         // Whole words, so the next header in a chunk is aligned.
@@ -100,7 +102,7 @@ private:
         if (m_chunk == nullptr || m_used + bytes > m_size) {
             return allocateInNewChunk(bytes, offset);
         }
-        m_chunk->refs.fetch_add(1, std::memory_order_relaxed);
+        ++m_handedOut;
         offset = static_cast<std::uint32_t>(m_used);
         void* memory = reinterpret_cast<char*>(m_chunk) + m_used;
         m_used += bytes;
@@ -110,6 +112,7 @@ private:
     void dropChunk();
 
     EntryTexts::Chunk* m_chunk = nullptr;
+    std::uint32_t m_handedOut = 0; // counts of the chunk's reserve given to texts
     std::size_t m_used = 0;
     std::size_t m_size = 0;
 };
