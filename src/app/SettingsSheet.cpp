@@ -233,16 +233,17 @@ AdvancedSettingsPage::AdvancedSettingsPage(AppSettings& settings,
                                            QWidget* parent)
     : SheetPage(parent), m_settings(settings), m_chooseLanguage(std::move(chooseLanguage)) {
     constexpr int d = kDialogId;
+    // Made in reading order, which Tab follows.
     m_fileName = named(new QLineEdit(this), 1118);
-    m_comments = named(new QLineEdit(this), 1119);
     auto* fileNameVariable = button(this, d, 1087);
+    m_comments = named(new QLineEdit(this), 1119);
     auto* commentsVariable = button(this, d, 1088);
     attachVariableMenu(*fileNameVariable, *m_fileName, menus::kFontVariables, fileNameVariables());
     attachVariableMenu(*commentsVariable, *m_comments, menus::kFontVariables, commentVariables());
-    auto* language = button(this, d, 1446);
     m_useOtherFont = checkBox(this, d, 1416);
     auto* font = button(this, d, 1417);
     m_quizOnly = checkBox(this, d, 1443);
+    auto* language = button(this, d, 1446);
     m_fontTemplate = dialogControlText(d, 1434);
     m_fontLabel = named(new QLabel(this), 1434);
     auto* note = named(new QLabel(dialogControlText(d, kNoteId), this), kNoteId);

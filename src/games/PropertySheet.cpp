@@ -81,6 +81,7 @@ void PropertySheet::addPage(SheetPage* page, const QString& title) {
     m_switchingBack = false;
     if (m_current < 0)
         showPage(0);
+    keepButtonsLast();
 }
 
 int PropertySheet::pageCount() const {
@@ -112,7 +113,22 @@ void PropertySheet::showPage(int index) {
     if (!m_loaded[std::size_t(index)]) {
         m_loaded[std::size_t(index)] = true;
         m_pages[std::size_t(index)]->load();
+        keepButtonsLast();
     }
+}
+
+// A page's controls join the focus chain after OK and Cancel, as they are added
+// after them; Tab should go through the page first.
+void PropertySheet::keepButtonsLast() {
+    QWidget* ok = m_buttons->button(QDialogButtonBox::Ok);
+    QWidget* cancel = m_buttons->button(QDialogButtonBox::Cancel);
+    QWidget* last = previousInFocusChain();
+    while (last != this && (last->focusPolicy() == Qt::NoFocus || last == ok || last == cancel))
+        last = last->previousInFocusChain();
+    if (last == this)
+        return;
+    setTabOrder(last, ok);
+    setTabOrder(ok, cancel);
 }
 
 bool PropertySheet::leavePage(int index) {

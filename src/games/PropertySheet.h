@@ -64,6 +64,7 @@ protected:
 
 private:
     void showPage(int index);
+    void keepButtonsLast();
     bool leavePage(int index);
     void report(int index, const PageProblem& problem);
 

@@ -30,14 +30,15 @@ void SelfTestDialog::setUpLayout() {
     m_answer->setSizePolicy(keep);
     m_question->setMinimumWidth(320);
 
-    m_skip = frameButton(quizcontrol::kSkip);
+    // Made from the top down, which Tab follows.
     auto* flag = frameButton(kFlag);
     flag->setObjectName(QStringLiteral("flag"));
     connect(flag, &QPushButton::clicked, this, &SelfTestDialog::flagWord);
+    QPushButton* readAloud = frameButton(quizcontrol::kReadAloud);
     m_showAnswer = frameButton(quizcontrol::kAnswerButton);
     connect(m_showAnswer, &QPushButton::clicked, this, &SelfTestDialog::showAnswer);
+    m_skip = frameButton(quizcontrol::kSkip);
     QPushButton* edit = frameButton(quizcontrol::kEdit);
-    QPushButton* readAloud = frameButton(quizcontrol::kReadAloud);
     QPushButton* cancel = frameButton(quizcontrol::kCancel);
 
     auto* left = new QVBoxLayout;

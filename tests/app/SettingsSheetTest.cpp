@@ -24,6 +24,7 @@
 #include "platform/Installable.h"
 #include "qt/Mnemonics.h"
 #include "qt/ModalDialogs.h"
+#include "qt/TabOrder.h"
 #include "resources/LanguageModule.h"
 #include "resources/ResourceIds.h"
 #include "settings/AppSettings.h"
@@ -129,6 +130,20 @@ TEST_F(SettingsSheetTest, EveryPageGivesEachControlItsOwnAltKeyInBothLanguages) 
         });
         releaseLanguageModule();
     }
+}
+
+TEST_F(SettingsSheetTest, TabGoesThroughEachPageInReadingOrderAndThenToOkAndCancel) {
+    run([](PropertySheet& sheet) {
+        for (int page = 0; page < sheet.pageCount(); ++page) {
+            sheet.setCurrentIndex(page);
+            EXPECT_EQ(stepsAgainstReadingOrder(sheet), std::vector<std::string>())
+                << "page " << page;
+            const std::vector<QWidget*> order = tabOrder(sheet);
+            const auto* last = order.empty() ? nullptr : qobject_cast<QPushButton*>(order.back());
+            EXPECT_TRUE(last && last->text() == stringText(strings::kCancel)) << "page " << page;
+        }
+        return false;
+    });
 }
 
 TEST_F(SettingsSheetTest, CancelWritesNothing) {

@@ -16,6 +16,7 @@
 #include "games/StandardQuizDialog.h"
 #include "qt/Mnemonics.h"
 #include "qt/ModalDialogs.h"
+#include "qt/TabOrder.h"
 #include "quiz/QuizRun.h"
 #include "resources/LanguageModule.h"
 #include "text/Utf.h"
@@ -328,6 +329,15 @@ TEST(SoundFiles, ARelativeNameIsFoundOnlyBesideTheProgramAndAnAbsoluteOneStaysAs
 }
 
 class SelfTestTest : public QuizWindowTest {};
+
+TEST_F(SelfTestTest, TabTakesTheButtonsFromTheTopDown) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}});
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    SelfTestDialog dialog(run, m_settings);
+    dialog.show();
+    EXPECT_EQ(stepsAgainstReadingOrder(dialog), std::vector<std::string>());
+    EXPECT_EQ(dialog.focusWidget(), child<QPushButton>(&dialog, "answerButton"));
+}
 
 TEST_F(SelfTestTest, EnterShowsTheAnswerThenMovesOnAndFlagMarksTheWordKnown) {
     setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}, {u"ord2", u"word2", {}, true}});
