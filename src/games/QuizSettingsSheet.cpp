@@ -127,12 +127,13 @@ QuizGeneralPage::QuizGeneralPage(QuizSettings& settings, const QString& language
                                  const QString& language2, QWidget* parent)
     : SheetPage(parent), m_settings(settings) {
     constexpr int d = kDialogId;
+    // Made in reading order, which Tab follows.
     m_quizNumber = spinEdit(this, 1085, 1, 100);
+    m_order = comboBox(this, 1081, strings::kOrderLines);
     m_showResult = checkBox(this, d, 1089);
     m_selectTested = checkBox(this, d, 1120);
     m_learning = checkBox(this, d, 1083);
     m_allowChanges = checkBox(this, d, 1084);
-    m_order = comboBox(this, 1081, strings::kOrderLines);
 
     auto* language = named(new QGroupBox(dialogControlText(d, 1367), this), 1367);
     const QString pair[2][2] = {{language1, language2}, {language2, language1}};

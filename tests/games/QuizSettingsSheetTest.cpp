@@ -20,8 +20,12 @@
 #include "doubles/ScriptedPrompter.h"
 #include "games/SpinEdit.h"
 #include "platform/Sound.h"
+#include "qt/Mnemonics.h"
 #include "qt/ModalDialogs.h"
+#include "qt/TabOrder.h"
+#include "resources/LanguageModule.h"
 #include "settings/QuizSettings.h"
+#include "text/Utf.h"
 
 namespace lexicor::test {
 namespace {
@@ -113,6 +117,25 @@ TEST_F(QuizSettingsSheetTest, PagesTitlesAndDirectionCaptions) {
     EXPECT_EQ(control<QComboBox>(1403)->itemText(2), QStringLiteral("Ibland"));
     EXPECT_EQ(control<QComboBox>(1072)->itemText(1), QStringLiteral("Endast bokstäver"));
     EXPECT_EQ(control<QComboBox>(1081)->itemText(1), QStringLiteral("Baklänges"));
+}
+
+TEST_F(QuizSettingsSheetTest, EveryPageTakesTabInReadingOrderAndHasItsOwnAltKeys) {
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Swedish");
+        if (english) {
+            ASSERT_EQ(loadLanguageModule(
+                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
+                      moduleUsable);
+        }
+        open();
+        for (int page = 0; page < sheet->pageCount(); ++page) {
+            sheet->setCurrentIndex(page);
+            EXPECT_EQ(stepsAgainstReadingOrder(*sheet), std::vector<std::string>()) << page;
+            EXPECT_EQ(mnemonicClashes(*sheet), std::vector<std::string>()) << page;
+        }
+        sheet.reset();
+        releaseLanguageModule();
+    }
 }
 
 TEST_F(QuizSettingsSheetTest, CtrlTabTurnsThePagesFromAComboBoxToo) {
