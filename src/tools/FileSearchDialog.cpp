@@ -146,6 +146,10 @@ FileSearchDialog::FileSearchDialog(AppSettings& settings, AddFiles addToImport, 
     layout->addWidget(buildFilter());
     layout->addWidget(buildResults(), 1);
     layout->addLayout(buttons);
+    // The date bounds share their rows with the size bounds; Tab reads each row.
+    setTabOrder(m_fields.mini, m_useTo);
+    setTabOrder(m_useTo, m_to);
+    setTabOrder(m_to, m_fields.useMax);
 
     connect(m_browse, &QPushButton::clicked, this, &FileSearchDialog::browse);
     connect(m_search, &QPushButton::clicked, this, &FileSearchDialog::startSearch);

@@ -131,6 +131,9 @@ ImportDialog::ImportDialog(WordListHistory& history, AppSettings& settings, int 
     layout->addWidget(m_useFilter);
     layout->addWidget(buildFilter());
     layout->addWidget(buildResults());
+    // The duplicates box shares the first row with the smallest size; Tab reads it.
+    setTabOrder(m_fields.mini, m_ignoreDuplicates);
+    setTabOrder(m_ignoreDuplicates, m_fields.useMax);
     layout->addLayout(buttons);
     m_results->hide();
 

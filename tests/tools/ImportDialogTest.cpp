@@ -29,6 +29,7 @@
 #include "platform/Sound.h"
 #include "qt/Mnemonics.h"
 #include "qt/NamedChild.h"
+#include "qt/TabOrder.h"
 #include "resources/LanguageModule.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
@@ -184,10 +185,13 @@ TEST_F(ImportDialogTest, CountsAndTotalsKeepClearOfEachOtherInABigFont) {
     EXPECT_GE(gap, 2 * QFontMetrics(big).horizontalAdvance(QLatin1Char('M')));
 }
 
-// With the filter shown, in the built-in texts and the English module's.
-TEST_F(ImportDialogTest, ImportAndFileSearchGiveEachControlItsOwnAltKeyInBothLanguages) {
+// With the filter shown and its bounds on, in the built-in texts and the English
+// module's.
+TEST_F(ImportDialogTest, ImportAndFileSearchTakeTabInReadingOrderWithTheirOwnAltKeys) {
     m_settings.importing.useFilter = true;
     m_settings.fileSearch.useFilter = true;
+    m_settings.importing.useMiniValue = m_settings.importing.useMaxValue = true;
+    m_settings.fileSearch.useMiniValue = m_settings.fileSearch.useMaxValue = true;
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Swedish");
         if (english) {
@@ -198,9 +202,11 @@ TEST_F(ImportDialogTest, ImportAndFileSearchGiveEachControlItsOwnAltKeyInBothLan
         ImportDialog dialog(m_history, m_settings, -1, QString());
         dialog.show();
         EXPECT_EQ(mnemonicClashes(dialog), std::vector<std::string>()) << "import";
+        EXPECT_EQ(stepsAgainstReadingOrder(dialog), std::vector<std::string>()) << "import";
         FileSearchDialog search(m_settings);
         search.show();
         EXPECT_EQ(mnemonicClashes(search), std::vector<std::string>()) << "file search";
+        EXPECT_EQ(stepsAgainstReadingOrder(search), std::vector<std::string>()) << "file search";
         releaseLanguageModule();
     }
 }
