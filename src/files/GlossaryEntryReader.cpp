@@ -81,16 +81,11 @@ void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_v
     if (word1.empty() && word2.empty()) {
         return;
     }
-    // Readers never ask for the duplicate check: its only effect is to keep an added
-    // entry out of sorting, and readers do not sort, while on a big file it would cost
-    // a search of the whole list per entry. An entry left with two empty words once
-    // stored would be dropped on the next load, so it is left out now.
-    list.addEntry(word1, word2, note,
-                  {.flag1 = flag1,
-                   .flag2 = flag2,
-                   .skipEmpty = true,
-                   .pool = pool,
-                   .knownNormal = knownNormal});
+    // Readers skip addEntry's duplicate check: its only effect is to keep an added entry
+    // out of sorting, and readers do not sort, while on a big file it would cost a
+    // search of the whole list per entry. An entry left with two empty words once
+    // stored would be dropped on the next load, so appendRead leaves it out now.
+    list.appendRead(word1, word2, note, flag1, flag2, pool, knownNormal);
 }
 
 } // namespace lexicor

@@ -93,13 +93,7 @@ void EntryStore::insertRun(int index, std::vector<WordEntry> entries) {
     const int added = static_cast<int>(entries.size());
     if (index < 0 || index >= m_size || m_blocks.empty()) {
         for (WordEntry& entry : entries) {
-            if (m_blocks.empty() || static_cast<int>(m_blocks.back()->items.size()) >= kTarget) {
-                m_blocks.push_back(std::make_shared<Block>());
-                m_blocks.back()->items.reserve(kTarget);
-                m_starts.push_back(m_size);
-            }
-            mutableBlock(static_cast<int>(m_blocks.size()) - 1).items.push_back(std::move(entry));
-            ++m_size;
+            emplaceBack(std::move(entry));
         }
         return;
     }
@@ -128,13 +122,16 @@ void EntryStore::insertRun(int index, std::vector<WordEntry> entries) {
 }
 
 void EntryStore::append(WordEntry entry) {
+    emplaceBack(std::move(entry));
+}
+
+std::vector<WordEntry>& EntryStore::itemsForAppend() {
     if (m_blocks.empty() || static_cast<int>(m_blocks.back()->items.size()) >= kTarget) {
         m_blocks.push_back(std::make_shared<Block>());
         m_blocks.back()->items.reserve(kTarget);
         m_starts.push_back(m_size);
     }
-    mutableBlock(static_cast<int>(m_blocks.size()) - 1).items.push_back(std::move(entry));
-    ++m_size;
+    return mutableBlock(static_cast<int>(m_blocks.size()) - 1).items;
 }
 
 void EntryStore::erase(int index) {

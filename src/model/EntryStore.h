@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/WordEntry.h"
@@ -31,6 +32,13 @@ public:
 
     void insert(int index, WordEntry entry);
     void append(WordEntry entry);
+    // Builds an entry at the end in place, without a move: the way a whole file is read.
+    template <class... Args>
+    WordEntry& emplaceBack(Args&&... args) {
+        WordEntry& entry = itemsForAppend().emplace_back(std::forward<Args>(args)...);
+        ++m_size;
+        return entry;
+    }
     // Inserts a run of entries at index (the end when out of range) in one step: only
     // the block at index is rebuilt, so a long run costs the same anywhere.
     void insertRun(int index, std::vector<WordEntry> entries);
@@ -150,6 +158,8 @@ private:
     static constexpr int kMaxBlock = 2 * kTarget;
 
     std::pair<int, int> locate(int index) const;
+    // The last block's entries, ready to take one more (a new block when it is full).
+    std::vector<WordEntry>& itemsForAppend();
     Block& mutableBlock(int block);
     void renumberFrom(int block);
 

@@ -226,6 +226,19 @@ int WordList::addEntry(std::u16string_view word1, std::u16string_view word2,
     return duplicate;
 }
 
+bool WordList::appendRead(std::u16string_view word1, std::u16string_view word2,
+                          std::u16string_view note, bool flag1, bool flag2, EntryTextPool* pool,
+                          unsigned knownNormal) {
+    m_saved = false;
+    const WordEntry& entry =
+        m_entries.emplaceBack(word1, word2, note, flag1, flag2, pool, knownNormal);
+    if (entry.word(0).empty() && entry.word(1).empty()) {
+        m_entries.erase(count() - 1);
+        return false;
+    }
+    return true;
+}
+
 void WordList::insertEntries(int position, std::vector<WordEntry> entries) {
     if (entries.empty()) {
         return;

@@ -133,6 +133,11 @@ public:
     // outIndex receives the position the new entry ends at.
     int addEntry(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
                  const AddEntryOptions& options = {}, int* outIndex = nullptr);
+    // Appends an entry as a reader stores it, in one step without addEntry's options:
+    // texts in pool, knownNormal as for WordEntry. An entry whose words both end up
+    // empty is not kept; returns whether it was.
+    bool appendRead(std::u16string_view word1, std::u16string_view word2, std::u16string_view note,
+                    bool flag1, bool flag2, EntryTextPool* pool, unsigned knownNormal);
     // Inserts the entries at position (the end when out of range) in one step, for
     // runs as long as a whole file.
     void insertEntries(int position, std::vector<WordEntry> entries);
