@@ -22,6 +22,7 @@
 #include "doubles/ScriptedSpeech.h"
 #include "games/SpinEdit.h"
 #include "platform/Installable.h"
+#include "qt/BothLanguages.h"
 #include "qt/Mnemonics.h"
 #include "qt/ModalDialogs.h"
 #include "qt/TabOrder.h"
@@ -114,13 +115,7 @@ TEST_F(SettingsSheetTest, EveryControlShowsItsFieldAndOkWritesItBack) {
 }
 
 TEST_F(SettingsSheetTest, EveryPageGivesEachControlItsOwnAltKeyInBothLanguages) {
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Swedish");
-        if (english) {
-            ASSERT_EQ(loadLanguageModule(
-                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
-                      moduleUsable);
-        }
+    inSwedishAndEnglish([&] {
         run([](PropertySheet& sheet) {
             for (int page = 0; page < sheet.pageCount(); ++page) {
                 sheet.setCurrentIndex(page);
@@ -128,8 +123,7 @@ TEST_F(SettingsSheetTest, EveryPageGivesEachControlItsOwnAltKeyInBothLanguages) 
             }
             return false;
         });
-        releaseLanguageModule();
-    }
+    });
 }
 
 TEST_F(SettingsSheetTest, TabGoesThroughEachPageInReadingOrderAndThenToOkAndCancel) {

@@ -14,6 +14,7 @@
 
 #include "ViewTestSupport.h"
 #include "editor/FindResultModel.h"
+#include "qt/BothLanguages.h"
 #include "qt/Mnemonics.h"
 #include "resources/LanguageModule.h"
 #include "text/Utf.h"
@@ -464,13 +465,7 @@ TEST_F(Find, LayoutFollowsTheDictionaryAndAdvancedModes) {
 }
 
 TEST_F(Find, EveryModeGivesEachControlItsOwnAltKeyInBothLanguages) {
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Swedish");
-        if (english) {
-            ASSERT_EQ(loadLanguageModule(
-                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
-                      moduleUsable);
-        }
+    inSwedishAndEnglish([&] {
         open(kWords);
         find = std::make_unique<FindWindow>(*view, history, settings, currentResources());
         openWindow();
@@ -479,8 +474,7 @@ TEST_F(Find, EveryModeGivesEachControlItsOwnAltKeyInBothLanguages) {
             EXPECT_EQ(mnemonicClashes(*find->dialog()), std::vector<std::string>()) << mode;
         }
         find.reset();
-        releaseLanguageModule();
-    }
+    });
 }
 
 TEST_F(Find, TheUsersDialogFontGrowsTheLayout) {

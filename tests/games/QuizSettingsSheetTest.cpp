@@ -20,6 +20,7 @@
 #include "doubles/ScriptedPrompter.h"
 #include "games/SpinEdit.h"
 #include "platform/Sound.h"
+#include "qt/BothLanguages.h"
 #include "qt/Mnemonics.h"
 #include "qt/ModalDialogs.h"
 #include "qt/TabOrder.h"
@@ -120,13 +121,7 @@ TEST_F(QuizSettingsSheetTest, PagesTitlesAndDirectionCaptions) {
 }
 
 TEST_F(QuizSettingsSheetTest, EveryPageTakesTabInReadingOrderAndHasItsOwnAltKeys) {
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Swedish");
-        if (english) {
-            ASSERT_EQ(loadLanguageModule(
-                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
-                      moduleUsable);
-        }
+    inSwedishAndEnglish([&] {
         open();
         for (int page = 0; page < sheet->pageCount(); ++page) {
             sheet->setCurrentIndex(page);
@@ -134,8 +129,7 @@ TEST_F(QuizSettingsSheetTest, EveryPageTakesTabInReadingOrderAndHasItsOwnAltKeys
             EXPECT_EQ(mnemonicClashes(*sheet), std::vector<std::string>()) << page;
         }
         sheet.reset();
-        releaseLanguageModule();
-    }
+    });
 }
 
 TEST_F(QuizSettingsSheetTest, CtrlTabTurnsThePagesFromAComboBoxToo) {

@@ -14,6 +14,7 @@
 #include "games/RunQuiz.h"
 #include "games/SelfTestDialog.h"
 #include "games/StandardQuizDialog.h"
+#include "qt/BothLanguages.h"
 #include "qt/Mnemonics.h"
 #include "qt/ModalDialogs.h"
 #include "qt/TabOrder.h"
@@ -277,13 +278,7 @@ TEST_F(StandardQuizTest, TheDialogFontForQuizWindowsOnlyReachesTheQuizButNotItsR
 // built-in texts and in the English module's.
 TEST_F(StandardQuizTest, EveryQuizWindowGivesEachControlItsOwnAltKeyInBothLanguages) {
     setRows({{u"hus", u"house"}, {u"bil", u"car"}, {u"katt", u"cat"}, {u"hund", u"dog"}});
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Swedish");
-        if (english) {
-            ASSERT_EQ(loadLanguageModule(
-                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
-                      moduleUsable);
-        }
+    inSwedishAndEnglish([&] {
         for (int kind = 0; kind < kQuizKindCount; ++kind) {
             if (!hasQuizDialog(QuizKind(kind)))
                 continue;
@@ -297,8 +292,7 @@ TEST_F(StandardQuizTest, EveryQuizWindowGivesEachControlItsOwnAltKeyInBothLangua
             result.show();
             EXPECT_EQ(mnemonicClashes(result), std::vector<std::string>()) << "result " << kind;
         }
-        releaseLanguageModule();
-    }
+    });
 }
 
 TEST(SoundFiles, ARelativeNameIsFoundOnlyBesideTheProgramAndAnAbsoluteOneStaysAsGiven) {

@@ -27,6 +27,7 @@
 #include "model/WordListHistory.h"
 #include "platform/QtText.h"
 #include "platform/Sound.h"
+#include "qt/BothLanguages.h"
 #include "qt/Mnemonics.h"
 #include "qt/NamedChild.h"
 #include "qt/TabOrder.h"
@@ -192,13 +193,7 @@ TEST_F(ImportDialogTest, ImportAndFileSearchTakeTabInReadingOrderWithTheirOwnAlt
     m_settings.fileSearch.useFilter = true;
     m_settings.importing.useMiniValue = m_settings.importing.useMaxValue = true;
     m_settings.fileSearch.useMiniValue = m_settings.fileSearch.useMaxValue = true;
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Swedish");
-        if (english) {
-            ASSERT_EQ(loadLanguageModule(
-                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
-                      moduleUsable);
-        }
+    inSwedishAndEnglish([&] {
         ImportDialog dialog(m_history, m_settings, -1, QString());
         dialog.show();
         EXPECT_EQ(mnemonicClashes(dialog), std::vector<std::string>()) << "import";
@@ -207,8 +202,7 @@ TEST_F(ImportDialogTest, ImportAndFileSearchTakeTabInReadingOrderWithTheirOwnAlt
         search.show();
         EXPECT_EQ(mnemonicClashes(search), std::vector<std::string>()) << "file search";
         EXPECT_EQ(stepsAgainstReadingOrder(search), std::vector<std::string>()) << "file search";
-        releaseLanguageModule();
-    }
+    });
 }
 
 TEST_F(ImportDialogTest, RemovingTheLastFileDisablesImport) {

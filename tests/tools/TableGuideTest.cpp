@@ -22,6 +22,7 @@
 #include "doubles/ScriptedPrompter.h"
 #include "platform/Clipboard.h"
 #include "platform/Shell.h"
+#include "qt/BothLanguages.h"
 #include "qt/Mnemonics.h"
 #include "qt/NamedChild.h"
 #include "resources/LanguageModule.h"
@@ -128,13 +129,7 @@ TEST_F(TableGuideTest, HtmlThroughEveryPageOpensThePrivatePreviewAndStoresTheSet
 }
 
 TEST_F(TableGuideTest, EveryPageGetsTheRoomOfTheLargestAndNoMore) {
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Swedish");
-        if (english) {
-            ASSERT_EQ(loadLanguageModule(
-                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
-                      moduleUsable);
-        }
+    inSwedishAndEnglish([&] {
         TableGuide guide(m_list, m_settings, {}, QString());
         QSize largest;
         for (int id : guide.pageIds())
@@ -152,18 +147,11 @@ TEST_F(TableGuideTest, EveryPageGetsTheRoomOfTheLargestAndNoMore) {
                 guide.next();
         }
         guide.reject();
-        releaseLanguageModule();
-    }
+    });
 }
 
 TEST_F(TableGuideTest, EveryPageGivesEachControlItsOwnAltKeyInBothLanguages) {
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "English" : "Swedish");
-        if (english) {
-            ASSERT_EQ(loadLanguageModule(
-                          text::fromUtf8(LEXICOR_TEST_DATA "/../../resources/english.lexmod")),
-                      moduleUsable);
-        }
+    inSwedishAndEnglish([&] {
         TableGuide guide(m_list, m_settings, {}, QString());
         guide.show();
         // Text output ends on the page with the table, HTML output on its settings.
@@ -181,8 +169,7 @@ TEST_F(TableGuideTest, EveryPageGivesEachControlItsOwnAltKeyInBothLanguages) {
             }
         }
         guide.reject();
-        releaseLanguageModule();
-    }
+    });
 }
 
 TEST_F(TableGuideTest, ABrowserThatCannotOpenThePageIsReported) {
