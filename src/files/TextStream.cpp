@@ -470,7 +470,7 @@ bool TextStream::openForWriting(const std::u16string& path, TextEncoding encodin
     return openForWriting(toFsPath(path), encoding);
 }
 
-void TextStream::openForMemory(TextEncoding encoding) {
+void TextStream::startWriting(TextEncoding encoding) {
     close();
     m_failed = false;
     m_error = 0;
@@ -478,6 +478,10 @@ void TextStream::openForMemory(TextEncoding encoding) {
     m_unmappable = false;
     m_bufferIndex = -1;
     m_encoding = encoding;
+}
+
+void TextStream::openForMemory(TextEncoding encoding) {
+    startWriting(encoding);
     m_memory.clear();
     m_toMemory = true;
 }
@@ -489,13 +493,7 @@ std::string TextStream::takeBytes() {
 }
 
 bool TextStream::openForWriting(const std::filesystem::path& path, TextEncoding encoding) {
-    close();
-    m_failed = false;
-    m_error = 0;
-    m_lossyConversion = false;
-    m_unmappable = false;
-    m_bufferIndex = -1;
-    m_encoding = encoding;
+    startWriting(encoding);
     m_out = std::make_unique<AtomicFile>();
     if (!m_out->open(path)) {
         m_error = m_out->error();

@@ -187,6 +187,8 @@ private:
         }
         m_buffer[static_cast<std::size_t>(++m_bufferIndex)] = static_cast<unsigned char>(b);
     }
+    // Forgets any earlier use and the state of an earlier writing.
+    void startWriting(TextEncoding encoding);
     void flushBuffer();
     bool isWriting() const { return m_out != nullptr || m_toMemory; }
     // writeLines straight into the buffer, inline: false (and nothing written) when
