@@ -194,8 +194,7 @@ int WordList::indexOfExact(std::u16string_view word1, std::u16string_view word2,
 int WordList::addEntry(std::u16string_view word1, std::u16string_view word2,
                        std::u16string_view note, const AddEntryOptions& options, int* outIndex) {
     m_saved = false;
-    WordEntry entry(word1, word2, note, options.flag1, options.flag2, options.pool,
-                    options.knownNormal);
+    WordEntry entry(word1, word2, note, options.flag1, options.flag2);
     if (options.skipEmpty && entry.word(0).empty() && entry.word(1).empty()) {
         if (outIndex) {
             *outIndex = -1;

@@ -48,11 +48,6 @@ struct AddEntryOptions {
     // Leaves the entry out when both its words are empty once stored (a word of
     // nothing but spaces, separators or empty comments); outIndex then receives -1.
     bool skipEmpty = false;
-    // Where the entry's texts are stored; a reader shares one among all it adds.
-    EntryTextPool* pool = nullptr;
-    // Bit k (word 1, word 2, note): the caller has found no character in text k that
-    // mayNeedNormalizing accepts.
-    unsigned knownNormal = 0;
 };
 
 // The descriptive part of a glossary. clang-tidy sees the loop index that the
