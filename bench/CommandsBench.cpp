@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -153,19 +152,8 @@ void closeModal(QWidget* modal) {
 // the time is rather that of the work onShown starts in the shown window, until it
 // calls finish.
 Figures measure(const std::function<void()>& act, const OnShown& onShown) {
-    QElapsedTimer clock;
-    clock.start();
+    bench::Heartbeat heartbeat;
     qint64 start = 0;
-    qint64 lastBeat = 0;
-    qint64 gap = 0;
-    const auto beat = [&] {
-        const qint64 now = clock.nsecsElapsed();
-        gap = std::max(gap, now - lastBeat);
-        lastBeat = now;
-    };
-    QTimer heartbeat;
-    heartbeat.setInterval(10);
-    QObject::connect(&heartbeat, &QTimer::timeout, beat);
 
     Figures figures;
     bool shown = false;
@@ -173,8 +161,7 @@ Figures measure(const std::function<void()>& act, const OnShown& onShown) {
     const auto take = [&] {
         if (taken)
             return;
-        beat();
-        figures = {(clock.nsecsElapsed() - start) / 1e6, gap / 1e6};
+        figures = {(heartbeat.beat() - start) / 1e6, heartbeat.worstGapMs()};
         taken = true;
     };
     QWidget* const before = QApplication::activeModalWidget();
@@ -195,8 +182,7 @@ Figures measure(const std::function<void()>& act, const OnShown& onShown) {
             closeModal(modal);
             return;
         }
-        start = lastBeat = clock.nsecsElapsed();
-        gap = 0;
+        start = heartbeat.restart();
         onShown(modal, [&, modal] {
             take();
             closeModal(modal);
@@ -212,7 +198,6 @@ Figures measure(const std::function<void()>& act, const OnShown& onShown) {
     });
     heartbeat.start();
     modalWatch.start();
-    lastBeat = clock.nsecsElapsed();
     loop.exec();
     return figures;
 }

@@ -140,17 +140,7 @@ void ScrollTopToBottom(benchmark::State& state) {
         bar->setValue(0);
         QApplication::processEvents();
 
-        QElapsedTimer clock;
-        clock.start();
-        qint64 lastBeat = 0;
-        qint64 gap = 0;
-        QTimer heartbeat;
-        heartbeat.setInterval(10);
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            gap = std::max(gap, now - lastBeat);
-            lastBeat = now;
-        });
+        bench::Heartbeat heartbeat;
 
         // A hundred pages one by one, then the thumb dragged down in 400 steps.
         QEventLoop loop;
@@ -169,12 +159,11 @@ void ScrollTopToBottom(benchmark::State& state) {
         });
         heartbeat.start();
         driver.start();
-        lastBeat = clock.nsecsElapsed();
         loop.exec();
         heartbeat.stop();
         driver.stop();
-        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        worstGap = std::max(worstGap, gap / 1e6);
+        state.SetIterationTime(heartbeat.elapsedNs() / 1e9);
+        worstGap = std::max(worstGap, heartbeat.worstGapMs());
     }
     state.counters["worst_heartbeat_gap_ms"] = worstGap;
     state.counters["goal_ms"] = 100;
@@ -240,27 +229,16 @@ void SortInWindow(benchmark::State& state) {
     double worstGap = 0;
     int field = 0;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        qint64 lastBeat = 0;
-        qint64 gap = 0;
-        QTimer heartbeat;
-        heartbeat.setInterval(10);
-        QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            gap = std::max(gap, now - lastBeat);
-            lastBeat = now;
-        });
+        bench::Heartbeat heartbeat;
         heartbeat.start();
         PaintWatch watch(view.list().viewport());
         view.sortByField(field);
         while (!watch.painted)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
-        const qint64 end = clock.nsecsElapsed();
-        gap = std::max(gap, end - lastBeat);
+        const qint64 end = heartbeat.beat();
         heartbeat.stop();
         state.SetIterationTime(end / 1e9);
-        worstGap = std::max(worstGap, gap / 1e6);
+        worstGap = std::max(worstGap, heartbeat.worstGapMs());
         field = 1 - field;
     }
     state.SetLabel(host.onWorker ? "on a worker" : "on the window's thread (before)");
