@@ -4,6 +4,7 @@
 // baseline every load is held against, our own line reader reading a whole file.
 
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,27 @@ inline std::filesystem::path makeScratchFolder(std::string_view prefix) {
     }
     return pattern;
 }
+
+// A scratch folder for the whole program, removed with what is in it at exit. Without
+// it no file could be written and no figure taken, so the program stops.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(std::string_view prefix) : m_path(makeScratchFolder(prefix)) {
+        if (m_path.empty()) {
+            std::abort();
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
 
 // Reads every line of the file as a load does, without building entries; the count
 // of characters keeps the compiler from dropping the work.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,19 @@ Int sized(Int full) {
 inline double millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
+}
+
+// Figures the benchmarks of a program record as they run, for the summary it prints
+// at exit.
+inline std::map<std::string, double>& figures() {
+    static std::map<std::string, double> recorded;
+    return recorded;
+}
+
+// A recorded figure, or 0 for one whose benchmark did not run (filtered out).
+inline double figure(const std::string& name) {
+    const auto it = figures().find(name);
+    return it == figures().end() ? 0.0 : it->second;
 }
 
 inline double median(std::vector<double> values) {

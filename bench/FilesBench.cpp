@@ -14,7 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <malloc.h>
-#include <map>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -90,11 +89,8 @@ struct Subject {
 const Subject kSubjects[] = {{"v23-utf16le", true, true}, {"v20-ansi", false, false}};
 
 const fs::path& folder() {
-    static const fs::path f = bench::makeScratchFolder("lexicor-bench");
-    if (f.empty()) {
-        std::abort();
-    }
-    return f;
+    static const bench::ScratchFolder scratch("lexicor-bench");
+    return scratch.path();
 }
 
 fs::path sourceFile(const Subject& s) {
@@ -130,12 +126,6 @@ std::string readAll(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Mean seconds per iteration of each benchmark, for the summary.
-std::map<std::string, double>& timings() {
-    static std::map<std::string, double> t;
-    return t;
-}
-
 template <typename F>
 void timed(benchmark::State& state, const std::string& key, F&& f) {
     double total = 0;
@@ -146,7 +136,7 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++n;
     }
-    timings()[key] = total / n;
+    bench::figures()[key] = total / n;
 }
 
 template <typename F>
@@ -177,9 +167,9 @@ void BM_Load(benchmark::State& state) {
         freeing.push_back(secondsOf([&] { list.reset(); }));
     }
     const std::string n = s.name;
-    timings()["stream-lines " + n] = bench::median(lines);
-    timings()["load " + n] = bench::median(load);
-    timings()["free " + n] = bench::median(freeing);
+    bench::figures()["stream-lines " + n] = bench::median(lines);
+    bench::figures()["load " + n] = bench::median(load);
+    bench::figures()["free " + n] = bench::median(freeing);
     state.counters["load/stream-lines"] = bench::median(load) / bench::median(lines);
 }
 
@@ -252,10 +242,10 @@ void BM_Save(benchmark::State& state) {
         state.SkipWithError("saved file differs from its source");
     }
     const std::string n = s.name;
-    timings()["write " + n] = bench::median(write);
-    timings()["write+fsync " + n] = bench::median(writeSync);
-    timings()["replace " + n] = bench::median(replace);
-    timings()["save " + n] = bench::median(save);
+    bench::figures()["write " + n] = bench::median(write);
+    bench::figures()["write+fsync " + n] = bench::median(writeSync);
+    bench::figures()["replace " + n] = bench::median(replace);
+    bench::figures()["save " + n] = bench::median(save);
     state.counters["save/write+fsync"] = bench::median(save) / bench::median(writeSync);
     state.counters["save/write"] = bench::median(save) / bench::median(write);
 }
@@ -294,8 +284,8 @@ void BM_LoadedListMemory(benchmark::State& state) {
         }
         state.counters["heap_MB"] = g_listHeapMB;
         state.counters["rss_growth_MB"] = g_listRssMB;
-        timings()[std::string("memory-heap ") + s.name] = g_listHeapMB;
-        timings()[std::string("memory-rss ") + s.name] = g_listRssMB;
+        bench::figures()[std::string("memory-heap ") + s.name] = g_listHeapMB;
+        bench::figures()[std::string("memory-rss ") + s.name] = g_listRssMB;
     }
 }
 
@@ -308,52 +298,49 @@ BENCHMARK(BM_LoadedListMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->I
 struct Summary {
     // Both are then destroyed after this object.
     Summary() {
-        timings();
+        bench::figures();
         folder();
     }
     ~Summary() {
-        const auto& t = timings();
-        auto get = [&](const std::string& k) {
-            const auto it = t.find(k);
-            return it == t.end() ? 0.0 : it->second;
-        };
         std::printf("\nSummary for %d entries (goals: load <= 1.5x stream-lines, save <= 1.5x "
                     "write+fsync and <= 3x plain write, loaded list < 150 MB)\n",
                     kEntries);
         for (const Subject& s : kSubjects) {
             const std::string n = s.name;
-            if (get("load " + n) == 0 && get("save " + n) == 0) {
+            if (bench::figure("load " + n) == 0 && bench::figure("save " + n) == 0) {
                 continue;
             }
             std::error_code ec;
             const auto size = fs::file_size(sourceFile(s), ec);
             std::printf("  %-12s file %7.1f MB\n", s.name, megabytes(ec ? 0 : size));
-            if (get("load " + n) > 0) {
+            if (bench::figure("load " + n) > 0) {
                 std::printf("    load %8.1f ms   stream-lines %8.1f ms   ratio %.2f   "
                             "(medians; freeing the list afterwards %.1f ms)\n",
-                            1000 * get("load " + n), 1000 * get("stream-lines " + n),
-                            get("load " + n) / get("stream-lines " + n), 1000 * get("free " + n));
+                            1000 * bench::figure("load " + n),
+                            1000 * bench::figure("stream-lines " + n),
+                            bench::figure("load " + n) / bench::figure("stream-lines " + n),
+                            1000 * bench::figure("free " + n));
             }
             // A run of some of the benchmarks (--benchmark_filter) prints what it has.
-            if (get("save " + n) > 0) {
+            if (bench::figure("save " + n) > 0) {
                 std::printf("    save %8.1f ms   write+fsync %7.1f ms   ratio %.2f   "
                             "plain write %.1f ms   ratio %.2f   (medians)\n",
-                            1000 * get("save " + n), 1000 * get("write+fsync " + n),
-                            get("save " + n) / get("write+fsync " + n), 1000 * get("write " + n),
-                            get("save " + n) / get("write " + n));
+                            1000 * bench::figure("save " + n),
+                            1000 * bench::figure("write+fsync " + n),
+                            bench::figure("save " + n) / bench::figure("write+fsync " + n),
+                            1000 * bench::figure("write " + n),
+                            bench::figure("save " + n) / bench::figure("write " + n));
                 std::printf("    (the same bytes through the crash-safe replacement: %.1f ms)\n",
-                            1000 * get("replace " + n));
+                            1000 * bench::figure("replace " + n));
             }
             std::printf("    (one walk over the loaded entries reading every text: %.1f ms)\n",
-                        1000 * get("walk " + n));
+                        1000 * bench::figure("walk " + n));
             std::printf("    loaded list: heap %.1f MB, resident growth %.1f MB\n",
-                        get("memory-heap " + n), get("memory-rss " + n));
+                        bench::figure("memory-heap " + n), bench::figure("memory-rss " + n));
         }
         struct rusage usage {};
         ::getrusage(RUSAGE_SELF, &usage);
         std::printf("  peak resident size of the whole run: %.1f MB\n", usage.ru_maxrss / 1024.0);
-        std::error_code ec;
-        fs::remove_all(folder(), ec);
     }
 } g_summary;
 

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <pugixml.hpp>
 #include <string>
 
@@ -36,13 +35,10 @@ const char16_t* const kSyllables1[] = {u"hus", u"bil", u"kat", u"hun", u"bok", u
 const char16_t* const kSyllables2[] = {u"со",    u"ба",  u"ка", u"до", u"ми", u"ре",
                                        u"house", u"car", u"ta", u"lo", u"ne", u"vi"};
 
-// Made on first use, removed by the summary at exit with the files in it.
+// Made on first use, removed at exit with the files in it.
 const fs::path& folder() {
-    static const fs::path path = bench::makeScratchFolder("lexicor-kvtml");
-    if (path.empty()) {
-        std::abort();
-    }
-    return path;
+    static const bench::ScratchFolder scratch("lexicor-kvtml");
+    return scratch.path();
 }
 
 // Written once: the same glossary as KVTML and as a glossary file. Words have now and
@@ -71,11 +67,6 @@ void writeFiles() {
     }
 }
 
-std::map<std::string, double>& timings() {
-    static std::map<std::string, double> t;
-    return t;
-}
-
 template <typename F>
 void timed(benchmark::State& state, const std::string& key, F&& f) {
     writeFiles();
@@ -87,7 +78,7 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
         total += bench::millisecondsSince(start);
         ++n;
     }
-    timings()[key] = total / n;
+    bench::figures()[key] = total / n;
 }
 
 std::string readAll(const fs::path& p) {
@@ -135,36 +126,31 @@ BENCHMARK(BM_GlossaryLoadBaseline)->Unit(benchmark::kMillisecond)->Iterations(5)
 // Printed when the program ends, after every benchmark ran.
 struct Summary {
     Summary() {
-        timings();
+        bench::figures();
         folder();
     }
     ~Summary() {
-        const auto& t = timings();
-        auto get = [&](const std::string& k) {
-            const auto it = t.find(k);
-            return it == t.end() ? 0.0 : it->second;
-        };
-        if (get("load kvtml") > 0) {
+        if (bench::figure("load kvtml") > 0) {
             std::error_code ec;
             const auto size = fs::file_size(folder() / "big.kvtml", ec);
             std::printf("\nSummary for %d entries, KVTML file %.1f MB (goal: >= 10x faster than "
                         "the KDE vocabulary library)\n",
                         kEntries, (ec ? 0 : size) / 1e6);
             std::printf("  load kvtml %8.1f ms   xml parse alone %8.1f ms   ratio %.2f\n",
-                        get("load kvtml"), get("parse"), get("load kvtml") / get("parse"));
-            std::printf("  (the same list from a glossary file: %.1f ms)\n", get("load gls"));
+                        bench::figure("load kvtml"), bench::figure("parse"),
+                        bench::figure("load kvtml") / bench::figure("parse"));
+            std::printf("  (the same list from a glossary file: %.1f ms)\n",
+                        bench::figure("load gls"));
             const double peer = bench::peerMilliseconds(
                 "LEXICOR_KVTML_PEER_TIMER", folder() / "big.kvtml", folder() / "peer.out");
             if (peer > 0) {
                 std::printf("  KDE vocabulary library %8.1f ms   ours %.1f ms   %.1fx faster\n",
-                            peer, get("load kvtml"), peer / get("load kvtml"));
+                            peer, bench::figure("load kvtml"), peer / bench::figure("load kvtml"));
             } else {
                 std::printf("  (set LEXICOR_KVTML_PEER_TIMER to time the KDE vocabulary "
                             "library on the same file)\n");
             }
         }
-        std::error_code ec;
-        fs::remove_all(folder(), ec);
     }
 } g_summary;
 

@@ -62,21 +62,8 @@ WordList makeGlossary(int n, std::uint32_t seed) {
 }
 
 // A private folder for the generated files, removed at exit.
-class ScratchFolder {
-public:
-    ScratchFolder() : m_path(bench::makeScratchFolder("lexicor-bench")) {}
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-ScratchFolder& scratch() {
-    static ScratchFolder folder;
+bench::ScratchFolder& scratch() {
+    static bench::ScratchFolder folder("lexicor-bench");
     return folder;
 }
 

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -38,13 +37,10 @@ const char16_t* const kSyllables1[] = {u"hus", u"bil", u"kat", u"hun", u"bok", u
 const char16_t* const kSyllables2[] = {u"house", u"car", u"ta", u"lo", u"ne", u"vi",
                                        u"so",    u"ba",  u"ka", u"do", u"mi", u"re"};
 
-// Made on first use, removed by the summary at exit with the files in it.
+// Made on first use, removed at exit with the files in it.
 const fs::path& folder() {
-    static const fs::path path = bench::makeScratchFolder("lexicor-wordquiz");
-    if (path.empty()) {
-        std::abort();
-    }
-    return path;
+    static const bench::ScratchFolder scratch("lexicor-wordquiz");
+    return scratch.path();
 }
 
 fs::path bigFile() {
@@ -78,11 +74,6 @@ void writeFile() {
     }
 }
 
-std::map<std::string, double>& timings() {
-    static std::map<std::string, double> t;
-    return t;
-}
-
 template <typename F>
 void timed(benchmark::State& state, const std::string& key, F&& f) {
     writeFile();
@@ -95,7 +86,7 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
         rounds.push_back(bench::millisecondsSince(start));
     }
     // The median, as one round slowed down by the rest of the machine would move a mean.
-    timings()[key] = bench::median(rounds);
+    bench::figures()[key] = bench::median(rounds);
 }
 
 // The peer's median over a few runs of its timer, for the same reason; -1 when it
@@ -138,34 +129,28 @@ BENCHMARK(BM_WordQuizLoad)->Unit(benchmark::kMillisecond)->Iterations(9);
 // Printed when the program ends, after every benchmark ran.
 struct Summary {
     Summary() {
-        timings();
+        bench::figures();
         folder();
     }
     ~Summary() {
-        const auto& t = timings();
-        auto get = [&](const std::string& k) {
-            const auto it = t.find(k);
-            return it == t.end() ? 0.0 : it->second;
-        };
-        if (get("load") > 0) {
+        if (bench::figure("load") > 0) {
             std::error_code ec;
             const auto size = fs::file_size(bigFile(), ec);
             std::printf("\nSummary for %d entries, WordQuiz file %.1f MB (goal: >= 30x faster "
                         "than the KDE vocabulary library)\n",
                         kEntries, (ec ? 0 : size) / 1e6);
             std::printf("  medians: load %8.1f ms   stream-lines %8.1f ms   ratio %.2f\n",
-                        get("load"), get("stream-lines"), get("load") / get("stream-lines"));
+                        bench::figure("load"), bench::figure("stream-lines"),
+                        bench::figure("load") / bench::figure("stream-lines"));
             const double peer = peerMedian();
             if (peer > 0) {
                 std::printf("  KDE vocabulary library %8.1f ms   ours %.1f ms   %.1fx faster\n",
-                            peer, get("load"), peer / get("load"));
+                            peer, bench::figure("load"), peer / bench::figure("load"));
             } else {
                 std::printf("  (set LEXICOR_WORDQUIZ_PEER_TIMER to time the KDE vocabulary "
                             "library on the same file)\n");
             }
         }
-        std::error_code ec;
-        fs::remove_all(folder(), ec);
     }
 } g_summary;
 
