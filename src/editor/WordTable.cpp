@@ -110,6 +110,13 @@ public:
                 opt.fontMetrics.elidedText(text, Qt::ElideRight, textArea.width());
             painter->drawText(textArea, int(alignment), shown);
         }
+        // A focused row outside the selection (Ctrl moved the focus) is framed, so
+        // the user sees which row Ctrl+Space takes.
+        if (!selected && !fixed && index.row() == m_list.selectionMark() &&
+            index.column() == m_list.currentColumn() && m_list.hasFocus()) {
+            painter->setPen(QPen(highlight, 1, Qt::DotLine));
+            painter->drawRect(opt.rect.adjusted(0, 0, -1, -1));
+        }
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -154,8 +161,11 @@ WordTable::WordTable(WordTableClient& client, QWidget* parent)
             [this](int column) { m_client.columnClicked(column); });
     connect(header, &QHeaderView::sectionResized, this, [this] { placeEditor(); });
 
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { mirrorFocusRow(); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        mirrorFocusRow();
+        // The focus mark spans the current column, which Qt's update does not know.
+        viewport()->update();
+    });
     // Rows coming and going move the selected rows; those removed are deselected.
     connect(m_model, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) {
@@ -626,8 +636,16 @@ bool WordTable::moveFocusByKey(QKeyEvent* event) {
         return false;
     }
     const QModelIndex target = moveCursor(action, moveModifiers);
-    if (!target.isValid() || target == currentIndex())
+    if (!target.isValid())
         return true;
+    if (target == currentIndex()) {
+        // After Ctrl moved the focus alone, a plain key that cannot move it further
+        // still selects the row it is on, as the user sees the key do something.
+        if (!(modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) &&
+            !isRowSelected(target.row()))
+            selectOnly(target.row());
+        return true;
+    }
     const int mark = selectionMark();
     if ((modifiers & Qt::ShiftModifier) && (m_anchor < 0 || m_anchor >= rowCount()))
         m_anchor = mark;

@@ -321,6 +321,24 @@ TEST_F(ListSelection, KeysMoveAndExtendTheSelection) {
     EXPECT_EQ(selected(), (Rows{{4, 5}}));
 }
 
+TEST_F(ListSelection, AFocusMovedAloneIsShownAndAPlainKeySelectsIt) {
+    click(3, 1);
+    key(Qt::Key_Home, Qt::ControlModifier);
+    ASSERT_EQ(list().selectionMark(), 0);
+    EXPECT_EQ(selected(), (Rows{{3, 3}}));
+    // The focused row is framed in the current column, though not selected.
+    const QRect cell = list().visualRect(list().model()->index(0, list().currentColumn()));
+    const QColor frame = list().palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage shot = list().viewport()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(cell.topLeft()), frame);
+    // Home cannot move the focus further, yet it selects the row it is on.
+    key(Qt::Key_Home);
+    EXPECT_EQ(selected(), (Rows{{0, 0}}));
+    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_End);
+    EXPECT_EQ(selected(), (Rows{{8, 8}}));
+}
+
 TEST_F(ListSelection, ScreenReadersSeeTheFocusedRowSelected) {
     click(2, 1);
     EXPECT_EQ(accessibleRows(), (std::vector<int>{2}));
