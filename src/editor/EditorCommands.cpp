@@ -120,9 +120,11 @@ void EditorCommands::stepHistory(const std::function<void()>& step) {
     // among the restored entries, and sorting would keep it there.
     const bool atEnd = m_view.insertionRow() == m_history.current().count();
     step();
-    m_view.refreshAll();
+    // Placed before the refresh, so the status and the edit fields describe the rows
+    // as they end up.
     if (atEnd)
         m_view.setInsertionRow(m_history.current().count());
+    m_view.refreshAll();
 }
 
 // ---- Cut and delete ----

@@ -202,6 +202,20 @@ TEST_F(EditorCommandsTest, UndoKeepsTheInsertionRowAtTheEndOrWhereItWas) {
     }
 }
 
+TEST_F(EditorCommandsTest, UndoShowsTheStatusOfTheRowsAsTheyEndUp) {
+    openFive();
+    focusList();
+    view->selectEntries(std::vector<int>{3, 4});
+    prompter.answer(MessageAnswer::Yes);
+    commands->deleteSelection();
+    view->selectRow(view->insertionRow(), true);
+    ASSERT_EQ(host.status, QStringLiteral("Här kommer nästa glosa att läggas till."));
+    // The new-entry row goes back to the end, so the selected row is entry 4 again.
+    commands->undo();
+    EXPECT_TRUE(host.status.startsWith(QStringLiteral("Glosa nummer 4.")))
+        << host.status.toStdString();
+}
+
 TEST_F(EditorCommandsTest, SelectAllAndInvertSelection) {
     openFive();
     view->setInsertionRow(2);
