@@ -11,9 +11,6 @@
 namespace lexicor {
 namespace {
 
-// Rows of HTML are gathered in a small buffer and handed to the big one in blocks.
-constexpr int kRowBlock = 150;
-
 bool stopped(const std::atomic<bool>* keepRunning) {
     return keepRunning && !keepRunning->load(std::memory_order_relaxed);
 }
@@ -39,48 +36,66 @@ TableBuilder::TableBuilder(const WordList& list, const TableSettings& settings,
       m_codes(parseColumnCodes(settings.columns)) {
     m_rowCount = m_rows ? static_cast<int>(m_rows->size()) : list.count();
     m_shownNumberColumns = static_cast<int>(std::count(m_codes.begin(), m_codes.end(), 0));
+    prepareHtmlCells();
 }
 
-std::u16string TableBuilder::cellText(int row, int column) const {
+void TableBuilder::appendCellText(std::u16string& out, int row, int column) const {
     const int code = m_codes[column];
     if (row < 0) {
         switch (code) {
         case kColumnNumber:
-            return loadString(strings::kTableNumberHeader);
+            out += loadString(strings::kTableNumberHeader);
+            return;
         case kColumnWord1:
         case kColumnEmpty1:
-            return m_list.languageName(0);
+            out += m_list.languageName(0);
+            return;
         case kColumnWord2:
         case kColumnEmpty2:
-            return m_list.languageName(1);
+            out += m_list.languageName(1);
+            return;
         case kColumnNote:
         case kColumnEmptyNote:
-            return loadString(strings::kNoteHeader);
+            out += loadString(strings::kNoteHeader);
+            return;
         }
-        return {};
+        return;
     }
     const int index = entryIndex(row);
     switch (code) {
     case kColumnNumber:
-        return m_countText(row + 1);
+        out += m_countText(row + 1);
+        return;
     case kColumnWord1:
     case kColumnWord2: {
         const int lang = code - kColumnWord1;
-        std::u16string word = m_settings.deleteComments ? m_list.wordWithoutComments(index, lang)
-                                                        : std::u16string(m_list.word(index, lang));
-        if (m_settings.doReplaceAsterisk) {
-            replaceAll(word, u" * ", m_settings.replaceAsterisk);
+        std::u16string stripped;
+        std::u16string_view word = m_list.word(index, lang);
+        if (m_settings.deleteComments) {
+            stripped = m_list.wordWithoutComments(index, lang);
+            word = stripped;
         }
-        return word;
+        if (m_settings.doReplaceAsterisk) {
+            appendReplaced(out, word, u" * ", m_settings.replaceAsterisk);
+        } else {
+            out += word;
+        }
+        return;
     }
     case kColumnNote:
-        return std::u16string(m_list.note(index));
+        out += m_list.note(index);
+        return;
     case kColumnEmpty1:
     case kColumnEmpty2:
     case kColumnEmptyNote:
-        return {};
+        return;
     }
-    return {};
+}
+
+std::u16string TableBuilder::cellText(int row, int column) const {
+    std::u16string text;
+    appendCellText(text, row, column);
+    return text;
 }
 
 bool TableBuilder::wordCellFlagged(int row, int code, bool flagged) const {
@@ -125,43 +140,101 @@ bool TableBuilder::hasSpecialBackground(int row, int code) const {
     }
 }
 
-std::u16string TableBuilder::htmlCell(int row, int column) const {
-    const int code = m_codes[column];
-    const std::u16string text = cellText(row, column);
-    const int commentStyle = code == kColumnNumber ? 0 : m_settings.italicComments;
-
-    std::u16string shown;
-    if (text.empty()) {
-        shown = loadString(strings::kTableEmptyCell);
-    } else {
-        appendEscapedHtml(shown, text);
-        if (commentStyle == 1) {
-            replaceAll(shown, u"[", loadString(strings::kTableItalicStart));
-            replaceAll(shown, u"]", loadString(strings::kTableItalicEnd));
-        } else if (commentStyle == 2) {
-            replaceAll(shown, u"[", loadString(strings::kTableParenItalicStart));
-            replaceAll(shown, u"]", loadString(strings::kTableParenItalicEnd));
-        }
+void TableBuilder::prepareHtmlCells() {
+    m_emptyCell = loadString(strings::kTableEmptyCell);
+    m_commentStart[0] = u"[";
+    m_commentEnd[0] = u"]";
+    m_commentEnd[1] = loadString(strings::kTableItalicEnd);
+    m_commentEnd[2] = loadString(strings::kTableParenItalicEnd);
+    // Brackets became the comment's start first and its end after, so an end mark
+    // inside the start text changed too.
+    m_commentStart[1] = loadString(strings::kTableItalicStart);
+    m_commentStart[2] = loadString(strings::kTableParenItalicStart);
+    for (int style = 1; style < 3; ++style) {
+        replaceAll(m_commentStart[style], u"]", m_commentEnd[style]);
     }
 
     std::u16string width;
-    if (m_settings.fullTableWidth && code != kColumnNumber) {
+    if (m_settings.fullTableWidth && columnCount() > m_shownNumberColumns) {
         const int share = 100 / (columnCount() - m_shownNumberColumns);
         width = formatPattern(loadString(strings::kTableWidthAttribute), {decimal(share)});
     }
-    std::u16string background;
-    if (hasSpecialBackground(row, code)) {
-        background = formatPattern(loadString(strings::kTableBgColorAttribute),
-                                   {colorHex(m_settings.colorSpecial)});
+    const std::u16string background = formatPattern(loadString(strings::kTableBgColorAttribute),
+                                                    {colorHex(m_settings.colorSpecial)});
+    const std::u16string pattern = loadString(strings::kTableCellPattern);
+    const std::u16string boldPattern = loadString(strings::kTableBoldPattern);
+    // Each style is filled in the order a single cell always was, so every pattern a
+    // language module gives comes out the same.
+    for (int bold = 0; bold < 2; ++bold) {
+        for (int special = 0; special < 2; ++special) {
+            for (int wide = 0; wide < 2; ++wide) {
+                std::u16string cell = pattern;
+                replaceFirst(cell, u"$width", wide ? std::u16string_view(width) : u"");
+                replaceFirst(cell, u"$bg", special ? std::u16string_view(background) : u"");
+                if (bold) {
+                    replaceFirst(cell, u"$s", boldPattern);
+                }
+                CellFrame& frame = m_cellFrames[bold][special][wide];
+                const auto text = cell.find(u"$s");
+                frame.showsText = text != std::u16string::npos;
+                frame.before = cell.substr(0, text);
+                if (frame.showsText) {
+                    frame.after = cell.substr(text + 2);
+                }
+            }
+        }
     }
+}
 
-    std::u16string cell = loadString(strings::kTableCellPattern);
-    replaceFirst(cell, u"$width", width);
-    replaceFirst(cell, u"$bg", background);
-    if (isBold(row, code)) {
-        replaceFirst(cell, u"$s", loadString(strings::kTableBoldPattern));
+void TableBuilder::appendShownText(std::u16string& out, std::u16string_view text,
+                                   int commentStyle) const {
+    const int style = commentStyle == 1 || commentStyle == 2 ? commentStyle : 0;
+    for (const char16_t c : text) {
+        switch (c) {
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'[':
+            out += m_commentStart[style];
+            break;
+        case u']':
+            out += m_commentEnd[style];
+            break;
+        default:
+            out += c;
+        }
     }
-    replaceFirst(cell, u"$s", shown);
+}
+
+void TableBuilder::appendHtmlCell(std::u16string& out, std::u16string& scratch, int row,
+                                  int column) const {
+    const int code = m_codes[column];
+    const bool wide = m_settings.fullTableWidth && code != kColumnNumber;
+    const CellFrame& frame = m_cellFrames[isBold(row, code)][hasSpecialBackground(row, code)][wide];
+    out += frame.before;
+    if (!frame.showsText) {
+        return;
+    }
+    scratch.clear();
+    appendCellText(scratch, row, column);
+    if (scratch.empty()) {
+        out += m_emptyCell;
+    } else {
+        appendShownText(out, scratch, code == kColumnNumber ? 0 : m_settings.italicComments);
+    }
+    out += frame.after;
+}
+
+std::u16string TableBuilder::htmlCell(int row, int column) const {
+    std::u16string cell;
+    std::u16string scratch;
+    appendHtmlCell(cell, scratch, row, column);
     return cell;
 }
 
@@ -187,13 +260,13 @@ std::optional<std::u16string> TableBuilder::build(const std::atomic<bool>* keepR
 
 std::optional<std::u16string> TableBuilder::buildText(const std::atomic<bool>* keepRunning) const {
     std::u16string out;
-    out.reserve(std::size_t(m_rowCount) * (columnCount() * 100 + 4));
+    out.reserve(outputEstimate(4));
     for (int row = -1; row < m_rowCount; ++row) {
         if (stopped(keepRunning)) {
             return std::nullopt;
         }
         for (int column = 0; column < columnCount(); ++column) {
-            out += cellText(row, column);
+            appendCellText(out, row, column);
             out += column + 1 < columnCount() ? u"\t" : u"\r\n";
         }
     }
@@ -214,7 +287,10 @@ std::optional<std::u16string> TableBuilder::buildHtml(const std::atomic<bool>* k
     const std::u16string rowEnd = loadString(strings::kTableRowEnd);
 
     std::u16string out;
-    out.reserve(std::size_t(m_rowCount) * (columnCount() * 100 + 110));
+    const CellFrame& plain = m_cellFrames[0][0][0];
+    out.reserve(
+        outputEstimate(rowStart.size() + rowEnd.size() +
+                       std::size_t(columnCount()) * (plain.before.size() + plain.after.size())));
     out += formatPattern(loadString(strings::kTableDocumentStart),
                          {colorHex(m_settings.colorBackground), colorHex(m_settings.colorText),
                           decimal(m_settings.border), tableBg, fullWidth});
@@ -227,27 +303,30 @@ std::optional<std::u16string> TableBuilder::buildHtml(const std::atomic<bool>* k
         out += rowEnd;
     }
 
-    std::u16string block;
+    std::u16string scratch;
     for (int row = -1; row < m_rowCount; ++row) {
         if (stopped(keepRunning)) {
             return std::nullopt;
         }
-        if (row >= 0 && row % kRowBlock == 0) {
-            out += block;
-            block.clear();
-        }
-        block += rowStart;
+        out += rowStart;
         for (int column = 0; column < columnCount(); ++column) {
-            block += htmlCell(row, column);
+            appendHtmlCell(out, scratch, row, column);
         }
-        block += rowEnd;
+        out += rowEnd;
     }
-    out += block;
 
     std::u16string end = footer(true);
     replaceAll(end, u"\r\n", loadString(strings::kTableLineBreak));
     out += formatPattern(loadString(strings::kTableDocumentEnd), {end});
     return out;
+}
+
+std::size_t TableBuilder::outputEstimate(std::size_t rowMarkup) const {
+    // Each word cell is about as long as its word; a note column adds about as much
+    // again. Beyond the estimate the output just grows.
+    constexpr std::size_t kCellText = 16;
+    return (std::size_t(m_rowCount) + 1) *
+           (rowMarkup + std::size_t(columnCount()) * (kCellText + 2));
 }
 
 } // namespace lexicor

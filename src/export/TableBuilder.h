@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +42,23 @@ public:
     std::optional<std::u16string> buildHtml(const std::atomic<bool>* keepRunning) const;
 
 private:
+    // A <td> element of one style (bold, special background, width) cut where its
+    // text goes; without a "$s" the pattern shows no text.
+    struct CellFrame {
+        std::u16string before;
+        std::u16string after;
+        bool showsText = false;
+    };
+
     int entryIndex(int row) const { return m_rows ? (*m_rows)[row] : row; }
+    // The cells append to one output, so a table of a million rows does not pay an
+    // allocation and a resource lookup per cell.
+    void appendCellText(std::u16string& out, int row, int column) const;
+    void appendHtmlCell(std::u16string& out, std::u16string& scratch, int row, int column) const;
+    void appendShownText(std::u16string& out, std::u16string_view text, int commentStyle) const;
+    void prepareHtmlCells();
+    // Characters to reserve for the whole output, given the markup of a row.
+    std::size_t outputEstimate(std::size_t rowMarkup) const;
     std::u16string footer(bool html) const;
     bool isBold(int row, int code) const;
     bool hasSpecialBackground(int row, int code) const;
@@ -57,6 +74,12 @@ private:
     std::vector<int> m_codes;
     int m_rowCount = 0;
     int m_shownNumberColumns = 0;
+    // Indexed by bold, special background and width.
+    CellFrame m_cellFrames[2][2][2];
+    std::u16string m_emptyCell;
+    // What "[" and "]" become in each comment style.
+    std::u16string m_commentStart[3];
+    std::u16string m_commentEnd[3];
 };
 
 } // namespace lexicor

@@ -39,6 +39,20 @@ void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_v
     }
 }
 
+void appendReplaced(std::u16string& out, std::u16string_view text, std::u16string_view from,
+                    std::u16string_view to) {
+    if (from.empty()) {
+        out += text;
+        return;
+    }
+    for (auto pos = text.find(from); pos != std::u16string_view::npos; pos = text.find(from)) {
+        out += text.substr(0, pos);
+        out += to;
+        text.remove_prefix(pos + from.size());
+    }
+    out += text;
+}
+
 void appendEscapedHtml(std::u16string& out, std::u16string_view text) {
     for (char16_t c : text) {
         switch (c) {

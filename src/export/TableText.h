@@ -15,6 +15,9 @@ std::vector<std::u16string_view> splitPieces(std::u16string_view text);
 // Without leading and trailing spaces, tabs and line ends.
 std::u16string_view trimWhite(std::u16string_view s);
 void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_view to);
+// The text appended with every `from` in it as `to`, as replaceAll would leave it.
+void appendReplaced(std::u16string& out, std::u16string_view text, std::u16string_view from,
+                    std::u16string_view to);
 // Ampersand, less-than and greater-than as character entities.
 void appendEscapedHtml(std::u16string& out, std::u16string_view text);
 // A string-table pattern whose "%s" and "%d" each take the next argument.

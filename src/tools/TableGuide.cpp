@@ -4,14 +4,14 @@
 #include <QLocale>
 
 #include "resources/ResourceIds.h"
-#include "support/FormatCount.h"
+#include "support/CountFormat.h"
 #include "support/WindowTexts.h"
 #include "tools/TableGuidePages.h"
 #include "tools/TableResultPage.h"
 
 namespace lexicor {
 CountText windowCountText() {
-    return [](long long n) { return toU16(formatCount(n)); };
+    return [format = CountFormat()](long long n) { return format.text(n); };
 }
 
 std::u16string todayText() {

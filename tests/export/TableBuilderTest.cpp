@@ -184,6 +184,13 @@ const CellCase kCellCases[] = {
          t.colorSpecial = 0x000000;
      },
      0, 0, " <td nowrap bgcolor=\"000000\" width=\"33%\"><b>hund, vovve</b></td>\r\n"},
+    {"CommentSynonymsAndEscapesTogether",
+     [](TableSettings& t, WordList& l) {
+         t.makeBold = 6;
+         t.italicComments = 2;
+         l.changeEntry(u"a [<x>] * b&c", u"x", u"", 0, false);
+     },
+     0, 1, " <td nowrap>a <i>(&lt;x&gt;)</i>, b&amp;c</td>\r\n"},
     {"DollarInTextStays",
      [](TableSettings&, WordList& l) { l.changeEntry(u"x", u"$s$bg", u"", 0, false); }, 0, 2,
      " <td nowrap>$s$bg</td>\r\n"},

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
@@ -15,6 +17,7 @@
 #include "platform/Prompter.h"
 #include "platform/Shell.h"
 #include "qt/QtPrinting.h"
+#include "support/CountFormat.h"
 #include "support/DialogFont.h"
 #include "support/FormatCount.h"
 #include "support/HelpPage.h"
@@ -43,6 +46,36 @@ TEST(FormatCount, GroupsDigitsTheLocalesWay) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatCount(c.value, c.locale), c.expected) << c.value;
+}
+
+// The fast form must write every number as QLocale does, whatever the locale's
+// digits, separator and grouping (Indian groups of two, Spanish that groups only
+// from five digits, none in C); it falls back where it cannot learn them.
+TEST(CountFormat, WritesWhatFormatCountWrites) {
+    QLocale omitting(QLocale::English, QLocale::UnitedStates);
+    omitting.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QLocale locales[] = {
+        QLocale(QLocale::Swedish, QLocale::Sweden),
+        QLocale(QLocale::English, QLocale::India),
+        QLocale(QLocale::Spanish, QLocale::Spain),
+        QLocale(QLocale::German, QLocale::Switzerland),
+        QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Chakma, QLocale::Bangladesh),
+        QLocale::c(),
+        omitting,
+    };
+    const long long values[] = {0,          7,       42,       999,       1000,
+                                9999,       10000,   12345,    100000,    123456,
+                                1000000,    1234567, 9999999,  10000000,  123456789,
+                                1000000000, -1,      -1234567, LLONG_MAX, LLONG_MIN};
+    for (const QLocale& locale : locales) {
+        const CountFormat format(locale);
+        EXPECT_TRUE(format.learnedLocale()) << locale.name().toStdString();
+        for (const long long value : values)
+            EXPECT_EQ(QString::fromStdU16String(format.text(value)), formatCount(value, locale))
+                << locale.name().toStdString() << " " << value;
+    }
 }
 
 class HelpPage : public ::testing::Test {
