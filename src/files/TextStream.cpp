@@ -431,20 +431,26 @@ bool TextStream::readLinesOf(std::span<std::u16string_view> lines, unsigned& cle
     if (decodedInScan) {
         fitDecoded();
     }
-    for (std::size_t k = 0; k < count; ++k) {
+    std::size_t read = 0;
+    for (; read < count; ++read) {
         bool saw = false;
-        if (!nextLine<Watch>(spans[k], saw)) {
-            return false;
+        if (!nextLine<Watch>(spans[read], saw)) {
+            break;
         }
         if (Watch && !saw) {
-            clean |= 1u << k;
+            clean |= 1u << read;
         }
+    }
+    // The lines the file ended before are empty.
+    const bool complete = read == count;
+    for (std::size_t k = read; k < count; ++k) {
+        spans[k] = {};
     }
     if (decodedInScan) {
         for (std::size_t k = 0; k < count; ++k) {
             lines[k] = {m_decoded.get() + spans[k].begin, spans[k].end - spans[k].begin};
         }
-        return true;
+        return complete;
     }
     const unsigned char* base = inBytes() + m_mark;
     if (nativeUnits()) {
@@ -452,7 +458,7 @@ bool TextStream::readLinesOf(std::span<std::u16string_view> lines, unsigned& cle
             lines[k] = {reinterpret_cast<const char16_t*>(base + spans[k].begin),
                         (spans[k].end - spans[k].begin) / 2};
         }
-        return true;
+        return complete;
     }
     std::array<std::size_t, kMaxLines + 1> ends{};
     m_lines.clear();
@@ -463,7 +469,7 @@ bool TextStream::readLinesOf(std::span<std::u16string_view> lines, unsigned& cle
     for (std::size_t k = 0; k < count; ++k) {
         lines[k] = std::u16string_view(m_lines).substr(ends[k], ends[k + 1] - ends[k]);
     }
-    return true;
+    return complete;
 }
 
 bool TextStream::openForWriting(const std::u16string& path, TextEncoding encoding) {

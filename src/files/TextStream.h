@@ -55,8 +55,9 @@ public:
     // when needed) from the others. Meant for lines of digits and flags.
     bool readNarrowLine(std::string& out);
     // The next lines.size() lines (at most kMaxLines) as views that stay valid until
-    // the next read; false when the file ended before all of them were read. Saves
-    // copying lines that are only looked at or copied on.
+    // the next read; false when the file ended before all of them were read, the lines
+    // before the end given all the same and the rest empty. Saves copying lines that
+    // are only looked at or copied on.
     static constexpr std::size_t kMaxLines = 4;
     bool readLines(std::span<std::u16string_view> lines);
     // Characters below U+0080 for readLines to look out for from now on.

@@ -1,5 +1,8 @@
+#include <array>
+
 #include "files/GlossaryFile.h"
 #include "files/GlossaryReaders.h"
+#include "model/EntryTexts.h"
 #include "model/TextRules.h"
 #include "model/WordList.h"
 #include "text/Collation.h"
@@ -7,32 +10,37 @@
 namespace lexicor {
 namespace {
 
-// A line that cannot be read because the file ended counts as empty. The string is
-// reused, so its capacity serves the next pair.
-void readPairLine(TextStream& in, std::u16string& line) {
-    if (!in.readLine(line)) {
-        line.clear();
-    }
-}
+// The two lines of a pair as views into the stream, valid until its next read; a line
+// the file ended before is empty. Bit k of clean: line k needs no normalising.
+struct PairLines {
+    std::array<std::u16string_view, 2> word;
+    unsigned clean = 0;
+};
 
 // In the first line of a pair, the last "[" and what follows are not part of the word.
-void readPair(TextStream& in, ReadEntry& pair) {
-    readPairLine(in, pair.word[0]);
-    readPairLine(in, pair.word[1]);
-    if (const std::size_t bracket = pair.word[0].rfind(u'['); bracket != std::u16string::npos) {
-        pair.word[0].erase(bracket);
+// "[" is among the characters the stream watches for, so a clean line holds none.
+void readPair(TextStream& in, PairLines& pair) {
+    in.readLines(pair.word, pair.clean);
+    if ((pair.clean & 1u) == 0) {
+        if (const std::size_t bracket = pair.word[0].rfind(u'[');
+            bracket != std::u16string_view::npos) {
+            pair.word[0] = pair.word[0].substr(0, bracket);
+        }
     }
 }
 
 // The first pair that is not empty names the languages; false when the file has none.
-bool readLanguageNames(TextStream& in, WordList& list, ReadEntry& pair,
-                       const std::atomic<bool>* keepRunning) {
+bool readLanguageNames(TextStream& in, WordList& list, const std::atomic<bool>* keepRunning) {
+    PairLines pair;
+    std::u16string names[2];
     while (!in.atEnd() && keepGoing(keepRunning)) {
         readPair(in, pair);
-        normalizeText(pair.word[0]);
-        normalizeText(pair.word[1]);
-        if (!pair.word[0].empty() || !pair.word[1].empty()) {
-            list.setHeader(pair.word[0], pair.word[1], std::nullopt, std::nullopt, false, false,
+        for (int k = 0; k < 2; ++k) {
+            names[k].assign(pair.word[k]);
+            normalizeText(names[k]);
+        }
+        if (!names[0].empty() || !names[1].empty()) {
+            list.setHeader(names[0], names[1], std::nullopt, std::nullopt, false, false,
                            std::nullopt, std::nullopt);
             return true;
         }
@@ -59,13 +67,16 @@ LoadResult readWordQuizGlossary(TextStream& in, WordList& list,
     // Cleared only now, so a failed load keeps the author as every failed load does.
     list.setAuthor(u"");
 
-    ReadEntry pair;
-    if (readLanguageNames(in, list, pair, keepRunning)) {
-        // The entry itself normalises its words and leaves out a pair that is empty once
-        // normalised, so the words go in as read: one pass over each instead of two.
+    watchForNormalizing(in);
+    if (readLanguageNames(in, list, keepRunning)) {
+        // The entry itself normalises the words that are not clean and leaves out a
+        // pair that is empty once normalised; a pair has no note.
+        PairLines pair;
+        EntryTextPool pool;
         while (!in.atEnd() && keepGoing(keepRunning)) {
             readPair(in, pair);
-            appendReadEntry(list, pair);
+            appendReadEntry(list, pair.word[0], pair.word[1], {}, false, false, &pool,
+                            (pair.clean & 3u) | 4u);
         }
     }
     list.setSaved(true);

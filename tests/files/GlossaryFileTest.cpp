@@ -382,6 +382,74 @@ TEST_F(GlossaryFileTest, WordQuizNamesComeFromTheFirstPairThatIsNotEmpty) {
     }
 }
 
+// Words that need normalising and words that do not, each read the way its encoding
+// and code page allow, with every kind of line end; the first word loses its last "["
+// and what follows, and a file that ends after the first word of a pair keeps it.
+TEST_F(GlossaryFileTest, WordQuizWordsAreNormalisedAsAddedOnesInEveryEncoding) {
+    struct Case {
+        const char* name;
+        TextEncoding encoding;
+        unsigned codePage;
+        std::u16string_view letters; // outside ASCII, held by the code page
+    };
+    const Case cases[] = {
+        {"ansi", TextEncoding::Ansi, 1252, u"smörgås"},
+        {"ansi with lead bytes", TextEncoding::Ansi, 932, u"ネコ"},
+        {"utf-16le", TextEncoding::Utf16LE, 1252, u"smörgås"},
+        {"utf-16be", TextEncoding::Utf16BE, 1252, u"smörgås"},
+        {"utf-8", TextEncoding::Utf8, 1252, u"smörgås"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text::setActiveAnsiCodePage(c.codePage);
+        const std::u16string letters(c.letters);
+        const std::u16string raw[] = {u"  glas *  * fenster [ ]  ",
+                                      u"glass*window",
+                                      u"ord",
+                                      u"a\tb",
+                                      u"x\x7Fy",
+                                      u"[ ]",
+                                      letters,
+                                      letters + u"  ",
+                                      u"a [b]",
+                                      u"hu\0nd"s,
+                                      u" ",
+                                      u"\x01",
+                                      letters + u"  ord",
+                                      u"*"};
+        const std::size_t n = std::size(raw);
+        const std::u16string_view comments[] = {u" [n]", u"[", u"[ ]"};
+        const std::u16string_view lineEnds[] = {u"\r\n", u"\n", u"\r"};
+        WordList expected;
+        expected.setHeader(u"Svenska", u"Engelska", std::nullopt, std::nullopt, false, false,
+                           std::nullopt, std::nullopt);
+        TextStream out;
+        ASSERT_TRUE(out.openForWriting(m_dir / "raw.wql", c.encoding));
+        std::size_t line = 0;
+        auto write = [&](std::u16string_view text) {
+            out.writeText(text);
+            out.writeText(lineEnds[line++ % std::size(lineEnds)]);
+        };
+        for (std::u16string_view text : {u"WordQuiz", u"[Vocabulary]", u"Svenska", u"Engelska"}) {
+            write(text);
+        }
+        for (std::size_t i = 0; i < 3 * n; ++i) {
+            const std::u16string& first = raw[i % n];
+            const std::u16string& second = raw[(i / 3 + 4) % n];
+            const bool commented = first.find(u'[') != std::u16string::npos || i % 2 == 0;
+            write(commented ? first + std::u16string(comments[i % std::size(comments)]) : first);
+            write(second);
+            expected.addEntry(first, second, u"", {.skipEmpty = true});
+        }
+        out.writeText(u"ensam [x]");
+        expected.addEntry(u"ensam", u"", u"");
+        ASSERT_TRUE(out.close());
+        WordList loaded;
+        ASSERT_EQ(loadGlossary(loaded, m_dir / "raw.wql"), LoadResult::Native);
+        EXPECT_EQ(describe(loaded), describe(expected));
+    }
+}
+
 TEST_F(GlossaryFileTest, HeaderLineBreaksCannotBreakTheFileLayout) {
     WordList list;
     list.setComments(u"rad ett\r\nrad två");

@@ -287,10 +287,12 @@ TEST_F(TextStreamTest, EveryEncodingRoundTripsManyLinesExactly) {
 // edges of the reading buffer, one line longer than the buffer among them.
 TEST_F(TextStreamTest, GroupsOfLinesReadAsSingleLinesDo) {
     std::vector<std::u16string> lines;
-    for (int i = 0; i < 20001; ++i) {
+    for (int i = 0; i < 20002; ++i) {
         lines.push_back(std::u16string(static_cast<std::size_t>(i * 7 % 53), u'å') + u"\r"s);
     }
     lines[12345] = std::u16string(100000, u'ö') + u"\r";
+    // The file ends in a line that is not empty, one after the last whole group.
+    lines.back().pop_back();
     for (TextEncoding encoding :
          {TextEncoding::Ansi, TextEncoding::Utf16BE, TextEncoding::Utf16LE, TextEncoding::Utf8}) {
         SCOPED_TRACE(static_cast<int>(encoding));
@@ -311,9 +313,11 @@ TEST_F(TextStreamTest, GroupsOfLinesReadAsSingleLinesDo) {
             grouped.insert(grouped.end(), group.begin(), group.end());
         }
         EXPECT_TRUE(in.atEnd());
-        const std::size_t whole = single.size() / 3 * 3;
-        ASSERT_EQ(grouped.size(), whole) << "a group the file cut short is not given";
+        ASSERT_EQ(grouped.size(), single.size() - 1);
         EXPECT_TRUE(std::equal(grouped.begin(), grouped.end(), single.begin()));
+        // The group the file cut short: its one line, then empty views.
+        EXPECT_EQ(group[0], single.back());
+        EXPECT_TRUE(group[1].empty() && group[2].empty());
     }
 }
 
