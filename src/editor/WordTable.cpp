@@ -533,11 +533,14 @@ bool WordTable::eventFilter(QObject* watched, QEvent* event) {
         // A popup (a menu, a completer) takes the focus only for a moment.
         if (reason == Qt::PopupFocusReason)
             return false;
-        if (m_commitOnFocusLoss)
+        if (m_commitOnFocusLoss) {
             finishEdit(true, EndKey::None);
-        else
-            m_client.editorLostFocus(
-                reason == Qt::ActiveWindowFocusReason ? nullptr : QApplication::focusWidget());
+        } else {
+            // Another of our windows being activated (the special characters) has
+            // its focus widget set already, or at least is the active window.
+            QWidget* next = QApplication::focusWidget();
+            m_client.editorLostFocus(next ? next : QApplication::activeWindow());
+        }
         return false;
     }
     default:

@@ -10,6 +10,7 @@
 #include "app/GlossaryDocument.h"
 #include "editor/CharacterPaletteWindow.h"
 #include "editor/WordListView.h"
+#include "editor/WordTable.h"
 #include "games/QuizDialog.h"
 #include "qt/ModalDialogs.h"
 #include "resources/ResourceIds.h"
@@ -68,6 +69,25 @@ TEST_F(CharacterPaletteTest, ACharacterGoesToTheFieldThatHadTheFocusLast) {
     list.setCurrentItem(list.topLevelItem(9));
     QTest::keyClick(&list, Qt::Key_Space);
     EXPECT_EQ(edit.text(), QStringLiteral("é"));
+    quit();
+}
+
+TEST_F(CharacterPaletteTest, ACellEditStaysOpenWhileTheWindowIsUsed) {
+    startInWordField([](AppSettings& s) { s.easyKey.subset = 2; });
+    WordTable& table = m_app->mainWindow()->view().list();
+    table.setFocus();
+    ASSERT_TRUE(table.beginEdit(table.rowCount() - 1, 1));
+    QLineEdit& cell = *table.editor();
+    QTest::keyClicks(&cell, QStringLiteral("caf"));
+    m_app->showSpecialCharacters();
+    ASSERT_NE(window(), nullptr);
+    QTreeWidget& list = window()->list();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.hasFocus(); }));
+    ASSERT_TRUE(table.isEditing()) << "activating the window ended the edit";
+    list.setCurrentItem(list.topLevelItem(9));
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_EQ(cell.text(), QStringLiteral("café"));
+    table.endEdit(false);
     quit();
 }
 
