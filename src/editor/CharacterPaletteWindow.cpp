@@ -73,7 +73,12 @@ CharacterPaletteWindow::~CharacterPaletteWindow() {
 }
 
 bool CharacterPaletteWindow::contains(const QWidget* widget) {
-    return widget && qobject_cast<const CharacterPaletteWindow*>(widget->window());
+    // Through parents, not window(): the set chooser's popup is a window of its own.
+    for (; widget; widget = widget->parentWidget()) {
+        if (qobject_cast<const CharacterPaletteWindow*>(widget))
+            return true;
+    }
+    return false;
 }
 
 void CharacterPaletteWindow::selectSet(int set) {

@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -73,7 +75,7 @@ TEST_F(CharacterPaletteTest, ACharacterGoesToTheFieldThatHadTheFocusLast) {
 }
 
 TEST_F(CharacterPaletteTest, ACellEditStaysOpenWhileTheWindowIsUsed) {
-    startInWordField([](AppSettings& s) { s.easyKey.subset = 2; });
+    startInWordField([](AppSettings& s) { s.easyKey.subset = 1; });
     WordTable& table = m_app->mainWindow()->view().list();
     table.setFocus();
     ASSERT_TRUE(table.beginEdit(table.rowCount() - 1, 1));
@@ -84,6 +86,15 @@ TEST_F(CharacterPaletteTest, ACellEditStaysOpenWhileTheWindowIsUsed) {
     QTreeWidget& list = window()->list();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.hasFocus(); }));
     ASSERT_TRUE(table.isEditing()) << "activating the window ended the edit";
+    // Another set, chosen in the set's popup list, which takes the focus for a while.
+    auto* sets = window()->findChild<QComboBox*>();
+    ASSERT_NE(sets, nullptr);
+    sets->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sets->view()->hasFocus(); }));
+    QTest::keyClick(sets->view(), Qt::Key_Down);
+    QTest::keyClick(sets->view(), Qt::Key_Return);
+    ASSERT_EQ(sets->currentIndex(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.hasFocus(); }));
     list.setCurrentItem(list.topLevelItem(9));
     QTest::keyClick(&list, Qt::Key_Space);
     EXPECT_EQ(cell.text(), QStringLiteral("café"));
