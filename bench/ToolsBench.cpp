@@ -4,7 +4,8 @@
 //   event loop was held while the import ran;
 // - the file search over 20 000 files nested 6 deep with a folder link loop, beside
 //   `find` and reading the headers of the glossaries it lists;
-// - the HTML table of 100 000 entries, against its goal of one second.
+// - the HTML and text tables of 100 000 entries, against their goal of one second
+//   and beside the time to write their characters.
 
 #include <chrono>
 #include <cstdio>
@@ -254,25 +255,44 @@ void SearchTree(benchmark::State& state) {
 }
 BENCHMARK(SearchTree)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void TableHtml(benchmark::State& state) {
+// The table in either format, beside writing its characters into a fresh string,
+// which is what the table costs at least.
+void runTable(benchmark::State& state, bool html) {
     const WordList list = makeGlossary(kTableEntries, 9);
     AppSettings settings;
     settings.setDefaults();
-    settings.table.htmlFormat = true;
+    settings.table.htmlFormat = html;
     std::vector<double> times;
+    std::vector<double> copyTimes;
     std::size_t length = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const TableBuilder builder(list, settings.table, std::nullopt, decimalText, u"2026-12-18");
-        const auto html = builder.build();
+        const auto output = builder.build();
         times.push_back(millisecondsSince(start));
-        length = html ? html->size() : 0;
         state.SetIterationTime(times.back() / 1000.0);
+        length = output ? output->size() : 0;
+        const auto copyStart = std::chrono::steady_clock::now();
+        std::u16string copy;
+        copy.append(output ? *output : std::u16string());
+        benchmark::DoNotOptimize(copy.data());
+        copyTimes.push_back(millisecondsSince(copyStart));
     }
-    state.counters["html_ms"] = median(times);
+    state.counters[html ? "html_ms" : "text_ms"] = median(times);
+    state.counters["bytes_written_ms"] = median(copyTimes);
     state.counters["goal_ms"] = 1000;
     state.counters["chars"] = static_cast<double>(length);
 }
+
+void TableHtml(benchmark::State& state) {
+    runTable(state, true);
+}
+
+void TableText(benchmark::State& state) {
+    runTable(state, false);
+}
+
 BENCHMARK(TableHtml)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(TableText)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

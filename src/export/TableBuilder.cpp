@@ -39,9 +39,14 @@ TableBuilder::TableBuilder(const WordList& list, const TableSettings& settings,
     prepareHtmlCells();
 }
 
-void TableBuilder::appendCellText(std::u16string& out, int row, int column) const {
+const WordEntry* TableBuilder::rowEntry(int row) const {
+    return row < 0 ? nullptr : &m_list.entry(entryIndex(row));
+}
+
+void TableBuilder::appendCellText(std::u16string& out, int row, const WordEntry* entry,
+                                  int column) const {
     const int code = m_codes[column];
-    if (row < 0) {
+    if (!entry) {
         switch (code) {
         case kColumnNumber:
             out += loadString(strings::kTableNumberHeader);
@@ -61,7 +66,6 @@ void TableBuilder::appendCellText(std::u16string& out, int row, int column) cons
         }
         return;
     }
-    const int index = entryIndex(row);
     switch (code) {
     case kColumnNumber:
         out += m_countText(row + 1);
@@ -70,9 +74,9 @@ void TableBuilder::appendCellText(std::u16string& out, int row, int column) cons
     case kColumnWord2: {
         const int lang = code - kColumnWord1;
         std::u16string stripped;
-        std::u16string_view word = m_list.word(index, lang);
+        std::u16string_view word = entry->word(lang);
         if (m_settings.deleteComments) {
-            stripped = m_list.wordWithoutComments(index, lang);
+            stripped = entry->wordWithoutComments(lang);
             word = stripped;
         }
         if (m_settings.doReplaceAsterisk) {
@@ -83,7 +87,7 @@ void TableBuilder::appendCellText(std::u16string& out, int row, int column) cons
         return;
     }
     case kColumnNote:
-        out += m_list.note(index);
+        out += entry->note();
         return;
     case kColumnEmpty1:
     case kColumnEmpty2:
@@ -94,23 +98,23 @@ void TableBuilder::appendCellText(std::u16string& out, int row, int column) cons
 
 std::u16string TableBuilder::cellText(int row, int column) const {
     std::u16string text;
-    appendCellText(text, row, column);
+    appendCellText(text, row, rowEntry(row), column);
     return text;
 }
 
-bool TableBuilder::wordCellFlagged(int row, int code, bool flagged) const {
-    if (row < 0 || (code != kColumnWord1 && code != kColumnWord2)) {
+bool TableBuilder::wordCellFlagged(const WordEntry* entry, int code, bool flagged) const {
+    if (!entry || (code != kColumnWord1 && code != kColumnWord2)) {
         return false;
     }
-    return m_list.isFlagged(code - kColumnWord1, entryIndex(row)) == flagged;
+    return entry->isFlagged(code - kColumnWord1) == flagged;
 }
 
-bool TableBuilder::isBold(int row, int code) const {
+bool TableBuilder::isBold(const WordEntry* entry, int code) const {
     switch (m_settings.makeBold) {
     case 0:
-        return wordCellFlagged(row, code, true);
+        return wordCellFlagged(entry, code, true);
     case 1:
-        return wordCellFlagged(row, code, false);
+        return wordCellFlagged(entry, code, false);
     case 2:
         return true;
     case 3:
@@ -122,15 +126,15 @@ bool TableBuilder::isBold(int row, int code) const {
     }
 }
 
-bool TableBuilder::hasSpecialBackground(int row, int code) const {
+bool TableBuilder::hasSpecialBackground(const WordEntry* entry, int code) const {
     if (!m_settings.specialDoChange) {
         return false;
     }
     switch (m_settings.specialChange) {
     case 0:
-        return wordCellFlagged(row, code, true);
+        return wordCellFlagged(entry, code, true);
     case 1:
-        return wordCellFlagged(row, code, false);
+        return wordCellFlagged(entry, code, false);
     case 2:
     case 3:
     case 4:
@@ -213,16 +217,17 @@ void TableBuilder::appendShownText(std::u16string& out, std::u16string_view text
 }
 
 void TableBuilder::appendHtmlCell(std::u16string& out, std::u16string& scratch, int row,
-                                  int column) const {
+                                  const WordEntry* entry, int column) const {
     const int code = m_codes[column];
     const bool wide = m_settings.fullTableWidth && code != kColumnNumber;
-    const CellFrame& frame = m_cellFrames[isBold(row, code)][hasSpecialBackground(row, code)][wide];
+    const CellFrame& frame =
+        m_cellFrames[isBold(entry, code)][hasSpecialBackground(entry, code)][wide];
     out += frame.before;
     if (!frame.showsText) {
         return;
     }
     scratch.clear();
-    appendCellText(scratch, row, column);
+    appendCellText(scratch, row, entry, column);
     if (scratch.empty()) {
         out += m_emptyCell;
     } else {
@@ -234,7 +239,7 @@ void TableBuilder::appendHtmlCell(std::u16string& out, std::u16string& scratch, 
 std::u16string TableBuilder::htmlCell(int row, int column) const {
     std::u16string cell;
     std::u16string scratch;
-    appendHtmlCell(cell, scratch, row, column);
+    appendHtmlCell(cell, scratch, row, rowEntry(row), column);
     return cell;
 }
 
@@ -265,8 +270,9 @@ std::optional<std::u16string> TableBuilder::buildText(const std::atomic<bool>* k
         if (stopped(keepRunning)) {
             return std::nullopt;
         }
+        const WordEntry* entry = rowEntry(row);
         for (int column = 0; column < columnCount(); ++column) {
-            appendCellText(out, row, column);
+            appendCellText(out, row, entry, column);
             out += column + 1 < columnCount() ? u"\t" : u"\r\n";
         }
     }
@@ -309,8 +315,9 @@ std::optional<std::u16string> TableBuilder::buildHtml(const std::atomic<bool>* k
             return std::nullopt;
         }
         out += rowStart;
+        const WordEntry* entry = rowEntry(row);
         for (int column = 0; column < columnCount(); ++column) {
-            appendHtmlCell(out, scratch, row, column);
+            appendHtmlCell(out, scratch, row, entry, column);
         }
         out += rowEnd;
     }

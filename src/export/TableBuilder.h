@@ -11,6 +11,7 @@
 
 namespace lexicor {
 
+class WordEntry;
 class WordList;
 
 // Turns a glossary, or some of its entries, into a table: tab-separated text for a
@@ -51,20 +52,23 @@ private:
     };
 
     int entryIndex(int row) const { return m_rows ? (*m_rows)[row] : row; }
+    // The entry of a data row, looked up once for all its cells; none for the header.
+    const WordEntry* rowEntry(int row) const;
     // The cells append to one output, so a table of a million rows does not pay an
     // allocation and a resource lookup per cell.
-    void appendCellText(std::u16string& out, int row, int column) const;
-    void appendHtmlCell(std::u16string& out, std::u16string& scratch, int row, int column) const;
+    void appendCellText(std::u16string& out, int row, const WordEntry* entry, int column) const;
+    void appendHtmlCell(std::u16string& out, std::u16string& scratch, int row,
+                        const WordEntry* entry, int column) const;
     void appendShownText(std::u16string& out, std::u16string_view text, int commentStyle) const;
     void prepareHtmlCells();
     // Characters to reserve for the whole output, given the markup of a row.
     std::size_t outputEstimate(std::size_t rowMarkup) const;
     std::u16string footer(bool html) const;
-    bool isBold(int row, int code) const;
-    bool hasSpecialBackground(int row, int code) const;
+    bool isBold(const WordEntry* entry, int code) const;
+    bool hasSpecialBackground(const WordEntry* entry, int code) const;
     // Whether the row's entry is flagged in the language of a word cell; false for
     // the header and for every other code.
-    bool wordCellFlagged(int row, int code, bool flagged) const;
+    bool wordCellFlagged(const WordEntry* entry, int code, bool flagged) const;
 
     const WordList& m_list;
     const TableSettings& m_settings;

@@ -1,5 +1,7 @@
 #include "tools/TableResultPage.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
@@ -38,25 +40,26 @@ constexpr int kAnsiTextFilter = 1;
 constexpr int kUnicodeTextFilter = 2;
 const QString kPreviewName = QStringLiteral("lexicorTableTemp.html");
 
-bool writeText(const QString& path, const QString& text, TextEncoding encoding) {
+bool writeText(const QString& path, std::u16string_view text, TextEncoding encoding) {
     TextStream stream;
     if (!stream.openForWriting(toU16(path), encoding)) {
         return false;
     }
-    stream.writeText(toU16(text));
+    stream.writeText(text);
     return stream.close();
 }
 
 // Laying out text costs the window's thread time by the line: a million rows would
 // hold it for seconds. A longer table shows its first rows; copy and save take it all.
-constexpr qsizetype kShownLength = 60000;
+constexpr std::size_t kShownLength = 60000;
 
-QString shownPart(const QString& output) {
+QString shownPart(std::u16string_view output) {
     if (output.size() <= kShownLength) {
-        return output;
+        return toQString(output);
     }
-    const qsizetype lineEnd = output.lastIndexOf(QLatin1Char('\n'), kShownLength - 1);
-    return output.left(lineEnd < 0 ? kShownLength : lineEnd + 1);
+    const std::size_t lineEnd = output.rfind(u'\n', kShownLength - 1);
+    return toQString(
+        output.substr(0, lineEnd == std::u16string_view::npos ? kShownLength : lineEnd + 1));
 }
 
 } // namespace
@@ -137,13 +140,19 @@ unsigned TableResultPage::run(std::uint32_t) {
     if (!output || !isRunning()) {
         return 0;
     }
+    // Shared, so the queued call need not copy the text.
+    auto text = std::make_shared<std::u16string>(std::move(*output));
     QMetaObject::invokeMethod(
-        this, [this, text = toQString(*output)] { outputReady(text); }, Qt::QueuedConnection);
+        this, [this, text] { outputReady(std::move(*text)); }, Qt::QueuedConnection);
     return 0;
 }
 
-void TableResultPage::outputReady(const QString& output) {
-    m_output = output;
+QString TableResultPage::output() const {
+    return toQString(m_output);
+}
+
+void TableResultPage::outputReady(std::u16string output) {
+    m_output = std::move(output);
     if (m_guide.table().htmlFormat) {
         m_result->setPlainText(stringText(strings::kTableOpenedInBrowser));
         showInBrowser();
@@ -189,7 +198,7 @@ bool TableResultPage::writeOutput(const QString& path, TextEncoding encoding) {
 void TableResultPage::copyOutput() {
     WaitCursor wait;
     ClipboardData data;
-    data.setText(m_output);
+    data.setText(toQString(m_output));
     Clipboard::current().put(data);
 }
 

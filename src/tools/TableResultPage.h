@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QString>
 #include <QWizardPage>
 
@@ -29,7 +31,7 @@ public:
     void initializePage() override;
     void cleanupPage() override;
 
-    const QString& output() const { return m_output; }
+    QString output() const;
     // Writes the web page into the private preview folder and opens it; the page's
     // path, or empty when it could not be written.
     QString showInBrowser();
@@ -44,7 +46,7 @@ protected:
     unsigned run(std::uint32_t param) override;
 
 private:
-    void outputReady(const QString& output);
+    void outputReady(std::u16string output);
     void setButtonsEnabled(bool enabled);
     // Writes the output on a worker while the window keeps painting.
     bool writeOutput(const QString& path, TextEncoding encoding);
@@ -55,7 +57,9 @@ private:
     QPushButton* m_save;
     QLabel* m_hint;
     QPlainTextEdit* m_result;
-    QString m_output;
+    // Kept as the builder made it: a million rows are two copies of 100 MB less on
+    // the way to the file.
+    std::u16string m_output;
     bool m_waitCursor = false;
     BusyWork m_busyWork;
     // The worker's own copies, filled before it starts.
