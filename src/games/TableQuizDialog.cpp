@@ -258,6 +258,9 @@ void TableQuizDialog::correct() {
         control(quizcontrol::kEdit)->setEnabled(false);
     }
 
+    // The score counts the pass just corrected, whatever the table shows now, and
+    // is up to date before a message box holds the window.
+    updateStatistics();
     if (wrong == 0) {
         playSound(true);
         if (showCorrection)
@@ -270,8 +273,6 @@ void TableQuizDialog::correct() {
             m_question->setText(toQString(
                 fillTemplate(loadString(strings::kWrongCount), {toU16(formatCount(wrong))})));
     }
-    // The score counts the pass just corrected, whatever the table shows now.
-    updateStatistics();
     if (!showCorrection)
         continueQuiz();
 }

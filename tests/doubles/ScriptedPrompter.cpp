@@ -32,6 +32,11 @@ ScriptedPrompter& ScriptedPrompter::answerColor(std::optional<QColor> color) {
     return *this;
 }
 
+ScriptedPrompter& ScriptedPrompter::onMessage(std::function<void(const MessageRequest&)> look) {
+    m_onMessage = std::move(look);
+    return *this;
+}
+
 std::vector<MessageRequest> ScriptedPrompter::messages() const {
     std::vector<MessageRequest> result;
     for (const Question& question : m_questions) {
@@ -64,6 +69,8 @@ std::optional<T> ScriptedPrompter::next(const QString& what) {
 
 MessageAnswer ScriptedPrompter::message(const MessageRequest& request) {
     m_questions.emplace_back(request);
+    if (m_onMessage)
+        m_onMessage(request);
     const QList<MessageAnswer> offered = answersOf(request.buttons);
     if (auto answer = next<MessageAnswer>(QStringLiteral("message \"%1\"").arg(request.text))) {
         if (offered.contains(*answer))

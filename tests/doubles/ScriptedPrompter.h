@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     ScriptedPrompter& answerFolder(std::optional<QString> folder);
     ScriptedPrompter& answerFont(std::optional<QFont> font);
     ScriptedPrompter& answerColor(std::optional<QColor> color);
+    // Called with every message box before it is answered, to look at the window
+    // behind it while the box is open.
+    ScriptedPrompter& onMessage(std::function<void(const MessageRequest&)> look);
 
     const std::vector<Question>& questions() const { return m_questions; }
     // The message boxes alone, in order, for the common case.
@@ -44,6 +48,7 @@ private:
     std::optional<T> next(const QString& what);
 
     std::deque<Answer> m_script;
+    std::function<void(const MessageRequest&)> m_onMessage;
     std::vector<Question> m_questions;
     QStringList m_unexpected;
 };

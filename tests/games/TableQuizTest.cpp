@@ -34,6 +34,10 @@ TEST_F(TableQuizTest, WholeQuizCorrectsThePassAndAsksTheWrongWordsAgain) {
     quiz().requiz = 1;
     quiz().requizMax = false;
     m_prompter.answer(MessageAnswer::Ok); // "Alla ord var rätt."
+    QString scoreBehindMessage;
+    m_prompter.onMessage([&](const MessageRequest& request) {
+        scoreBehindMessage = labelText(request.owner, "1095");
+    });
 
     const auto onQuiz = whenModal<TableQuizDialog>([&](TableQuizDialog* dialog) {
         EXPECT_TRUE(dialog->heightResizable());
@@ -89,6 +93,7 @@ TEST_F(TableQuizTest, WholeQuizCorrectsThePassAndAsksTheWrongWordsAgain) {
     const auto messages = m_prompter.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, u"Alla ord var rätt."_qs);
+    EXPECT_EQ(scoreBehindMessage, u"3 rätt av 5."_qs) << "the score counts the pass corrected";
     EXPECT_EQ(m_sounds.played().size(), 2);
     EXPECT_TRUE(m_sounds.played()[1].endsWith(u"right.wav"_qs));
     EXPECT_TRUE(m_history.current().isFlagged(0, 0));
