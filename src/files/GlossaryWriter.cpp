@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <cerrno>
-#include <future>
-#include <optional>
 #include <string>
 
 #include "files/AnsiTable.h"
 #include "files/GlossaryFile.h"
 #include "files/GlossaryReaders.h"
+#include "files/RunPipeline.h"
 #include "model/TextRules.h"
 #include "model/WordList.h"
 
@@ -142,40 +141,30 @@ bool writeEntries(TextStream& out, const WordList& list, int first, int last,
     return !out.unmappable();
 }
 
-// Entries of a big list are encoded in runs of this many; every other run on a worker.
-constexpr int kRun = 32768;
+// Lists from this size on are encoded on workers, in runs small enough that the
+// first one is soon ready to write.
+constexpr int kRunsFrom = 65536;
+constexpr int kRun = 8192;
 
-// The entries of a big list, encoded on two threads: while this thread writes a run
-// straight to the file, a worker encodes the next one into memory, and its bytes
-// follow. False as soon as either meets a text without an ANSI form.
+// The entries of a big list: workers encode runs into memory ahead of this thread,
+// which only writes them to the file in order. False as soon as a run meets a text
+// without an ANSI form.
 bool writeEntriesInRuns(TextStream& out, const WordList& list, const EntryLayout& layout) {
     const int count = list.count();
     const TextEncoding encoding = out.encoding();
     const unsigned codePage = out.codePage();
-    for (int first = 0; first < count; first += 2 * kRun) {
-        const int next = std::min(count, first + kRun);
-        std::future<std::optional<std::string>> ahead;
-        if (next < count) {
-            // Deferred as well: without a thread to spare, get() encodes it here.
-            ahead = std::async(std::launch::async | std::launch::deferred, [&, next] {
-                TextStream memory;
-                memory.setCodePage(codePage);
-                memory.openForMemory(encoding);
-                return writeEntries(memory, list, next, std::min(count, next + kRun), layout)
-                           ? std::optional<std::string>(memory.takeBytes())
-                           : std::nullopt;
-            });
-        }
-        // The worker is waited for also when this run stops early: it reads the list.
-        const bool written = writeEntries(out, list, first, next, layout);
-        const std::optional<std::string> bytes =
-            ahead.valid() ? ahead.get() : std::optional<std::string>(std::string());
-        if (!written || !bytes) {
-            return false;
-        }
-        out.writeBytes(*bytes);
-    }
-    return true;
+    const auto encode = [&](int run, std::string& bytes) {
+        TextStream memory;
+        memory.setCodePage(codePage);
+        memory.openForMemory(encoding, std::move(bytes));
+        const int first = run * kRun;
+        const bool mapped =
+            writeEntries(memory, list, first, std::min(count, first + kRun), layout);
+        bytes = memory.takeBytes();
+        return mapped;
+    };
+    return writeRunsInOrder((count + kRun - 1) / kRun, runEncoders(), encode,
+                            [&](std::string_view bytes) { out.writeBytes(bytes); });
 }
 
 // Writes the whole list; with ANSI it gives up (false) as soon as a text has no exact
@@ -196,8 +185,8 @@ bool writeGlossary(TextStream& out, const WordList& list, std::u16string_view ve
     if (out.unmappable()) {
         return false;
     }
-    return list.count() < 2 * kRun ? writeEntries(out, list, 0, list.count(), layout)
-                                   : writeEntriesInRuns(out, list, layout);
+    return list.count() < kRunsFrom ? writeEntries(out, list, 0, list.count(), layout)
+                                    : writeEntriesInRuns(out, list, layout);
 }
 
 // Other programs' formats are written whole, in UTF-8, through the same crash-safe

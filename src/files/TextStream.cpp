@@ -486,9 +486,9 @@ void TextStream::startWriting(TextEncoding encoding) {
     m_encoding = encoding;
 }
 
-void TextStream::openForMemory(TextEncoding encoding) {
+void TextStream::openForMemory(TextEncoding encoding, std::string storage) {
     startWriting(encoding);
-    m_memory.clear();
+    m_memory = std::move(storage);
     m_toMemory = true;
 }
 

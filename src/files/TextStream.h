@@ -92,8 +92,9 @@ public:
         }
     }
     // A writer into memory, without a byte-order mark, so part of a file can be
-    // encoded on another thread; takeBytes() ends it and gives what was written.
-    void openForMemory(TextEncoding encoding);
+    // encoded on another thread; takeBytes() ends it and gives what was written. The
+    // bytes go to the end of `storage`, whose room an earlier run can lend.
+    void openForMemory(TextEncoding encoding, std::string storage = {});
     std::string takeBytes();
 
     bool isOpen() const { return m_fd >= 0 || isWriting(); }

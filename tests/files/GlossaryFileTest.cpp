@@ -537,17 +537,23 @@ TEST_F(GlossaryFileTest, LoadedTextsAreNormalisedAsAddedOnes) {
     EXPECT_EQ(loaded.word(0, 0), u"x\uFFFD\uFFFDy");
 }
 
-// Big lists are encoded in runs on two threads; a text without an ANSI form in any
-// run, the first, one in the middle or the last, still makes the whole file UTF-16.
-TEST_F(GlossaryFileTest, BigListsSaveWholeAndInOrderWhereverATextNeedsUnicode) {
+// Big enough to be encoded on workers, with every kind of line.
+WordList bigList(int count) {
     WordList list;
-    constexpr int kCount = 300001;
-    list.reserve(kCount);
-    for (int i = 0; i < kCount; ++i) {
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
         const std::u16string n = text::fromUtf8(std::to_string(i));
         list.addEntry(u"ord " + n, u"word " + n, i % 7 == 0 ? u"å " + n : u"",
                       {.flag1 = i % 2 == 0, .flag2 = i % 3 == 0});
     }
+    return list;
+}
+
+// Big lists are encoded in runs on workers; a text without an ANSI form in any run, the
+// first, one in the middle or the last, still makes the whole file UTF-16.
+TEST_F(GlossaryFileTest, BigListsSaveWholeAndInOrderWhereverATextNeedsUnicode) {
+    constexpr int kCount = 300001;
+    const WordList list = bigList(kCount);
     for (const int foreign : {-1, 5, 150000, kCount - 1}) {
         WordList copy = list;
         if (foreign >= 0) {
@@ -560,6 +566,37 @@ TEST_F(GlossaryFileTest, BigListsSaveWholeAndInOrderWhereverATextNeedsUnicode) {
         WordList loaded;
         ASSERT_EQ(loadGlossary(loaded, m_dir / "big.gls"), LoadResult::Native);
         EXPECT_TRUE(loaded == copy) << foreign;
+    }
+}
+
+// The disk fails early in the ANSI file while workers still encode the runs after it,
+// the last of them holding a text without an ANSI form: the save still starts again in
+// UTF-16, and fails only if that file fails too.
+TEST_F(GlossaryFileTest, BigListsStartAgainInUnicodeAfterAFailedAnsiWrite) {
+    constexpr int kCount = 100000;
+    WordList list = bigList(kCount);
+    list.changeField(u"кошка", 1, kCount - 1, false);
+    for (const bool onlyTheFirstFile : {true, false}) {
+        writeBytes(m_dir / "big.gls", "old file");
+        int files = 0;
+        ScopedAtomicFileFault fault([&](AtomicFile::Step step, int count) {
+            files += step == AtomicFile::Step::Create ? 1 : 0;
+            const bool fails = step == AtomicFile::Step::Write && count == 2;
+            return fails && (files == 1 || !onlyTheFirstFile) ? ENOSPC : 0;
+        });
+        GlossaryFileInfo written;
+        EXPECT_EQ(saveGlossary(list, m_dir / "big.gls", false, false, &written), onlyTheFirstFile);
+        EXPECT_EQ(files, 2);
+        EXPECT_EQ(m_dir.names(), std::vector<std::string>{"big.gls"});
+        if (onlyTheFirstFile) {
+            EXPECT_EQ(written.encoding, TextEncoding::Utf16LE);
+            WordList loaded;
+            ASSERT_EQ(loadGlossary(loaded, m_dir / "big.gls"), LoadResult::Native);
+            EXPECT_TRUE(loaded == list);
+        } else {
+            EXPECT_EQ(written.error, ENOSPC);
+            EXPECT_EQ(readBytes(m_dir / "big.gls"), "old file");
+        }
     }
 }
 
