@@ -41,6 +41,7 @@
 #include "settings/ProfileData.h"
 #include "settings/QuizSettings.h"
 #include "settings/RegistryStore.h"
+#include "support/ReleaseThread.h"
 #include "tools/TableGuide.h"
 #include "tools/TableResultPage.h"
 
@@ -114,6 +115,8 @@ struct Frame {
     ~Frame() {
         window.reset();
         QApplication::processEvents();
+        // The next command starts once the lists dropped here are freed.
+        ReleaseThread::waitUntilIdle();
     }
 
     WordListView& view() { return window->view(); }

@@ -19,6 +19,7 @@
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
 #include "support/FormatCount.h"
+#include "support/ReleaseThread.h"
 #include "support/WaitCursor.h"
 #include "support/WindowTexts.h"
 
@@ -42,6 +43,7 @@ GlossaryDocument::GlossaryDocument(AppSettings& settings, RecentFileList& recent
     : QObject(parent), m_settings(settings), m_recentFiles(recentFiles),
       m_fileNamePrompt(fileNamePrompt), m_title(untitledName()) {
     m_history.setUndoSize(settings.editor.undoSize);
+    m_history.setRelease([](WordList dropped) { ReleaseThread::take(std::move(dropped)); });
 }
 
 GlossaryDocument::~GlossaryDocument() {

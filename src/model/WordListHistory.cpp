@@ -6,6 +6,25 @@ namespace lexicor {
 
 WordListHistory::WordListHistory() : m_states(1) {}
 
+WordListHistory::~WordListHistory() {
+    dropStates(0, m_states.size());
+}
+
+void WordListHistory::dropStates(std::size_t first, std::size_t last) {
+    if (first >= last) {
+        return;
+    }
+    if (m_release) {
+        // A copy shares the storage, so the release holds the last reference once the
+        // state itself is gone.
+        for (std::size_t i = first; i < last; ++i) {
+            m_release(m_states[i]);
+        }
+    }
+    m_states.erase(m_states.begin() + static_cast<std::ptrdiff_t>(first),
+                   m_states.begin() + static_cast<std::ptrdiff_t>(last));
+}
+
 void WordListHistory::undo() {
     if (m_currentIndex > 0) {
         --m_currentIndex;
@@ -22,10 +41,9 @@ void WordListHistory::checkpoint() {
     if (m_maxStates <= 1) {
         return;
     }
-    m_states.erase(m_states.begin() + static_cast<std::ptrdiff_t>(m_currentIndex) + 1,
-                   m_states.end());
+    dropStates(m_currentIndex + 1, m_states.size());
     while (m_states.size() >= m_maxStates) {
-        m_states.pop_front();
+        dropStates(0, 1);
         --m_currentIndex;
     }
     WordList copy = m_states.back();
@@ -45,10 +63,8 @@ void WordListHistory::setUndoSize(int n) {
 }
 
 void WordListHistory::dropUndoHistory() {
-    m_states.erase(m_states.begin() + static_cast<std::ptrdiff_t>(m_currentIndex) + 1,
-                   m_states.end());
-    m_states.erase(m_states.begin(),
-                   m_states.begin() + static_cast<std::ptrdiff_t>(m_currentIndex));
+    dropStates(m_currentIndex + 1, m_states.size());
+    dropStates(0, m_currentIndex);
     m_currentIndex = 0;
 }
 
@@ -62,6 +78,9 @@ void WordListHistory::markOtherStatesUnsaved() {
 
 void WordListHistory::newDocument() {
     dropUndoHistory();
+    if (m_release) {
+        m_release(current());
+    }
     current().clear();
     m_fileName.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,7 +18,17 @@ namespace lexicor {
 // previous state.
 class WordListHistory {
 public:
+    // Takes the states the history drops. Freeing a list of a million entries takes
+    // long, so a window hands them to a thread that frees them; without one a
+    // dropped state is freed where it is dropped.
+    using Release = std::function<void(WordList dropped)>;
+
     WordListHistory();
+    ~WordListHistory();
+    WordListHistory(WordListHistory&&) = default;
+    WordListHistory& operator=(WordListHistory&&) = default;
+
+    void setRelease(Release release) { m_release = std::move(release); }
 
     const WordList& current() const { return m_states[m_currentIndex]; }
     // Changes made through this reference take no checkpoint.
@@ -63,6 +74,10 @@ public:
     int stateCount() const { return static_cast<int>(m_states.size()); }
 
 private:
+    // Hands the states in [first, last) to the release, then removes them.
+    void dropStates(std::size_t first, std::size_t last);
+
+    Release m_release;
     std::deque<WordList> m_states;
     std::size_t m_currentIndex = 0;
     std::size_t m_maxStates = 1;

@@ -1,6 +1,7 @@
 #include "model/WordListHistory.h"
 
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,31 @@ TEST(WordListHistory, TheOldestStateGoesWhenTheHistoryIsFull) {
     history.undo();
     EXPECT_EQ(history.current().count(), 1);
     EXPECT_EQ(history.undoCount(), 0);
+}
+
+// A window frees dropped states elsewhere: each one must reach the release, whether
+// it falls off a full history, is a redo state a change ends, or goes with the
+// history, a new document or the history itself.
+TEST(WordListHistory, HandsEveryDroppedStateToItsRelease) {
+    std::vector<int> dropped; // the entry counts of the states given, in order
+    {
+        WordListHistory history;
+        history.setUndoSize(2);
+        history.setRelease([&](WordList state) { dropped.push_back(state.count()); });
+        history.edit().addEntry(u"1", u"", u"");
+        history.edit().addEntry(u"2", u"", u"");
+        history.edit().addEntry(u"3", u"", u"");
+        EXPECT_EQ(dropped, std::vector<int>({0}));
+        history.undo();
+        history.edit().addEntry(u"x", u"", u"");
+        EXPECT_EQ(dropped, std::vector<int>({0, 3}));
+        history.dropUndoHistory();
+        EXPECT_EQ(dropped, std::vector<int>({0, 3, 1, 2}));
+        history.newDocument();
+        EXPECT_EQ(history.current().count(), 0);
+        EXPECT_EQ(dropped, std::vector<int>({0, 3, 1, 2, 3}));
+    }
+    EXPECT_EQ(dropped, std::vector<int>({0, 3, 1, 2, 3, 0}));
 }
 
 TEST(WordListHistory, ANewChangeEndsTheRedoStates) {
