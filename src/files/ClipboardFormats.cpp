@@ -1,5 +1,6 @@
 #include "files/ClipboardFormats.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "model/TextRules.h"
@@ -11,6 +12,8 @@ namespace lexicor {
 namespace {
 
 constexpr std::u16string_view kCrLf = u"\r\n";
+// Characters an entry takes in a copy, about; a big copy then grows only rarely.
+constexpr std::size_t kEntryEstimate = 32;
 
 // The part of a text before its first NUL; clipboard blocks end with one.
 std::u16string_view untilNul(std::u16string_view text) {
@@ -26,21 +29,19 @@ bool allColumns(int column) {
 }
 
 void appendRtfEscaped(std::string& out, std::u16string_view text) {
-    // Backslashes first, so the ones put before braces are not doubled again.
-    std::u16string escaped;
-    escaped.reserve(text.size());
     for (const char16_t c : text) {
         if (c == u'\\' || c == u'{' || c == u'}') {
-            escaped += u'\\';
-        }
-        escaped += c;
-    }
-    for (const char16_t c : escaped) {
-        if (c < 128) {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 128) {
             out += static_cast<char>(c);
         } else {
+            // RTF writes a character as its signed 16-bit value.
+            char number[8] = {};
+            char* end =
+                std::to_chars(number, number + sizeof number, static_cast<std::int16_t>(c)).ptr;
             out += "\\u";
-            out += std::to_string(static_cast<int>(static_cast<std::int16_t>(c)));
+            out.append(number, end);
             out += '?';
         }
     }
@@ -130,6 +131,7 @@ bool splitPlainLine(std::u16string_view line, ClipboardRecord& record) {
 
 std::u16string clipboardPlainText(const WordList& list, std::span<const int> indices, int column) {
     std::u16string out;
+    out.reserve(indices.size() * kEntryEstimate);
     for (const int index : indices) {
         const WordEntry& e = list.entry(index);
         if (allColumns(column)) {
@@ -148,6 +150,7 @@ std::u16string clipboardPlainText(const WordList& list, std::span<const int> ind
 
 std::string clipboardRtf(const WordList& list, std::span<const int> indices, int column) {
     std::string out = "{\\rtf1\\ansi\\ansicpg1252";
+    out.reserve(indices.size() * (kEntryEstimate + 40));
     for (const int index : indices) {
         const WordEntry& e = list.entry(index);
         if (allColumns(column)) {
@@ -167,6 +170,7 @@ std::string clipboardRtf(const WordList& list, std::span<const int> indices, int
 
 std::u16string clipboardOwnText(const WordList& list, std::span<const int> indices) {
     std::u16string out;
+    out.reserve(indices.size() * (kEntryEstimate + 12));
     for (const int index : indices) {
         const WordEntry& e = list.entry(index);
         for (int lang = 0; lang < 2; ++lang) {
@@ -194,13 +198,12 @@ ClipboardCopy buildClipboardCopy(const WordList& list, std::span<const int> indi
 }
 
 std::string unicodeClipboardBlock(std::u16string_view text) {
-    std::string bytes;
-    bytes.reserve(2 * text.size() + 2);
+    std::string bytes(2 * text.size() + 2, '\0');
+    char* out = bytes.data();
     for (const char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
+        *out++ = static_cast<char>(c & 0xFF);
+        *out++ = static_cast<char>(c >> 8);
     }
-    bytes.append(2, '\0');
     return bytes;
 }
 
