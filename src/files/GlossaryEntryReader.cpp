@@ -75,6 +75,21 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
     return true;
 }
 
+void readGlossaryEntries(TextStream& in, EntryLayout layout, WordList& list,
+                         const std::atomic<bool>* keepRunning) {
+    EntryTextPool pool;
+    watchForNormalizing(in);
+    if (readEntriesAhead(in, layout, list, keepRunning, pool)) {
+        return;
+    }
+    LineEntry entry;
+    while (!in.atEnd() && keepGoing(keepRunning)) {
+        if (readGlossaryEntry(in, layout, entry)) {
+            appendReadEntry(list, entry, &pool);
+        }
+    }
+}
+
 void appendReadEntry(WordList& list, std::u16string_view word1, std::u16string_view word2,
                      std::u16string_view note, bool flag1, bool flag2, EntryTextPool* pool,
                      unsigned knownNormal) {

@@ -51,6 +51,15 @@ inline bool keepGoing(const std::atomic<bool>* keepRunning) {
 void watchForNormalizing(TextStream& in);
 // Reads one entry; false when the file ended before it was complete.
 bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry);
+// Reads the entries up to the end of the file, or until keepRunning turns false, and
+// appends each complete one to list.
+void readGlossaryEntries(TextStream& in, EntryLayout layout, WordList& list,
+                         const std::atomic<bool>* keepRunning);
+// The same on two threads for a file big enough to pay for the second one: false,
+// with nothing read, for a smaller file or when no thread could be started. The stream
+// is read on the second thread, and the list and pool are touched only by this one.
+bool readEntriesAhead(TextStream& in, EntryLayout layout, WordList& list,
+                      const std::atomic<bool>* keepRunning, EntryTextPool& pool);
 // Appends an entry as the readers do. One whose words both normalise to nothing is
 // not kept, so what a save writes always reads back the same.
 // A reader passes one pool for all the entries it adds.

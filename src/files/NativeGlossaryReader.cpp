@@ -72,14 +72,7 @@ void readNativeGlossary(TextStream& in, EntryLayout layout, WordList& list,
     std::u16string emptyLine;
     in.readLine(emptyLine);
 
-    LineEntry entry;
-    EntryTextPool pool;
-    watchForNormalizing(in);
-    while (!in.atEnd() && keepGoing(keepRunning)) {
-        if (readGlossaryEntry(in, layout, entry)) {
-            appendReadEntry(list, entry, &pool);
-        }
-    }
+    readGlossaryEntries(in, layout, list, keepRunning);
     list.setSaved(true);
 }
 

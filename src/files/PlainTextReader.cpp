@@ -14,14 +14,7 @@ bool readPlainTextGlossary(const std::filesystem::path& path, WordList& list,
     if (encoding) {
         *encoding = in.encoding();
     }
-    LineEntry entry;
-    EntryTextPool pool;
-    watchForNormalizing(in);
-    while (!in.atEnd() && keepGoing(keepRunning)) {
-        if (readGlossaryEntry(in, EntryLayout::PlainText, entry)) {
-            appendReadEntry(list, entry, &pool);
-        }
-    }
+    readGlossaryEntries(in, EntryLayout::PlainText, list, keepRunning);
     list.setLanguageName(0, u"");
     list.setLanguageName(1, u"");
     list.setAuthor(u"");

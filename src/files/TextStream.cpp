@@ -62,6 +62,7 @@ bool TextStream::openForReading(const std::filesystem::path& path, Unmarked unma
     close();
     m_inPos = m_inEnd = m_mark = 0;
     m_fileEnded = false;
+    m_fileSize = 0;
     m_lossyConversion = false;
     m_encoding = TextEncoding::Ansi;
     // Only regular files: a pipe would block the open (a file search must not hang on
@@ -72,6 +73,8 @@ bool TextStream::openForReading(const std::filesystem::path& path, Unmarked unma
         if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(m_fd);
             m_fd = -1;
+        } else {
+            m_fileSize = static_cast<std::uint64_t>(st.st_size);
         }
     }
     m_atEnd = m_fd < 0;

@@ -49,6 +49,8 @@ public:
     bool openForReading(const std::u16string& path, Unmarked unmarked = Unmarked::Ansi);
     bool openForReading(const std::filesystem::path& path, Unmarked unmarked = Unmarked::Ansi);
     bool atEnd() const { return m_atEnd; }
+    // The size of the file being read, as it was when it was opened.
+    std::uint64_t fileSize() const { return m_fileSize; }
     // The next line without its line end; false (out untouched) once at the end.
     bool readLine(std::u16string& out);
     // The same as ANSI bytes: unconverted from an ANSI file, converted (and lossy set
@@ -275,6 +277,7 @@ private:
     std::size_t m_inEnd = 0;      // the end of the bytes read
     std::size_t m_mark = 0;       // the first byte a refill must keep
     bool m_fileEnded = false;
+    std::uint64_t m_fileSize = 0;
     std::u16string m_lines; // the characters of the lines readLines decoded
     // Watching ANSI lines, the scan decodes each byte as it passes it, to the same
     // offset from m_mark as the byte's.
