@@ -12,11 +12,14 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <limits>
 #include <malloc.h>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "BenchSupport.h"
 #include "files/AtomicFile.h"
 #include "files/GlossaryFile.h"
+#include "files/ReadAhead.h"
 #include "model/WordList.h"
 #include "text/CodePage.h"
 
@@ -57,12 +61,12 @@ std::u16string number(int n) {
 }
 
 // Words of ordinary length: a stem, a number, now and then a synonym or a comment.
-WordList makeList(bool version23) {
+WordList makeList(bool version23, int entries = kEntries) {
     WordList list;
     list.setHeader(u"Svenska", u"Engelska", u"Bänken", u"Ett stort lexikon", false, false,
                    std::nullopt, std::nullopt);
-    list.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i) {
+    list.reserve(entries);
+    for (int i = 0; i < entries; ++i) {
         std::u16string w1 = kStems1[i % 30] + number(i / 30);
         std::u16string w2 = kStems2[(i / 7) % 30] + number(i / 30);
         if (i % 5 == 0) {
@@ -146,31 +150,90 @@ double secondsOf(F&& f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double cpuSecondsOf(const std::function<void()>& f) {
+    timespec start{}, end{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+    f();
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) +
+           static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
+}
+
 // Each round reads the file with the baseline, our own fastest line reader reading
 // every line without building entries, and right after that loads it, so a change in
 // the machine's load touches both alike; the medians are compared. Only the load
 // itself is timed, as the baseline frees no lines either; freeing the list afterwards
-// is timed on its own (the command-line tool never frees it).
+// is timed on its own (the command-line tool never frees it). A big file is read on a
+// second thread, so each round also loads it on one thread, and the load's CPU time
+// (both threads) is taken beside its wall time.
 void BM_Load(benchmark::State& state) {
     const Subject& s = subjectOf(state);
-    std::vector<double> lines, load, freeing;
-    for (auto _ : state) {
-        lines.push_back(
-            secondsOf([&] { benchmark::DoNotOptimize(bench::streamAllLines(sourceFile(s))); }));
+    std::vector<double> lines, load, loadCpu, oneThread, freeing;
+    const auto loadOnce = [&] {
         auto list = std::make_unique<WordList>();
-        load.push_back(secondsOf([&] {
+        const double seconds = secondsOf([&] {
             if (loadGlossary(*list, sourceFile(s)) != LoadResult::Native ||
                 list->count() != kEntries) {
                 state.SkipWithError("load failed");
             }
-        }));
+        });
         freeing.push_back(secondsOf([&] { list.reset(); }));
+        return seconds;
+    };
+    bool oneThreadFirst = false;
+    for (auto _ : state) {
+        lines.push_back(
+            secondsOf([&] { benchmark::DoNotOptimize(bench::streamAllLines(sourceFile(s))); }));
+        // Which load comes first alternates, so that neither always finds the other's
+        // freed memory.
+        for (const bool one : {oneThreadFirst, !oneThreadFirst}) {
+            if (one) {
+                setReadAheadSize(std::numeric_limits<std::uint64_t>::max());
+                oneThread.push_back(loadOnce());
+                setReadAheadSize(kDefaultReadAheadSize);
+            } else {
+                double wall = 0;
+                loadCpu.push_back(cpuSecondsOf([&] { wall = loadOnce(); }) - freeing.back());
+                load.push_back(wall);
+            }
+        }
+        oneThreadFirst = !oneThreadFirst;
     }
     const std::string n = s.name;
     bench::figures()["stream-lines " + n] = bench::median(lines);
     bench::figures()["load " + n] = bench::median(load);
+    bench::figures()["load-cpu " + n] = bench::median(loadCpu);
+    bench::figures()["load-one-thread " + n] = bench::median(oneThread);
     bench::figures()["free " + n] = bench::median(freeing);
     state.counters["load/stream-lines"] = bench::median(load) / bench::median(lines);
+}
+
+// Where reading on two threads starts to pay: ANSI files of growing size loaded on one
+// thread and on two, in alternating rounds.
+void BM_ReadAheadSize(benchmark::State& state) {
+    const int entries = bench::sized(static_cast<int>(state.range(0)));
+    const fs::path file = folder() / ("read-ahead-" + std::to_string(entries) + ".gls");
+    text::setActiveAnsiCodePage(1252);
+    WordList source = makeList(false, entries);
+    if (!saveGlossary(source, file, false, false)) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    std::vector<double> one, two;
+    for (auto _ : state) {
+        for (const bool ahead : {false, true}) {
+            setReadAheadSize(ahead ? 0 : std::numeric_limits<std::uint64_t>::max());
+            WordList list;
+            (ahead ? two : one).push_back(secondsOf([&] { loadGlossary(list, file); }));
+        }
+    }
+    setReadAheadSize(kDefaultReadAheadSize);
+    // Zero-padded, so that the summary lists the sizes in order.
+    char key[24];
+    std::snprintf(key, sizeof key, "%012ju", static_cast<std::uintmax_t>(fs::file_size(file)));
+    bench::figures()[std::string("read-ahead-one ") + key] = bench::median(one);
+    bench::figures()[std::string("read-ahead-two ") + key] = bench::median(two);
+    state.counters["two/one"] = bench::median(two) / bench::median(one);
 }
 
 // The floor under any save: one walk over the loaded entries reading every text.
@@ -290,6 +353,13 @@ void BM_LoadedListMemory(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Load)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_ReadAheadSize)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(32000)
+    ->Arg(128000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(31);
 BENCHMARK(BM_EntryWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Save)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_LoadedListMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -320,6 +390,13 @@ struct Summary {
                             1000 * bench::figure("stream-lines " + n),
                             bench::figure("load " + n) / bench::figure("stream-lines " + n),
                             1000 * bench::figure("free " + n));
+                std::printf("    load on one thread %8.1f ms   ratio %.2f   CPU time of the load "
+                            "%.1f ms   ratio %.2f to stream-lines\n",
+                            1000 * bench::figure("load-one-thread " + n),
+                            bench::figure("load-one-thread " + n) /
+                                bench::figure("stream-lines " + n),
+                            1000 * bench::figure("load-cpu " + n),
+                            bench::figure("load-cpu " + n) / bench::figure("stream-lines " + n));
             }
             // A run of some of the benchmarks (--benchmark_filter) prints what it has.
             if (bench::figure("save " + n) > 0) {
@@ -337,6 +414,15 @@ struct Summary {
                         1000 * bench::figure("walk " + n));
             std::printf("    loaded list: heap %.1f MB, resident growth %.1f MB\n",
                         bench::figure("memory-heap " + n), bench::figure("memory-rss " + n));
+        }
+        for (const auto& [name, seconds] : bench::figures()) {
+            if (name.starts_with("read-ahead-one ")) {
+                const std::string size = name.substr(name.find(' ') + 1);
+                const double two = bench::figure("read-ahead-two " + size);
+                std::printf("  ANSI file of %7.1f KB: one thread %7.3f ms, two threads %7.3f ms, "
+                            "ratio %.2f (medians)\n",
+                            std::stod(size) / 1024, 1000 * seconds, 1000 * two, two / seconds);
+            }
         }
         struct rusage usage {};
         ::getrusage(RUSAGE_SELF, &usage);
