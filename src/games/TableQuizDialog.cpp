@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -149,6 +150,7 @@ void TableQuizDialog::setUpLayout() {
                                      6 * m_table->fontMetrics().lineSpacing());
     setTabOrder(m_answer, m_answerButton);
     m_answer->setFocus();
+    m_answer->installEventFilter(this);
 
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { rowSelected(current.row()); });
@@ -172,6 +174,7 @@ void TableQuizDialog::fillTable() {
 void TableQuizDialog::rowSelected(int row) {
     if (m_corrected || row < 0)
         return;
+    keepTypedAnswer();
     setPosition(row);
     showCurrentWord();
 }
@@ -201,6 +204,7 @@ void TableQuizDialog::answer() {
         return;
     const int row = position();
     m_answers[std::size_t(row)] = normalizeWordText(toU16(m_answer->text()));
+    m_answer->setModified(false);
     m_model->refresh();
     const int next = row + 1 < rowCount() ? row + 1 : 0;
     if (next == m_table->currentRow())
@@ -212,6 +216,7 @@ void TableQuizDialog::answer() {
 void TableQuizDialog::correct() {
     if (m_corrected)
         return;
+    keepTypedAnswer();
     const QuizSettings& settings = quizSettings();
     using Pair = std::pair<std::u16string, std::u16string>;
     std::vector<Pair> wrongRows;
@@ -287,7 +292,31 @@ void TableQuizDialog::continueQuiz() {
 }
 
 void TableQuizDialog::entryEdited() {
+    keepTypedAnswer();
     m_model->refresh();
+}
+
+void TableQuizDialog::keepTypedAnswer() {
+    const auto row = static_cast<std::size_t>(position());
+    if (m_corrected || !m_answer->isModified() || row >= m_answers.size())
+        return;
+    m_answers[row] = normalizeWordText(toU16(m_answer->text()));
+    m_answer->setModified(false);
+    m_model->refresh();
+}
+
+bool TableQuizDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_answer && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool move = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                          key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown;
+        if (move && key->modifiers() == Qt::NoModifier) {
+            QKeyEvent copy(QEvent::KeyPress, key->key(), Qt::NoModifier);
+            QApplication::sendEvent(m_table, &copy);
+            return true;
+        }
+    }
+    return QuizDialog::eventFilter(watched, event);
 }
 
 } // namespace lexicor

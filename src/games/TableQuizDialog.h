@@ -63,8 +63,13 @@ protected:
     void setUpLayout() override;
     void showCurrentWord() override;
     void entryEdited() override;
+    // Up and Down in the answer field move through the table.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // An answer typed but not yet taken with Answer goes into its row rather than
+    // being lost when the row is left, the table corrected or the entry edited.
+    void keepTypedAnswer();
     void fillTable();
     void continueQuiz();
     void rowSelected(int row);

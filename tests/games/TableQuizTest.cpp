@@ -218,6 +218,35 @@ TEST_F(TableQuizTest, EditingAnEntryShowsInTheTableAndTheAnswersAreKept) {
     dialog.hide();
 }
 
+TEST_F(TableQuizTest, AnAnswerTypedButNotTakenStaysInItsRow) {
+    setRows({{u"ord0", u"word0"}, {u"ord1", u"word1"}, {u"ord2", u"word2"}});
+    QuizRun run(m_history, quiz(), 0, Random::instance());
+    TableQuizDialog dialog(run, m_settings);
+    dialog.show();
+    auto* table = child<QuizTableView>(&dialog, "1005");
+
+    // Leaving the row by the mouse keeps what was typed there.
+    QTest::keyClicks(field(&dialog), u"word0"_qs);
+    table->selectRow(2);
+    EXPECT_EQ(rows(dialog), (QStringList{u"ord0|word0"_qs, u"ord1|"_qs, u"ord2|"_qs}));
+    EXPECT_EQ(field(&dialog)->text(), QString());
+
+    // Up and Down in the field go through the rows.
+    QTest::keyClicks(field(&dialog), u"word2"_qs);
+    QTest::keyClick(field(&dialog), Qt::Key_Up);
+    EXPECT_EQ(dialog.position(), 1);
+    QTest::keyClick(field(&dialog), Qt::Key_Down);
+    EXPECT_EQ(field(&dialog)->text(), u"word2"_qs);
+    QTest::keyClick(field(&dialog), Qt::Key_Up);
+
+    // Correcting takes the answer still being typed in the current row.
+    m_prompter.answer(MessageAnswer::Ok); // "Alla ord var rätt."
+    QTest::keyClicks(field(&dialog), u"word1"_qs);
+    child<QPushButton>(&dialog, "correct")->click();
+    EXPECT_EQ(run.rightCount(), 3);
+    EXPECT_TRUE(dialog.finished());
+}
+
 TEST_F(TableQuizTest, TypingInTheTableFindsTheNextRowThatBeginsSo) {
     setRows({{u"äpple", u"apple"},
              {u"Banan", u"banana"},
