@@ -63,7 +63,14 @@ start_window_manager() {
         i=$((i + 1))
     done
 }
-start_window_manager || start_window_manager || fail "openbox did not start"
+# On a loaded machine openbox now and then fails to open a display that already
+# answers; a later try succeeds.
+tries=0
+until start_window_manager; do
+    tries=$((tries + 1))
+    [ $tries -lt 5 ] || fail "openbox did not start"
+    sleep 0.5
+done
 sleep 0.5
 
 # A profile that has run before, so that the language chooser stays away.
