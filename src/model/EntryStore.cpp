@@ -125,13 +125,20 @@ void EntryStore::append(WordEntry entry) {
     emplaceBack(std::move(entry));
 }
 
-std::vector<WordEntry>& EntryStore::itemsForAppend() {
+EntryStore::Block& EntryStore::blockForAppend() {
     if (m_blocks.empty() || static_cast<int>(m_blocks.back()->items.size()) >= kTarget) {
-        m_blocks.push_back(std::make_shared<Block>());
-        m_blocks.back()->items.reserve(kTarget);
+        auto block = std::make_shared<Block>();
+        block->items.reserve(kTarget);
+        block->counts.store(0, std::memory_order_relaxed);
+        m_blocks.push_back(std::move(block));
         m_starts.push_back(m_size);
+        return *m_blocks.back();
     }
-    return mutableBlock(static_cast<int>(m_blocks.size()) - 1).items;
+    std::shared_ptr<Block>& last = m_blocks.back();
+    if (!isUnique(last)) {
+        last = std::make_shared<Block>(*last);
+    }
+    return *last;
 }
 
 void EntryStore::erase(int index) {
@@ -205,14 +212,10 @@ std::uint64_t EntryStore::countsOf(const Block& block) {
     if (packed != kUncounted) {
         return packed;
     }
-    std::uint64_t notes = 0;
-    std::uint64_t flagged[2] = {0, 0};
+    packed = 0;
     for (const WordEntry& entry : block.items) {
-        notes += entry.hasNote() ? 1 : 0;
-        flagged[0] += entry.isFlagged(0) ? 1 : 0;
-        flagged[1] += entry.isFlagged(1) ? 1 : 0;
+        packed += entryCounts(entry);
     }
-    packed = notes | flagged[0] << 16 | flagged[1] << 32;
     block.counts.store(packed, std::memory_order_relaxed);
     return packed;
 }

@@ -33,10 +33,13 @@ public:
     void insert(int index, WordEntry entry);
     void append(WordEntry entry);
     // Builds an entry at the end in place, without a move: the way a whole file is read.
+    // The last block's counts take the entry in, so no later count walks a loaded list.
     template <class... Args>
-    WordEntry& emplaceBack(Args&&... args) {
-        WordEntry& entry = itemsForAppend().emplace_back(std::forward<Args>(args)...);
+    const WordEntry& emplaceBack(Args&&... args) {
+        Block& block = blockForAppend();
+        const WordEntry& entry = block.items.emplace_back(std::forward<Args>(args)...);
         ++m_size;
+        countAppended(block, entry);
         return entry;
     }
     // Inserts a run of entries at index (the end when out of range) in one step: only
@@ -158,8 +161,20 @@ private:
     static constexpr int kMaxBlock = 2 * kTarget;
 
     std::pair<int, int> locate(int index) const;
-    // The last block's entries, ready to take one more (a new block when it is full).
-    std::vector<WordEntry>& itemsForAppend();
+    // The last block, ready to take one more entry (a new block when it is full); its
+    // counts stay as they are, since an append only adds to them.
+    Block& blockForAppend();
+    static void countAppended(Block& block, const WordEntry& entry) {
+        const std::uint64_t packed = block.counts.load(std::memory_order_relaxed);
+        if (packed != kUncounted) {
+            block.counts.store(packed + entryCounts(entry), std::memory_order_relaxed);
+        }
+    }
+    // An entry's share of its block's packed counts.
+    static std::uint64_t entryCounts(const WordEntry& entry) {
+        return std::uint64_t{entry.hasNote()} | std::uint64_t{entry.isFlagged(0)} << 16 |
+               std::uint64_t{entry.isFlagged(1)} << 32;
+    }
     Block& mutableBlock(int block);
     void renumberFrom(int block);
 

@@ -157,6 +157,44 @@ TEST(WordList, CountsFollowChangesInTheChangedCopyOnly) {
     EXPECT_TRUE(before.anyNote());
 }
 
+// Appends add to the last block's counts instead of having them walked again; counts
+// asked for between appends, a copy sharing the last block, and an appended entry that
+// is dropped again must all still show.
+TEST(WordList, CountsFollowEntriesAppendedAsAFileIsRead) {
+    auto expectCounts = [](const WordList& list) {
+        int notes = 0;
+        int flagged[2] = {0, 0};
+        for (int i = 0; i < list.count(); ++i) {
+            notes += list.entry(i).hasNote() ? 1 : 0;
+            flagged[0] += list.isFlagged(0, i) ? 1 : 0;
+            flagged[1] += list.isFlagged(1, i) ? 1 : 0;
+        }
+        EXPECT_EQ(list.noteCount(), notes);
+        EXPECT_EQ(list.flagCount(0), flagged[0]);
+        EXPECT_EQ(list.flagCount(1), flagged[1]);
+    };
+    WordList list;
+    WordList copy;
+    for (int i = 0; i < 700; ++i) {
+        list.appendRead(u"ord", u"word", i % 3 == 0 ? u"not" : u"", i % 2 == 0, i % 5 == 0, nullptr,
+                        0);
+        if (i % 7 == 0) {
+            EXPECT_FALSE(list.appendRead(u" ", u"[ ]", u"not", true, true, nullptr, 0));
+        }
+        if (i % 50 == 0) {
+            expectCounts(list);
+        }
+        if (i == 300) {
+            copy = list;
+        }
+    }
+    ASSERT_EQ(list.count(), 700);
+    copy.appendRead(u"egen", u"own", u"not", true, false, nullptr, 0);
+    expectCounts(list);
+    expectCounts(copy);
+    EXPECT_EQ(copy.count(), 302);
+}
+
 TEST(WordList, ReadersAndCounts) {
     const WordList list = makeList({{u"hus", u"house", u"", true, true},
                                     {u"bil [car] * vagn", u"car", u"not", false, true},
