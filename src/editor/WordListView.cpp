@@ -94,6 +94,8 @@ WordListView::WordListView(WordListHistory& history, AppSettings& settings,
     m_noteLabel->setBuddy(m_edit[2]);
     for (QLabel* label : {m_languageLabel[0], m_languageLabel[1], m_authorLabel, m_commentsLabel})
         label->installEventFilter(this);
+    // For the keys of the field labels, which any widget of the view may have.
+    qApp->installEventFilter(this);
     m_noteLabel->setText(m_resources.dialogText(kDialogId, kNoteLabel).empty()
                              ? QString()
                              : dialogControlText(kDialogId, kNoteLabel, m_resources));
@@ -636,6 +638,19 @@ void WordListView::layoutControls() {
     m_list->setGeometry(mx, listTop, std::max(0, W - 2 * mx), std::max(0, listBottom - listTop));
 }
 
+namespace {
+
+// The field of Alt+1, Alt+2 or Alt+3, the mnemonics of the field labels; -1 for any
+// other key.
+int mnemonicField(const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return -1;
+    const int k = key.key();
+    return k >= Qt::Key_1 && k <= Qt::Key_3 ? k - Qt::Key_1 : -1;
+}
+
+} // namespace
+
 void WordListView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     layoutControls();
@@ -648,6 +663,8 @@ void WordListView::changeEvent(QEvent* event) {
 }
 
 bool WordListView::eventFilter(QObject* watched, QEvent* event) {
+    if (takeFieldMnemonic(watched, event))
+        return true;
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < 4; ++i) {
@@ -658,6 +675,24 @@ bool WordListView::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool WordListView::takeFieldMnemonic(QObject* watched, QEvent* event) {
+    // The quizzes have Alt+1 to Alt+9 too; while the fields are shown their labels'
+    // keys win, or Qt finds the two ambiguous and does neither. Taken before the
+    // focused widget sees the key, as a line edit would type the digit.
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::ShortcutOverride) ||
+        !m_settings.editor.showEditFields || !watched->isWidgetType() ||
+        !isAncestorOf(static_cast<QWidget*>(watched)))
+        return false;
+    const int field = mnemonicField(*static_cast<QKeyEvent*>(event));
+    if (field < 0)
+        return false;
+    if (press)
+        m_edit[field]->setFocus(Qt::ShortcutFocusReason);
+    event->accept();
+    return true;
 }
 
 // ---- Status and the edit fields ----

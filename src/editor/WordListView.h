@@ -127,6 +127,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Alt+1 to Alt+3 go to the fields while they are shown; true when taken.
+    bool takeFieldMnemonic(QObject* watched, QEvent* event);
     void clearEditFields();
     // Selects the rows of the runs; shownEntry is scrolled to when no row is in view.
     void selectRuns(std::span<const std::pair<int, int>> runs, int shownEntry);

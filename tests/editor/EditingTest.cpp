@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -127,6 +128,31 @@ TEST_F(Editing, FieldsEmptiedAfterACommitOrANewGlossaryHaveNothingToUndo) {
     view->documentLoaded();
     for (const int id : {WordListView::kWord1Edit, WordListView::kWord2Edit})
         EXPECT_FALSE(edit(id)->isUndoAvailable()) << "after a new glossary, field " << id;
+}
+
+TEST_F(Editing, AltAndADigitGoesToItsFieldWhileTheFieldsAreShown) {
+    settings.editor.showEditFields = true;
+    // A quiz command of the main window has the same key, and had it first.
+    QAction quiz(QStringLiteral("quiz"));
+    quiz.setShortcut(QKeySequence(Qt::ALT | Qt::Key_1));
+    open({{u"a", u"1"}});
+    view->addAction(&quiz);
+    int quizzes = 0;
+    QObject::connect(&quiz, &QAction::triggered, [&] { ++quizzes; });
+    QApplication::setActiveWindow(view.get());
+    list().setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list().hasFocus(); }));
+
+    QTest::keyClick(&list(), Qt::Key_1, Qt::AltModifier);
+    EXPECT_TRUE(edit(WordListView::kWord1Edit)->hasFocus());
+    QTest::keyClick(edit(WordListView::kWord1Edit), Qt::Key_3, Qt::AltModifier);
+    EXPECT_TRUE(edit(WordListView::kNoteEdit)->hasFocus());
+    EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QString()) << "the digit is not typed";
+    EXPECT_EQ(quizzes, 0);
+
+    view->toggleShowEditFields();
+    QTest::keyClick(&list(), Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(quizzes, 1) << "with the fields hidden the key is the quiz's";
 }
 
 TEST_F(Editing, CommitAddsAtTheInsertionRowOrChangesTheSelectedEntry) {
