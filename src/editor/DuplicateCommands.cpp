@@ -123,6 +123,7 @@ void DuplicateCommands::mergeAllDuplicatesCommand() {
     m_view.host().runWhileBusy([&] { merged = result.mergeAllDuplicates(); });
     m_history.edit() = std::move(result);
     m_view.refreshAll();
+    m_view.reloadEditFields();
     if (merged == 0)
         showMessage(&m_view, stringText(strings::kNoDuplicates, m_resources),
                     MessageIcon::Information);

@@ -125,6 +125,8 @@ void EditorCommands::stepHistory(const std::function<void()>& step) {
     if (atEnd)
         m_view.setInsertionRow(m_history.current().count());
     m_view.refreshAll();
+    // Fields still showing the old words would write them back with the next change.
+    m_view.reloadEditFields();
 }
 
 // ---- Cut and delete ----

@@ -749,6 +749,11 @@ void WordListView::onSelectionChanged() {
     showStatus();
 }
 
+void WordListView::reloadEditFields() {
+    if (m_changeMode || firstSelectedEntry() >= 0)
+        onSelectionChanged();
+}
+
 void WordListView::setCommitMode(bool change) {
     m_changeMode = change;
     m_commitButton->setText(

@@ -103,6 +103,9 @@ public:
     void showStatus();
     void showStatus(const QString& text);
     void onSelectionChanged();
+    // After the entries under a kept selection changed (undo, a merge): the fields show
+    // the selected entry again, unless they hold a new entry being typed.
+    void reloadEditFields();
 
     bool changeMode() const { return m_changeMode; }
     void setCommitMode(bool change);

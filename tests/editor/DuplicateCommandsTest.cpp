@@ -1,5 +1,7 @@
 #include "editor/DuplicateCommands.h"
 
+#include <QLineEdit>
+
 #include "ViewTestSupport.h"
 
 namespace lexicor::test {
@@ -194,6 +196,21 @@ TEST_F(DuplicateCommandsTest, MergeAllAsksOnLargeGlossariesOrWithoutUndo) {
     prompter.answer(MessageAnswer::Ok);
     commands().mergeAllDuplicatesCommand();
     EXPECT_EQ(messageTexts().last(), kNoDuplicates);
+}
+
+TEST_F(DuplicateCommandsTest, MergeAllLeavesNoMergedAwayEntryInTheFields) {
+    settings.editor.showEditFields = true;
+    settings.editor.undoSize = 10;
+    open({{u"hund", u"dog"}, {u"vovve", u"dog"}, {u"katt", u"cat"}});
+    view->selectEntry(2);
+    auto* word1 = qobject_cast<QLineEdit*>(view->control(WordListView::kWord1Edit));
+    ASSERT_EQ(word1->text(), QStringLiteral("katt"));
+    prompter.answer(MessageAnswer::Ok);
+    commands().mergeAllDuplicatesCommand();
+    ASSERT_EQ(history.current().count(), 2);
+    // The row selected before is the new-entry row now.
+    EXPECT_EQ(word1->text(), QString());
+    EXPECT_FALSE(view->changeMode());
 }
 
 // The check runs only below the entry limit and when it is switched on, asks only

@@ -216,6 +216,30 @@ TEST_F(EditorCommandsTest, UndoShowsTheStatusOfTheRowsAsTheyEndUp) {
         << host.status.toStdString();
 }
 
+TEST_F(EditorCommandsTest, UndoRefillsTheEditFieldsFromTheSelectedEntry) {
+    settings.editor.showEditFields = true;
+    openFive();
+    focusList();
+    view->selectEntry(0);
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("X"));
+    view->commitEntry();
+    ASSERT_EQ(history.current().word(0, 0), u"X");
+    view->selectEntry(0);
+    commands->undo();
+    ASSERT_EQ(history.current().word(0, 0), u"a");
+    EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QStringLiteral("a"));
+    // Changing the entry now must not bring the undone text back.
+    view->commitEntry();
+    EXPECT_EQ(history.current().word(0, 0), u"a");
+
+    view->startNewEntry();
+    edit(WordListView::kWord1Edit)->setText(QStringLiteral("ny"));
+    focusList();
+    commands->redo();
+    EXPECT_EQ(edit(WordListView::kWord1Edit)->text(), QStringLiteral("ny"))
+        << "a new entry being typed stays";
+}
+
 TEST_F(EditorCommandsTest, SelectAllAndInvertSelection) {
     openFive();
     view->setInsertionRow(2);
