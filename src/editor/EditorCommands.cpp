@@ -247,7 +247,8 @@ void EditorCommands::move(Move direction) {
         m_view.list().setCurrentColumn(m_view.fieldToColumn(to));
         m_view.redrawRows(entries.front(), entries.back());
         m_host.updateTitleMark();
-        m_view.showStatus();
+        // The fields show the swapped words, or the next change would swap them back.
+        m_view.reloadEditFields();
         return;
     }
 

@@ -348,6 +348,10 @@ TEST_F(EditorCommandsTest, MovesShiftTheSelectionWithTheEntries) {
         EXPECT_EQ(column(2), c.notes);
         EXPECT_EQ(view->selectedEntries(), c.selectedAfter);
         EXPECT_EQ(view->currentField(), c.currentFieldAfter);
+        // The fields show the first selected entry as it is now, for the next change.
+        const WordEntry& first = history.current().entry(c.selectedAfter.front());
+        EXPECT_EQ(edit(WordListView::kWord1Edit)->text().toStdU16String(), first.text(0));
+        EXPECT_EQ(edit(WordListView::kWord2Edit)->text().toStdU16String(), first.text(1));
         const bool changed =
             c.words1 != u"a b c d e" || c.words2 != u"1 2 3 4 5" || c.notes != u"    x";
         EXPECT_EQ(history.undoCount(), changed ? 1 : 0);
