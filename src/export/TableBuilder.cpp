@@ -39,8 +39,8 @@ TableBuilder::TableBuilder(const WordList& list, const TableSettings& settings,
     prepareHtmlCells();
 }
 
-const WordEntry* TableBuilder::rowEntry(int row) const {
-    return row < 0 ? nullptr : &m_list.entry(entryIndex(row));
+const WordEntry* TableBuilder::rowEntry(int row, EntryStore::Cursor& entries) const {
+    return row < 0 ? nullptr : &entries.at(entryIndex(row));
 }
 
 void TableBuilder::appendCellText(std::u16string& out, int row, const WordEntry* entry,
@@ -98,7 +98,8 @@ void TableBuilder::appendCellText(std::u16string& out, int row, const WordEntry*
 
 std::u16string TableBuilder::cellText(int row, int column) const {
     std::u16string text;
-    appendCellText(text, row, rowEntry(row), column);
+    EntryStore::Cursor entries = m_list.cursor();
+    appendCellText(text, row, rowEntry(row, entries), column);
     return text;
 }
 
@@ -239,7 +240,8 @@ void TableBuilder::appendHtmlCell(std::u16string& out, std::u16string& scratch, 
 std::u16string TableBuilder::htmlCell(int row, int column) const {
     std::u16string cell;
     std::u16string scratch;
-    appendHtmlCell(cell, scratch, row, rowEntry(row), column);
+    EntryStore::Cursor entries = m_list.cursor();
+    appendHtmlCell(cell, scratch, row, rowEntry(row, entries), column);
     return cell;
 }
 
@@ -266,11 +268,12 @@ std::optional<std::u16string> TableBuilder::build(const std::atomic<bool>* keepR
 std::optional<std::u16string> TableBuilder::buildText(const std::atomic<bool>* keepRunning) const {
     std::u16string out;
     out.reserve(outputEstimate(4));
+    EntryStore::Cursor entries = m_list.cursor();
     for (int row = -1; row < m_rowCount; ++row) {
         if (stopped(keepRunning)) {
             return std::nullopt;
         }
-        const WordEntry* entry = rowEntry(row);
+        const WordEntry* entry = rowEntry(row, entries);
         for (int column = 0; column < columnCount(); ++column) {
             appendCellText(out, row, entry, column);
             out += column + 1 < columnCount() ? u"\t" : u"\r\n";
@@ -310,12 +313,13 @@ std::optional<std::u16string> TableBuilder::buildHtml(const std::atomic<bool>* k
     }
 
     std::u16string scratch;
+    EntryStore::Cursor entries = m_list.cursor();
     for (int row = -1; row < m_rowCount; ++row) {
         if (stopped(keepRunning)) {
             return std::nullopt;
         }
         out += rowStart;
-        const WordEntry* entry = rowEntry(row);
+        const WordEntry* entry = rowEntry(row, entries);
         for (int column = 0; column < columnCount(); ++column) {
             appendHtmlCell(out, scratch, row, entry, column);
         }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "model/WordList.h"
 #include "quiz/QuizText.h"
 #include "settings/AppSettings.h"
 
 namespace lexicor {
 
 class WordEntry;
-class WordList;
 
 // Turns a glossary, or some of its entries, into a table: tab-separated text for a
 // word processor or a web page for printing. Row -1 is the header row; data row r
@@ -53,7 +53,7 @@ private:
 
     int entryIndex(int row) const { return m_rows ? (*m_rows)[row] : row; }
     // The entry of a data row, looked up once for all its cells; none for the header.
-    const WordEntry* rowEntry(int row) const;
+    const WordEntry* rowEntry(int row, EntryStore::Cursor& entries) const;
     // The cells append to one output, so a table of a million rows does not pay an
     // allocation and a resource lookup per cell.
     void appendCellText(std::u16string& out, int row, const WordEntry* entry, int column) const;

@@ -60,6 +60,24 @@ const WordEntry& EntryStore::at(int index) const {
     return m_blocks[block]->items[offset];
 }
 
+const WordEntry& EntryStore::Cursor::at(int index) {
+    const EntryStore& s = m_store;
+    const auto holds = [&s, index](std::size_t block) {
+        return block < s.m_blocks.size() && index >= s.m_starts[block] &&
+               index - s.m_starts[block] < static_cast<int>(s.m_blocks[block]->items.size());
+    };
+    if (!holds(m_block)) {
+        if (holds(m_block + 1)) {
+            ++m_block;
+        } else if (index >= 0 && index < s.m_size) {
+            m_block = static_cast<std::size_t>(s.locate(index).first);
+        } else {
+            return emptyEntry();
+        }
+    }
+    return s.m_blocks[m_block]->items[static_cast<std::size_t>(index - s.m_starts[m_block])];
+}
+
 WordEntry& EntryStore::mutableAt(int index) {
     const auto [block, offset] = locate(index);
     return mutableBlock(block).items[offset];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -27,6 +28,18 @@ public:
     bool empty() const { return m_size == 0; }
 
     const WordEntry& at(int index) const;
+
+    // Reads entries by index as at() does, without a search when an index falls in
+    // the block of the one before or the next: a walk over ascending indices.
+    class Cursor {
+    public:
+        explicit Cursor(const EntryStore& store) : m_store(store) {}
+        const WordEntry& at(int index);
+
+    private:
+        const EntryStore& m_store;
+        std::size_t m_block = 0;
+    };
     // The entry made private to this store, ready to change.
     WordEntry& mutableAt(int index);
 

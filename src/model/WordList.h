@@ -111,6 +111,8 @@ public:
 
     // Reading entries; the index must be valid.
     const WordEntry& entry(int index) const { return m_entries.at(index); }
+    // For reading many entries in ascending order; valid while the list is unchanged.
+    EntryStore::Cursor cursor() const { return EntryStore::Cursor(m_entries); }
     std::u16string_view word(int index, int lang) const { return entry(index).word(lang); }
     std::u16string_view note(int index) const { return entry(index).note(); }
     std::u16string wordWithoutComments(int index, int lang) const;

@@ -188,6 +188,30 @@ TEST(EntryStore, ChangesSinceACopyTurnTheCopyIntoTheStore) {
 
 // The block walks of a search give the first (or last) accepted index of every range,
 // also ranges that begin and end inside blocks and cross several of them.
+// A cursor guesses the block from the index before; whatever the order of the
+// indices (on, on to the next block, back, far ahead, out of range, over uneven
+// blocks after inserts), it must read what at() reads.
+TEST(EntryStore, CursorReadsWhatAtReadsInAnyOrder) {
+    EntryStore store;
+    for (int i = 0; i < 1300; ++i) {
+        store.append(numbered(i));
+    }
+    for (int i = 0; i < 300; ++i) {
+        store.insert(700, numbered(5000 + i));
+    }
+    std::vector<int> indices;
+    for (int i = 0; i < store.size(); ++i) {
+        indices.push_back(i);
+    }
+    for (const int i : {5, 4, 1599, 0, 256, 255, 257, 1000, 700, -1, 1600, 1598, 3}) {
+        indices.push_back(i);
+    }
+    EntryStore::Cursor cursor(store);
+    for (const int index : indices) {
+        EXPECT_EQ(cursor.at(index), store.at(index)) << index;
+    }
+}
+
 TEST(EntryStore, FindWalksAgreeWithAPlainLoopOverEveryRange) {
     EntryStore store;
     for (int i = 0; i < 1300; ++i) {
