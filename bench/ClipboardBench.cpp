@@ -1,5 +1,6 @@
 // Pasting 100 000 plain-text lines into the middle of a 100 000-entry glossary, beside
-// the time to parse the same lines alone.
+// the time to parse the same lines alone; and copying all 100 000 entries in every
+// format, beside the plain text alone.
 
 #include <chrono>
 #include <string>
@@ -97,5 +98,32 @@ void PastePlainTextLines(benchmark::State& state) {
     state.counters["undo_steps"] = undoSteps;
 }
 BENCHMARK(PastePlainTextLines)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void CopyAllFormats(benchmark::State& state) {
+    const WordList glossary = makeGlossary(kEntries, 13);
+    std::vector<int> all(static_cast<std::size_t>(kEntries));
+    for (int i = 0; i < kEntries; ++i) {
+        all[static_cast<std::size_t>(i)] = i;
+    }
+    std::vector<double> copyTimes;
+    std::vector<double> plainTimes;
+    std::size_t rtfBytes = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        const std::u16string plain = clipboardPlainText(glossary, all, -1);
+        plainTimes.push_back(millisecondsSince(start));
+        benchmark::DoNotOptimize(plain.data());
+
+        start = std::chrono::steady_clock::now();
+        const ClipboardCopy copy = buildClipboardCopy(glossary, all, -1);
+        copyTimes.push_back(millisecondsSince(start));
+        state.SetIterationTime(copyTimes.back() / 1000.0);
+        rtfBytes = copy.rtf.size();
+    }
+    state.counters["all_formats_ms"] = median(copyTimes);
+    state.counters["plain_text_only_ms"] = median(plainTimes);
+    state.counters["rtf_bytes"] = static_cast<double>(rtfBytes);
+}
+BENCHMARK(CopyAllFormats)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "files/ClipboardFormats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -28,20 +29,37 @@ bool allColumns(int column) {
     return column < 0 || column > 2;
 }
 
+bool plainRtf(char16_t c) {
+    return c < 128 && c != u'\\' && c != u'{' && c != u'}';
+}
+
 void appendRtfEscaped(std::string& out, std::u16string_view text) {
-    for (const char16_t c : text) {
-        if (c == u'\\' || c == u'{' || c == u'}') {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Most text is plain ASCII, written a run at a time.
+        std::size_t end = i;
+        while (end < text.size() && plainRtf(text[end])) {
+            ++end;
+        }
+        const std::size_t at = out.size();
+        out.resize(at + (end - i));
+        std::transform(text.begin() + i, text.begin() + end, out.begin() + at,
+                       [](char16_t c) { return static_cast<char>(c); });
+        if (end == text.size()) {
+            return;
+        }
+        const char16_t c = text[end];
+        i = end + 1;
+        if (c < 128) {
             out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 128) {
             out += static_cast<char>(c);
         } else {
             // RTF writes a character as its signed 16-bit value.
             char number[8] = {};
-            char* end =
+            char* last =
                 std::to_chars(number, number + sizeof number, static_cast<std::int16_t>(c)).ptr;
             out += "\\u";
-            out.append(number, end);
+            out.append(number, last);
             out += '?';
         }
     }
@@ -132,8 +150,9 @@ bool splitPlainLine(std::u16string_view line, ClipboardRecord& record) {
 std::u16string clipboardPlainText(const WordList& list, std::span<const int> indices, int column) {
     std::u16string out;
     out.reserve(indices.size() * kEntryEstimate);
+    EntryStore::Cursor entries = list.cursor();
     for (const int index : indices) {
-        const WordEntry& e = list.entry(index);
+        const WordEntry& e = entries.at(index);
         if (allColumns(column)) {
             out += e.word(0);
             out += u'\t';
@@ -151,8 +170,9 @@ std::u16string clipboardPlainText(const WordList& list, std::span<const int> ind
 std::string clipboardRtf(const WordList& list, std::span<const int> indices, int column) {
     std::string out = "{\\rtf1\\ansi\\ansicpg1252";
     out.reserve(indices.size() * (kEntryEstimate + 40));
+    EntryStore::Cursor entries = list.cursor();
     for (const int index : indices) {
-        const WordEntry& e = list.entry(index);
+        const WordEntry& e = entries.at(index);
         if (allColumns(column)) {
             appendRtfGroup(out, e.word(0), e.isFlagged(0));
             out += "{\\tab}";
@@ -171,8 +191,9 @@ std::string clipboardRtf(const WordList& list, std::span<const int> indices, int
 std::u16string clipboardOwnText(const WordList& list, std::span<const int> indices) {
     std::u16string out;
     out.reserve(indices.size() * (kEntryEstimate + 12));
+    EntryStore::Cursor entries = list.cursor();
     for (const int index : indices) {
-        const WordEntry& e = list.entry(index);
+        const WordEntry& e = entries.at(index);
         for (int lang = 0; lang < 2; ++lang) {
             out += e.isFlagged(lang) ? u'1' : u'0';
             out += kCrLf;
