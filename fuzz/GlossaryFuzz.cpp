@@ -3,34 +3,9 @@
 // the same on two threads as on one.
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
 
 #include "FuzzSupport.h"
 #include "GlossaryRoundTrip.h"
-#include "files/ReadAhead.h"
-
-namespace {
-
-void checkReadAheadLoadsTheSame(const std::filesystem::path& input) {
-    using namespace lexicor;
-    text::setActiveAnsiCodePage(1252);
-    setReadAheadSize(std::numeric_limits<std::uint64_t>::max());
-    WordList one;
-    const LoadResult oneResult = loadGlossary(one, input);
-    setReadAheadSize(0);
-    WordList two;
-    const LoadResult twoResult = loadGlossary(two, input);
-    setReadAheadSize(kDefaultReadAheadSize);
-    if (twoResult != oneResult || !(two == one) || two.isSaved() != one.isSaved()) {
-        std::fprintf(stderr, "two threads loaded %d entries, one thread %d\n", two.count(),
-                     one.count());
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto input = lexicor::fuzz::inputFile("input.gls", data, size);
@@ -38,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A single-byte code page and one with lead bytes.
     lexicor::fuzz::checkGlossaryRoundTrip(input, output, 1252);
     lexicor::fuzz::checkGlossaryRoundTrip(input, output, 932);
-    checkReadAheadLoadsTheSame(input);
+    lexicor::fuzz::checkReadAheadLoadsTheSame(input);
     return 0;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "files/GlossaryFile.h"
+#include "files/ReadAhead.h"
 #include "model/WordList.h"
 #include "text/CodePage.h"
 
@@ -33,6 +36,23 @@ inline bool checkGlossaryRoundTrip(const std::filesystem::path& input,
         std::abort();
     }
     return true;
+}
+
+// `input` must load the same on two threads as on one.
+inline void checkReadAheadLoadsTheSame(const std::filesystem::path& input) {
+    text::setActiveAnsiCodePage(1252);
+    setReadAheadSize(std::numeric_limits<std::uint64_t>::max());
+    WordList one;
+    const LoadResult oneResult = loadGlossary(one, input);
+    setReadAheadSize(0);
+    WordList two;
+    const LoadResult twoResult = loadGlossary(two, input);
+    setReadAheadSize(kDefaultReadAheadSize);
+    if (twoResult != oneResult || !(two == one) || two.isSaved() != one.isSaved()) {
+        std::fprintf(stderr, "two threads loaded %d entries, one thread %d\n", two.count(),
+                     one.count());
+        std::abort();
+    }
 }
 
 } // namespace lexicor::fuzz

@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as the word pairs of a WordQuiz file, after its first line and
 // its [Vocabulary] line, so that every input reaches the pair reader. Such a file
-// always loads, and what it loads must save as a glossary and load again unchanged.
+// always loads, and what it loads must save as a glossary and load again unchanged,
+// and load the same on two threads as on one.
 
 #include <cstdint>
 #include <cstdlib>
@@ -21,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
+    lexicor::fuzz::checkReadAheadLoadsTheSame(input);
     return 0;
 }

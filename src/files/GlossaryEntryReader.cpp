@@ -18,6 +18,7 @@ int linesPerEntry(EntryLayout layout) {
     case EntryLayout::PlainText:
     case EntryLayout::Version1:
     case EntryLayout::Version23Micro:
+    case EntryLayout::WordQuiz:
         return 2;
     }
     return 2;
@@ -44,7 +45,7 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
     const bool hasFlagLine = layout == EntryLayout::Version20 || layout == EntryLayout::Version23;
     const std::size_t count = static_cast<std::size_t>(linesPerEntry(layout));
     unsigned clean = 0;
-    if (!in.readLines(std::span(lines).first(count), clean)) {
+    if (!in.readLines(std::span(lines).first(count), clean) && layout != EntryLayout::WordQuiz) {
         return false;
     }
     // The texts follow the flag line; without a line of its own the note is empty.
@@ -61,6 +62,10 @@ bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
     entry.word[0] = text[0];
     entry.word[1] = text[1];
     entry.note = hasNote ? text[2] : std::u16string_view();
+    // "[" is among the characters the stream watches for, so a clean word holds none.
+    if (layout == EntryLayout::WordQuiz && (entry.normal & 1u) == 0) {
+        entry.word[0] = entry.word[0].substr(0, entry.word[0].rfind(u'['));
+    }
     if (layout == EntryLayout::Version1) {
         for (int field = 0; field < 2; ++field) {
             if (!entry.word[field].empty() && entry.word[field][0] == u'!') {

@@ -24,6 +24,9 @@ enum class EntryLayout : int {
     Version23 = 3, // flag line "f1 f2", word 1, word 2, note
     Version23Micro = 4,
     Version23Mini = 5, // word 1, word 2, note
+    // A WordQuiz pair: word 1 up to its last "[", word 2. A pair the file ends in the
+    // middle of still counts, with word 2 empty.
+    WordQuiz = 6,
 };
 
 struct ReadEntry {
@@ -49,10 +52,11 @@ inline bool keepGoing(const std::atomic<bool>* keepRunning) {
 
 // Makes the stream tell readGlossaryEntry which lines need no normalising.
 void watchForNormalizing(TextStream& in);
-// Reads one entry; false when the file ended before it was complete.
+// Reads one entry; false when the file ended before it was complete (never for a
+// WordQuiz pair).
 bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry);
 // Reads the entries up to the end of the file, or until keepRunning turns false, and
-// appends each complete one to list.
+// appends each one readGlossaryEntry gives to list.
 void readGlossaryEntries(TextStream& in, EntryLayout layout, WordList& list,
                          const std::atomic<bool>* keepRunning);
 // The same on two threads for a file big enough to pay for the second one: false,

@@ -172,6 +172,14 @@ const SameListCase kSameListCases[] = {
      [] { return nativeHeader(u"Lexicor 9", kMany) + v23Entries(kMany); }},
     {"plain text, an odd number of lines", TextEncoding::Utf8,
      [] { return v1Entries(kMany) + u"ensam"; }},
+    {"WordQuiz ending inside a pair", TextEncoding::Ansi,
+     [] {
+         std::u16string t = u"WordQuiz\r\nx=1\r\n[Vocabulary]\r\nSvenska\r\nEngelska\r\n";
+         for (int i = 0; i < kMany; ++i) {
+             t += word(i, u"ord") + u"\r\n" + word(i + 1, u"word") + u"\r\n";
+         }
+         return t + u"ensam [x]";
+     }},
 };
 
 class ReadAheadTest : public ::testing::TestWithParam<SameListCase> {
