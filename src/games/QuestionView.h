@@ -12,6 +12,16 @@ class QuestionView : public QLabel {
 
 public:
     explicit QuestionView(int lines, bool centred, QWidget* parent = nullptr);
+
+protected:
+    // The room for the lines follows the font, which the dialog font setting changes
+    // after the view is made.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void reserveLines();
+
+    int m_lines;
 };
 
 } // namespace lexicor

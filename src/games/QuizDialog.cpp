@@ -121,6 +121,8 @@ void QuizDialog::initialise() {
         *this,
         {misc.useOtherFont, misc.useOtherFontQuizOnly, toQString(misc.fontName), misc.fontSize},
         isQuizDialog());
+    // Measured with the lines filled in: empty labels take no height.
+    updateStatistics();
     if (layout()) {
         layout()->activate();
     }
@@ -175,8 +177,31 @@ void QuizDialog::showEvent(QShowEvent* event) {
     m_firstShow = false;
 }
 
+bool QuizDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest) {
+        fitFixedHeight();
+    }
+    return handled;
+}
+
+void QuizDialog::fitFixedHeight() {
+    if (m_designedHeight <= 0 || m_heightResizable || !layout()) {
+        return;
+    }
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width())
+                                                     : layout()->totalMinimumSize().height();
+    const int wanted = std::max(m_designedHeight, needed);
+    if (wanted != height()) {
+        setFixedHeight(wanted);
+    }
+}
+
 void QuizDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width()) {
+        fitFixedHeight();
+    }
     if (m_firstShow || !event->oldSize().isValid() || event->oldSize() == event->size()) {
         return;
     }

@@ -174,6 +174,9 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A window of fixed height follows what its lines need: a question that wraps
+    // further, or a larger font, makes it taller rather than squeezing the lines.
+    bool event(QEvent* event) override;
 
     bool m_widthResizable = true;
     bool m_heightResizable = false;
@@ -181,6 +184,7 @@ protected:
 private:
     void setUpReadAloud(QPushButton* button);
     void showSpeechNote(const QString& note);
+    void fitFixedHeight();
 
     QuizRun& m_run;
     AppSettings& m_settings;

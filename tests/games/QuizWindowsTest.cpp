@@ -274,6 +274,36 @@ TEST_F(StandardQuizTest, TheDialogFontForQuizWindowsOnlyReachesTheQuizButNotItsR
     EXPECT_NE(child<QWidget>(&result, "list")->font().pointSize(), 17);
 }
 
+// A large dialog font and a question that wraps must not squeeze the lines of a
+// window whose height is fixed.
+TEST_F(StandardQuizTest, FixedHeightWindowsLeaveRoomForEveryLineInALargeFont) {
+    setRows({{u"sjuksköterskeutbildningen", u"the nursing education programme"},
+             {u"realisationsvinstbeskattning", u"capital gains taxation"},
+             {u"nationalencyklopedin", u"the national encyclopaedia"},
+             {u"ögonblick", u"moment"}});
+    m_settings.misc.useOtherFont = true;
+    m_settings.misc.useOtherFontQuizOnly = true;
+    m_settings.misc.fontName = u"DejaVu Sans";
+    m_settings.misc.fontSize = 16;
+    for (const QuizKind kind : {QuizKind::standard, QuizKind::selfTest, QuizKind::alternatives,
+                                QuizKind::hangman, QuizKind::wordBattle}) {
+        QuizRun run(m_history, quiz(), 0, Random::instance());
+        const std::unique_ptr<QuizDialog> dialog = createQuizDialog(kind, run, m_settings, nullptr);
+        dialog->show();
+        QApplication::processEvents();
+        ASSERT_FALSE(dialog->heightResizable());
+        for (const char* name : {"question", "1093", "1094", "1095"}) {
+            const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+            if (!label || !label->isVisible())
+                continue;
+            const int needed = label->hasHeightForWidth() ? label->heightForWidth(label->width())
+                                                          : label->sizeHint().height();
+            EXPECT_GE(label->height(), needed) << "quiz " << int(kind) << ", " << name;
+        }
+        dialog->hide();
+    }
+}
+
 // Every quiz window and the result gives each control its own Alt letter, in the
 // built-in texts and in the English module's.
 TEST_F(StandardQuizTest, EveryQuizWindowGivesEachControlItsOwnAltKeyInBothLanguages) {
