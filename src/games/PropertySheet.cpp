@@ -102,8 +102,19 @@ void PropertySheet::setCurrentIndex(int index) {
 
 void PropertySheet::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_current >= 0)
-        m_pages[std::size_t(m_current)]->setFocus();
+    if (m_current < 0)
+        return;
+    // The page's first control, as a dialog starts: the page itself takes no keys,
+    // so typing at once went nowhere.
+    SheetPage* page = m_pages[std::size_t(m_current)];
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w);
+         w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    page->setFocus();
 }
 
 void PropertySheet::showPage(int index) {

@@ -158,13 +158,21 @@ TEST_F(DocumentPropertiesTest, ANewLanguageNameShowsOnTheSecondPageButCancelKeep
 }
 
 TEST_F(DocumentPropertiesTest, TheGivenFieldStartsFocusedWithItsTextSelected) {
-    run(2, [](PropertySheet& sheet) {
-        QApplication::processEvents();
-        auto* author = control<QLineEdit>(sheet, 1003);
-        EXPECT_TRUE(author->hasFocus());
-        EXPECT_EQ(author->selectedText(), QStringLiteral("Anna"));
-        return false;
-    });
+    struct Case {
+        int field, id;
+        const char* text;
+    };
+    // The first field too, so that a new glossary's languages can be typed at once.
+    for (const Case& c : {Case{0, 1001, "Svenska"}, Case{2, 1003, "Anna"}}) {
+        SCOPED_TRACE(c.field);
+        run(c.field, [&](PropertySheet& sheet) {
+            QApplication::processEvents();
+            auto* edit = control<QLineEdit>(sheet, c.id);
+            EXPECT_TRUE(edit->hasFocus());
+            EXPECT_EQ(edit->selectedText(), QString::fromUtf8(c.text));
+            return false;
+        });
+    }
 }
 
 TEST_F(DocumentPropertiesTest, TheExampleAsksWithTheChosenEntryAndStopsAtTheHundredth) {
