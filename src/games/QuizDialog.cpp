@@ -205,11 +205,13 @@ void QuizDialog::resizeEvent(QResizeEvent* event) {
     if (m_firstShow || !event->oldSize().isValid() || event->oldSize() == event->size()) {
         return;
     }
+    // Only the dimension that changed: a window growing to fit its lines has not
+    // been given a width by the user.
     QuizSettings& quiz = m_settings.quiz;
-    if (m_heightResizable) {
+    if (m_heightResizable && event->oldSize().height() != height()) {
         quiz.windowHeightOf(kind()) = height();
     }
-    if (m_widthResizable) {
+    if (m_widthResizable && event->oldSize().width() != width()) {
         quiz.windowWidthOf(kind()) = width();
     }
 }

@@ -300,6 +300,7 @@ TEST_F(StandardQuizTest, FixedHeightWindowsLeaveRoomForEveryLineInALargeFont) {
                                                           : label->sizeHint().height();
             EXPECT_GE(label->height(), needed) << "quiz " << int(kind) << ", " << name;
         }
+        EXPECT_EQ(quiz().windowWidthOf(kind), 0) << "growing to fit is no width to remember";
         dialog->hide();
     }
 }
