@@ -23,9 +23,11 @@ EntryTexts::EntryTexts(std::u16string_view word1, std::u16string_view word2,
     std::uint32_t offset = 0;
     void* memory = pool != nullptr ? pool->allocate(bytes, offset) : nullptr;
     if (memory == nullptr) {
-        memory = ::operator new(bytes);
+        offset = sizeof(Chunk);
+        memory = static_cast<char*>(::operator new(offset + bytes)) + offset;
+        new (static_cast<char*>(memory) - offset) Chunk{{1}};
     }
-    m_rep = new (memory) Rep{{1}, offset, {}};
+    m_rep = new (memory) Rep{offset, {}};
     auto* out = const_cast<char16_t*>(chars());
     std::uint32_t end = 0;
     int field = 0;
@@ -63,10 +65,7 @@ void EntryTexts::release() {
     }
     // The last owner sees every other owner's reads finished before it frees.
     if (owners().fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        void* memory = m_rep->chunkOffset == 0
-                           ? static_cast<void*>(m_rep)
-                           : reinterpret_cast<char*>(m_rep) - m_rep->chunkOffset;
-        ::operator delete(memory);
+        ::operator delete(chunk());
     }
     m_rep = nullptr;
 }

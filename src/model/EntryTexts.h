@@ -46,18 +46,18 @@ public:
 private:
     friend class EntryTextPool;
 
+    // Texts are stored behind the count of the allocation that holds them: a pool's
+    // chunk, whose one count stands for all the texts in it, or an allocation of their
+    // own, a chunk of one.
     struct Rep {
-        // The owners of a texts allocation of its own; unused in a pool's chunk, whose
-        // own count stands for all the texts it holds.
-        std::atomic<std::uint32_t> refs;
-        // Bytes from the pool's chunk to here; 0 for an allocation of its own.
+        // Bytes from the chunk's count to here.
         std::uint32_t chunkOffset;
         // Where each field ends among the characters that follow the header.
         std::uint32_t end[3];
     };
-    // The head of a pool's chunk: one count for every texts it holds, and while the
-    // pool fills the chunk, a reserve of counts that the pool hands out one by one
-    // without touching the atomic.
+    // The head of a chunk: one count for every texts it holds, and while a pool fills
+    // the chunk, a reserve of counts that the pool hands out one by one without
+    // touching the atomic.
     struct Chunk {
         std::atomic<std::uint32_t> refs;
     };
@@ -68,12 +68,10 @@ private:
         return (sizeof(Rep) + characters * sizeof(char16_t) + 3) & ~std::size_t{3};
     }
     const char16_t* chars() const { return reinterpret_cast<const char16_t*>(m_rep + 1); }
-    std::atomic<std::uint32_t>& owners() const {
-        return m_rep->chunkOffset == 0
-                   ? m_rep->refs
-                   : reinterpret_cast<Chunk*>(reinterpret_cast<char*>(m_rep) - m_rep->chunkOffset)
-                         ->refs;
+    Chunk* chunk() const {
+        return reinterpret_cast<Chunk*>(reinterpret_cast<char*>(m_rep) - m_rep->chunkOffset);
     }
+    std::atomic<std::uint32_t>& owners() const { return chunk()->refs; }
     void retain() const {
         if (m_rep != nullptr) {
             owners().fetch_add(1, std::memory_order_relaxed);
