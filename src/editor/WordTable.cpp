@@ -91,9 +91,11 @@ public:
             const QRect target(opt.rect.left() + kMargin,
                                opt.rect.top() + (opt.rect.height() - size) / 2, size, size);
             const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-            painter->drawPixmap(
-                target, editorImages::listImage(image, size, ratio, opt.palette,
-                                                selected ? QIcon::Selected : QIcon::Normal));
+            // The current cell keeps a light ground, where the selected look made an
+            // unset flag look set.
+            const QIcon::Mode mode = selected && !current ? QIcon::Selected : QIcon::Normal;
+            painter->drawPixmap(target,
+                                editorImages::listImage(image, size, ratio, opt.palette, mode));
             textArea.setLeft(target.right() + 1 + kMargin);
         }
 
