@@ -2,7 +2,9 @@
 // file's lines, the floor under any reader of a line format. The KDE vocabulary
 // library is not a dependency; given a timer program in LEXICOR_WORDQUIZ_PEER_TIMER
 // (run as `TIMER FILE`, printing the milliseconds its open took as its last number)
-// its figure is printed beside ours. The library reports one entry more than we do:
+// its figure is printed beside ours, and then both again as whole processes, start-up
+// and exit included: `lexicor-tool info FILE` against the timer program. The library
+// reports one entry more than we do:
 // after the last pair it adds an empty entry of its own, while the pair under
 // [Vocabulary] names the two languages for both readers.
 //
@@ -89,20 +91,56 @@ void timed(benchmark::State& state, const std::string& key, F&& f) {
     bench::figures()[key] = bench::median(rounds);
 }
 
+// Medians of the times of whole runs of a program.
+struct ProcessMedians {
+    double elapsedMs = -1;
+    double cpuMs = -1;
+};
+
+ProcessMedians medians(const std::vector<bench::ProcessTimes>& runs) {
+    std::vector<double> elapsed;
+    std::vector<double> cpu;
+    for (const bench::ProcessTimes& run : runs) {
+        elapsed.push_back(run.elapsedMs);
+        cpu.push_back(run.cpuMs);
+    }
+    return {bench::median(elapsed), bench::median(cpu)};
+}
+
 // The peer's median over a few runs of its timer, for the same reason; -1 when it
-// did not run.
-double peerMedian() {
+// did not run. process receives the medians of the timer's whole runs.
+double peerMedian(ProcessMedians& process) {
     constexpr int kPeerRuns = 3;
     std::vector<double> runs;
+    std::vector<bench::ProcessTimes> processRuns;
     for (int i = 0; i < kPeerRuns; ++i) {
+        bench::ProcessTimes times;
         const double ms = bench::peerMilliseconds("LEXICOR_WORDQUIZ_PEER_TIMER", bigFile(),
-                                                  folder() / "peer.out");
+                                                  folder() / "peer.out", &times);
         if (ms < 0) {
             return -1;
         }
         runs.push_back(ms);
+        processRuns.push_back(times);
     }
+    process = medians(processRuns);
     return bench::median(runs);
+}
+
+// Our tool reading the file as a whole process, as many runs as the load has rounds;
+// -1 when it failed.
+ProcessMedians toolMedians() {
+    constexpr int kRuns = 9;
+    std::vector<bench::ProcessTimes> runs;
+    for (int i = 0; i < kRuns; ++i) {
+        bench::ProcessTimes times;
+        if (!bench::runTimed(LEXICOR_TOOL_PATH, {"info", bigFile().string()}, folder() / "tool.out",
+                             times)) {
+            return {};
+        }
+        runs.push_back(times);
+    }
+    return medians(runs);
 }
 
 void BM_StreamLines(benchmark::State& state) {
@@ -142,13 +180,26 @@ struct Summary {
             std::printf("  medians: load %8.1f ms   stream-lines %8.1f ms   ratio %.2f\n",
                         bench::figure("load"), bench::figure("stream-lines"),
                         bench::figure("load") / bench::figure("stream-lines"));
-            const double peer = peerMedian();
+            ProcessMedians peerProcess;
+            const double peer = peerMedian(peerProcess);
             if (peer > 0) {
                 std::printf("  KDE vocabulary library %8.1f ms   ours %.1f ms   %.1fx faster\n",
                             peer, bench::figure("load"), peer / bench::figure("load"));
             } else {
                 std::printf("  (set LEXICOR_WORDQUIZ_PEER_TIMER to time the KDE vocabulary "
                             "library on the same file)\n");
+            }
+            const ProcessMedians ours = toolMedians();
+            if (ours.elapsedMs < 0) {
+                std::printf("  whole process: lexicor-tool info failed\n");
+            } else if (peer > 0) {
+                std::printf("  whole process, medians: lexicor-tool info %.1f ms (CPU %.1f ms)   "
+                            "peer's timer %.1f ms (CPU %.1f ms)   %.1fx faster (CPU %.1fx)\n",
+                            ours.elapsedMs, ours.cpuMs, peerProcess.elapsedMs, peerProcess.cpuMs,
+                            peerProcess.elapsedMs / ours.elapsedMs, peerProcess.cpuMs / ours.cpuMs);
+            } else {
+                std::printf("  whole process, medians: lexicor-tool info %.1f ms (CPU %.1f ms)\n",
+                            ours.elapsedMs, ours.cpuMs);
             }
         }
     }
