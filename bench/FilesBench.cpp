@@ -358,6 +358,7 @@ BENCHMARK(BM_ReadAheadSize)
     ->Arg(8000)
     ->Arg(32000)
     ->Arg(128000)
+    ->Arg(512000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(31);
 BENCHMARK(BM_EntryWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
