@@ -297,11 +297,17 @@ ResultDialog::ResultDialog(QuizRun& run, AppSettings& settings, bool duringQuiz,
         width += m_list->columnWidth(static_cast<int>(c));
     }
     resize(std::clamp(width + 60, 480, 900), 440);
-    const MiscSettings& misc = settings.misc;
-    adjustDialogFont(
-        *this,
-        {misc.useOtherFont, misc.useOtherFontQuizOnly, toQString(misc.fontName), misc.fontSize},
-        false);
+    if (adjustDialogFont(*this, dialogFont(), false)) {
+        // Sized in the old font, the columns would cut their headings short.
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            m_list->resizeColumnToContents(static_cast<int>(c));
+        }
+    }
+}
+
+DialogFontSettings ResultDialog::dialogFont() const {
+    const MiscSettings& misc = m_settings.misc;
+    return {misc.useOtherFont, misc.useOtherFontQuizOnly, toQString(misc.fontName), misc.fontSize};
 }
 
 ResultDialog::~ResultDialog() = default;
@@ -371,6 +377,7 @@ bool ResultDialog::saveResult() {
 
 void ResultDialog::editFlagSettings() {
     FlagSettingsDialog dialog(m_settings.quiz, this);
+    adjustDialogFont(dialog, dialogFont(), false);
     if (dialog.exec() == QDialog::Accepted) {
         updateFlagSummary();
     }

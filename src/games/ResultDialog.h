@@ -6,6 +6,7 @@
 
 #include "quiz/QuizResults.h"
 #include "resources/ResourceIds.h"
+#include "support/DialogFont.h"
 
 class QLabel;
 class QProgressBar;
@@ -49,6 +50,7 @@ public Q_SLOTS:
 
 private:
     void updateFlagSummary();
+    DialogFontSettings dialogFont() const;
 
     QuizRun& m_run;
     AppSettings& m_settings;

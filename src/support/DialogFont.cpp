@@ -1,5 +1,6 @@
 #include "support/DialogFont.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetricsF>
@@ -80,10 +81,20 @@ bool adjustDialogFont(QWidget& widget, const DialogFontSettings& settings, bool 
         widget.layout()->activate();
         size = size.expandedTo(widget.minimumSizeHint());
     }
-    widget.resize(size);
     const QWidget* owner = widget.parentWidget() ? widget.parentWidget()->window() : nullptr;
+    // A large font must not push the window's foot, and its buttons, off the screen.
+    const QRect area = widget.screen() ? widget.screen()->availableGeometry() : QRect();
+    const QSize frameMargins = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
+    if (area.isValid())
+        size = size.boundedTo(area.size() - frameMargins).expandedTo(widget.minimumSize());
+    widget.resize(size);
     QRect frame = widget.geometry();
     frame.moveCenter(owner ? owner->frameGeometry().center() : centre);
+    if (area.isValid()) {
+        frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width())));
+        frame.moveTop(std::max(area.top() + frameMargins.height(),
+                               std::min(frame.top(), area.bottom() - frame.height())));
+    }
     widget.move(frame.topLeft() - (widget.geometry().topLeft() - widget.pos()));
     return true;
 }

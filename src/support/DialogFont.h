@@ -25,7 +25,7 @@ QSizeF fontScale(const QFont& from, const QFont& to);
 // settings ask for it (quiz dialogs only, with `quizOnly`). Children placed by
 // a layout follow by themselves; children placed by hand have their rectangles
 // scaled by fontScale, and so has a window's size, which is then centred on
-// its owner. Applies once per widget. Returns whether the font was changed.
+// its owner and kept on the screen. Applies once per widget. Returns whether the font was changed.
 bool adjustDialogFont(QWidget& widget, const DialogFontSettings& settings, bool isQuizDialog);
 
 } // namespace lexicor

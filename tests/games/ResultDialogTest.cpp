@@ -197,6 +197,24 @@ TEST_F(ResultDialogTest, FlagSettingsChangeTheSummaryAndRefuseCrossingLimits) {
     EXPECT_EQ(labelText(&dialog, "flagSummary"), u"1 glosor kommer att flaggas."_qs);
 }
 
+TEST_F(ResultDialogTest, TheDialogFontReachesTheFlagSettingsAndTheHeadingsFit) {
+    m_settings.misc.useOtherFont = true;
+    m_settings.misc.fontName = u"DejaVu Sans";
+    m_settings.misc.fontSize = 18;
+    ResultDialog dialog(*m_run, m_settings, false);
+    auto* list = child<QTreeView>(&dialog, "list");
+    for (int c = 0; c < list->model()->columnCount(); ++c) {
+        EXPECT_GE(list->columnWidth(c), list->header()->sectionSizeHint(c)) << "column " << c;
+    }
+    int fontSize = 0;
+    const auto onFlagSettings = whenModal<FlagSettingsDialog>([&](FlagSettingsDialog* settings) {
+        fontSize = settings->font().pointSize();
+        child<QPushButton>(settings, "cancel")->click();
+    });
+    child<QPushButton>(&dialog, "flagSettings")->click();
+    EXPECT_EQ(fontSize, 18);
+}
+
 TEST_F(ResultDialogTest, FlagSettingsCancelStoresNothing) {
     const QuizSettings before = quiz();
     FlagSettingsDialog dialog(quiz());

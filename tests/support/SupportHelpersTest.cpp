@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -223,6 +225,19 @@ TEST(DialogFont, LaidOutDialogGrowsToFitItsText) {
     layout->activate();
     EXPECT_GT(editBefore.left(), 0);
     EXPECT_EQ(edit->geometry().left(), editBefore.left());
+}
+
+TEST(DialogFont, ATallDialogStaysOnTheScreen) {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QTreeWidget(&dialog));
+    const QRect area = dialog.screen()->availableGeometry();
+    dialog.resize(area.width() * 3 / 4, area.height() * 3 / 4);
+
+    ASSERT_TRUE(adjustDialogFont(dialog, bigFont(), false));
+    EXPECT_LE(dialog.width(), area.width());
+    EXPECT_LE(dialog.height(), area.height());
+    EXPECT_TRUE(area.contains(dialog.geometry())) << "the buttons at its foot stay reachable";
 }
 
 TEST(WaitCursor, ShowsWhileAliveAndNests) {
