@@ -520,9 +520,15 @@ bool WordTable::eventFilter(QObject* watched, QEvent* event) {
             finishEdit(true, EndKey::Enter);
             return true;
         case Qt::Key_Tab:
-        case Qt::Key_Backtab:
+        case Qt::Key_Backtab: {
+            // On to the neighbouring cell, as in a grid: left on the one just written,
+            // the next letters typed would replace it.
+            const int next = m_editColumn + (key->key() == Qt::Key_Tab ? 1 : -1);
             finishEdit(true, EndKey::Tab);
+            if (next >= 0 && next < columnCount())
+                setCurrentColumn(next);
             return true;
+        }
         case Qt::Key_Escape:
             finishEdit(false, EndKey::None);
             return true;

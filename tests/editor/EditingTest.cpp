@@ -130,6 +130,36 @@ TEST_F(Editing, FieldsEmptiedAfterACommitOrANewGlossaryHaveNothingToUndo) {
         EXPECT_FALSE(edit(id)->isUndoAvailable()) << "after a new glossary, field " << id;
 }
 
+TEST_F(Editing, TabGoesOnToTheNextCellSoTypingDoesNotReplaceTheLast) {
+    open({});
+    list().setFocus();
+    // The first key on the list opens the cell, the rest go into it.
+    const auto type = [&](const QString& text) {
+        QTest::keyClick(&list(), text.at(0).toLatin1());
+        ASSERT_TRUE(list().isEditing());
+        QTest::keyClicks(list().editor(), text.mid(1));
+    };
+    type(QStringLiteral("hund"));
+    QTest::keyClick(list().editor(), Qt::Key_Tab);
+    EXPECT_EQ(view->currentField(), 1);
+    type(QStringLiteral("dog"));
+    QTest::keyClick(list().editor(), Qt::Key_Tab);
+    type(QStringLiteral("djur"));
+    QTest::keyClick(list().editor(), Qt::Key_Return);
+    ASSERT_EQ(history.current().count(), 1);
+    EXPECT_EQ(history.current().word(0, 0), u"hund");
+    EXPECT_EQ(history.current().word(0, 1), u"dog");
+    EXPECT_EQ(history.current().entry(0).text(2), u"djur");
+
+    // Shift+Tab goes back, and never onto the number column.
+    list().endEdit(false);
+    for (const int field : {1, 0}) {
+        ASSERT_TRUE(list().beginEdit(1, view->fieldToColumn(field)));
+        QTest::keyClick(list().editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(view->currentField(), 0) << "from field " << field;
+    }
+}
+
 TEST_F(Editing, AltAndADigitGoesToItsFieldWhileTheFieldsAreShown) {
     settings.editor.showEditFields = true;
     // A quiz command of the main window has the same key, and had it first.
