@@ -931,10 +931,15 @@ void WordListView::endLabelEdit(int row, int column, const std::optional<QString
     } else {
         m_list->redrawRows(row, row);
     }
-    if (next != -1 && m_list->lastEndKey() == WordTable::EndKey::Enter) {
+    if (next == -1)
+        return;
+    // The keyboard goes on with the row of the next field, which after an added entry
+    // is the new-entry row one further down; Enter also opens that field.
+    const WordTable::EndKey key = m_list->lastEndKey();
+    if (key == WordTable::EndKey::Enter || key == WordTable::EndKey::Tab)
         selectRow(editRow, true);
+    if (key == WordTable::EndKey::Enter)
         m_list->beginEdit(editRow, fieldToColumn(next));
-    }
 }
 
 int WordListView::addEntryAtInsertionRow(const std::u16string& word1, const std::u16string& word2,

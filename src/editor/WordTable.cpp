@@ -522,11 +522,15 @@ bool WordTable::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab: {
             // On to the neighbouring cell, as in a grid: left on the one just written,
-            // the next letters typed would replace it.
-            const int next = m_editColumn + (key->key() == Qt::Key_Tab ? 1 : -1);
+            // the next letters typed would replace it. Past the last column Tab starts
+            // over at the first that takes text, where a new entry begins.
+            const bool forward = key->key() == Qt::Key_Tab;
+            int next = m_editColumn + (forward ? 1 : -1);
             finishEdit(true, EndKey::Tab);
-            if (next >= 0 && next < columnCount())
-                setCurrentColumn(next);
+            if (forward && next >= columnCount())
+                next = 0;
+            if (next >= 0 && !setCurrentColumn(next) && forward)
+                setCurrentColumn(next + 1);
             return true;
         }
         case Qt::Key_Escape:

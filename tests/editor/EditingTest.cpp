@@ -145,14 +145,19 @@ TEST_F(Editing, TabGoesOnToTheNextCellSoTypingDoesNotReplaceTheLast) {
     type(QStringLiteral("dog"));
     QTest::keyClick(list().editor(), Qt::Key_Tab);
     type(QStringLiteral("djur"));
-    QTest::keyClick(list().editor(), Qt::Key_Return);
+    // The note completes the entry; Tab starts the next one at its first word.
+    QTest::keyClick(list().editor(), Qt::Key_Tab);
     ASSERT_EQ(history.current().count(), 1);
     EXPECT_EQ(history.current().word(0, 0), u"hund");
     EXPECT_EQ(history.current().word(0, 1), u"dog");
     EXPECT_EQ(history.current().entry(0).text(2), u"djur");
+    EXPECT_EQ(view->currentField(), 0);
+    type(QStringLiteral("katt"));
+    QTest::keyClick(list().editor(), Qt::Key_Tab);
+    EXPECT_EQ(view->pendingText(0), QStringLiteral("katt"));
+    EXPECT_EQ(history.current().word(0, 0), u"hund") << "the entry just added is kept";
 
     // Shift+Tab goes back, and never onto the number column.
-    list().endEdit(false);
     for (const int field : {1, 0}) {
         ASSERT_TRUE(list().beginEdit(1, view->fieldToColumn(field)));
         QTest::keyClick(list().editor(), Qt::Key_Backtab, Qt::ShiftModifier);
