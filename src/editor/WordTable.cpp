@@ -650,9 +650,13 @@ bool WordTable::moveFocusByKey(QKeyEvent* event) {
     default:
         return false;
     }
-    const QModelIndex target = moveCursor(action, moveModifiers);
+    QModelIndex target = moveCursor(action, moveModifiers);
     if (!target.isValid())
         return true;
+    // Qt's Ctrl+End is the last cell of the last row; the column stays, or the list
+    // would scroll sideways and cut off the numbers.
+    if (currentIndex().isValid() && target.column() != currentIndex().column())
+        target = m_model->index(target.row(), currentIndex().column());
     if (target == currentIndex()) {
         // After Ctrl moved the focus alone, a plain key that cannot move it further
         // still selects the row it is on, as the user sees the key do something.

@@ -334,9 +334,11 @@ TEST_F(ListSelection, AFocusMovedAloneIsShownAndAPlainKeySelectsIt) {
     // Home cannot move the focus further, yet it selects the row it is on.
     key(Qt::Key_Home);
     EXPECT_EQ(selected(), (Rows{{0, 0}}));
+    const int column = list().currentIndex().column();
     key(Qt::Key_End, Qt::ControlModifier);
     key(Qt::Key_End);
     EXPECT_EQ(selected(), (Rows{{8, 8}}));
+    EXPECT_EQ(list().currentIndex().column(), column) << "End goes down, not sideways";
 }
 
 TEST_F(ListSelection, ScreenReadersSeeTheFocusedRowSelected) {
