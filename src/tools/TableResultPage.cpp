@@ -177,8 +177,10 @@ QString TableResultPage::showInBrowser() {
         return {};
     }
     // Without a browser the page would say it had opened the table when it had not.
-    const QPointer<QWidget> page(this);
+    const QPointer<TableResultPage> page(this);
     const auto failed = [page, path] {
+        if (page)
+            page->m_result->clear();
         showMessage(page.data(),
                     toQString(fillTemplate(loadString(strings::kOpenFailed), {toU16(path)})),
                     MessageIcon::Warning);

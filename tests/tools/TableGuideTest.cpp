@@ -179,9 +179,13 @@ TEST_F(TableGuideTest, ABrowserThatCannotOpenThePageIsReported) {
     finish(guide);
     ASSERT_EQ(m_shell.opened().size(), 1);
     EXPECT_TRUE(m_prompter.messages().empty()) << "started; no failure yet";
+    auto* result = guide.findChild<QPlainTextEdit*>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->toPlainText().startsWith(u"Sidan har öppnats"_qs));
 
     m_prompter.answer(MessageAnswer::Ok);
     m_shell.failStartedRequests();
+    EXPECT_EQ(result->toPlainText(), QString()) << "the page no longer says it opened";
     ASSERT_EQ(m_prompter.messages().size(), 1u);
     EXPECT_EQ(m_prompter.messages()[0].text,
               u"Det gick inte att öppna filen "_qs + m_shell.opened()[0].toLocalFile() + u"."_qs);
