@@ -45,6 +45,7 @@
 #include "support/HelpPage.h"
 #include "support/WaitCursor.h"
 #include "support/WindowTexts.h"
+#include "support/WorkArea.h"
 #include "version/Version.h"
 
 namespace lexicor {
@@ -418,8 +419,7 @@ void MainWindow::showWithSavedPlacement() {
     const QRect workArea = primary ? primary->availableGeometry() : QRect(0, 0, 1024, 768);
     if (!saved.complete()) {
         // No stored placement: a comfortable size in the middle of the work area.
-        const QSize size(std::min(960, workArea.width() * 4 / 5),
-                         std::min(680, workArea.height() * 4 / 5));
+        const QSize size = textSized(*this, 160, 48, 0.8);
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, workArea));
         show();
         return;

@@ -29,6 +29,7 @@
 #include "support/StartFolder.h"
 #include "support/WaitCursor.h"
 #include "support/WindowTexts.h"
+#include "support/WorkArea.h"
 
 namespace lexicor {
 namespace {
@@ -296,7 +297,10 @@ ResultDialog::ResultDialog(QuizRun& run, AppSettings& settings, bool duringQuiz,
     for (std::size_t c = 0; c < columns.size(); ++c) {
         width += m_list->columnWidth(static_cast<int>(c));
     }
-    resize(std::clamp(width + 60, 480, 900), 440);
+    const QSize least = textSized(*this, 80, 31);
+    const QSize most = textSized(*this, 150, 31);
+    resize(std::clamp(width + fontMetrics().averageCharWidth() * 10, least.width(), most.width()),
+           least.height());
     if (adjustDialogFont(*this, dialogFont(), false)) {
         // Sized in the old font, the columns would cut their headings short.
         for (std::size_t c = 0; c < columns.size(); ++c) {

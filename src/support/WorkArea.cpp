@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -29,6 +30,12 @@ void keepInsideWorkArea(QWidget& window) {
     // move() places the frame's corner for a top-level window.
     if (inside != frame.topLeft())
         window.move(inside);
+}
+
+QSize textSized(const QWidget& window, int columns, int lines, double share) {
+    const QFontMetrics metrics = window.fontMetrics();
+    const QSize wanted(metrics.averageCharWidth() * columns, metrics.lineSpacing() * lines);
+    return wanted.boundedTo(workAreaOf(window).size() * share);
 }
 
 } // namespace lexicor

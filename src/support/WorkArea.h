@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -19,5 +20,11 @@ QPoint keptInside(const QRect& frame, const QRect& workArea);
 
 // Moves a shown window back inside its work area, e.g. after it grew.
 void keepInsideWorkArea(QWidget& window);
+
+// The size a window opens at, counted in its own text: `columns` average
+// character widths by `lines` lines, so a larger font or scale opens a larger
+// window rather than the same pixels with less in them. It is never larger than
+// `share` (a fraction) of the work area.
+QSize textSized(const QWidget& window, int columns, int lines, double share = 0.9);
 
 } // namespace lexicor

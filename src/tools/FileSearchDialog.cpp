@@ -29,6 +29,7 @@
 #include "support/FormatCount.h"
 #include "support/StartFolder.h"
 #include "support/WindowTexts.h"
+#include "support/WorkArea.h"
 #include "text/Utf.h"
 #include "tools/ToolTexts.h"
 
@@ -162,7 +163,7 @@ FileSearchDialog::FileSearchDialog(AppSettings& settings, AddFiles addToImport, 
     showSettings();
     showCount();
     applyFilterLayout(true, true);
-    resize(900, 560);
+    resize(textSized(*this, 150, 40));
 }
 
 FileSearchDialog::~FileSearchDialog() {

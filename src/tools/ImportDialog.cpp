@@ -33,6 +33,7 @@
 #include "support/FormatCount.h"
 #include "support/StartFolder.h"
 #include "support/WindowTexts.h"
+#include "support/WorkArea.h"
 #include "tools/FileSearchDialog.h"
 #include "tools/ToolTexts.h"
 
@@ -170,12 +171,12 @@ QWidget* ImportDialog::buildFileArea() {
     }
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_list->header()->setMinimumSectionSize(60);
+    m_list->header()->setMinimumSectionSize(m_list->fontMetrics().averageCharWidth() * 10);
     m_list->setColumnHidden(1, true);
     m_list->setColumnHidden(2, true);
     // Long paths lose their middle, so both the folder and the file name show.
     m_list->setTextElideMode(Qt::ElideMiddle);
-    m_list->setMinimumSize(480, 180);
+    m_list->setMinimumSize(textSized(*m_list, 80, 13));
 
     m_choose = new QPushButton(text(kChooseButton));
     m_remove = new QPushButton(text(kRemoveButton));

@@ -24,6 +24,7 @@
 #include "support/FormatCount.h"
 #include "support/HelpPage.h"
 #include "support/WaitCursor.h"
+#include "support/WorkArea.h"
 
 namespace lexicor::test {
 namespace {
@@ -238,6 +239,28 @@ TEST(DialogFont, ATallDialogStaysOnTheScreen) {
     EXPECT_LE(dialog.width(), area.width());
     EXPECT_LE(dialog.height(), area.height());
     EXPECT_TRUE(area.contains(dialog.geometry())) << "the buttons at its foot stay reachable";
+}
+
+// Opening sizes were fixed pixels, so a 15-pt font opened windows whose columns
+// and status text no longer fitted; they now grow with the font.
+TEST(WorkArea, OpeningSizeGrowsWithTheFontAndStaysInsideTheWorkArea) {
+    QWidget small;
+    QWidget large;
+    QFont font = small.font();
+    font.setPointSize(9);
+    small.setFont(font);
+    font.setPointSize(18);
+    large.setFont(font);
+    const QSize smallSize = textSized(small, 30, 8);
+    const QSize largeSize = textSized(large, 30, 8);
+    EXPECT_GE(largeSize.width(), smallSize.width() * 17 / 10);
+    EXPECT_GE(largeSize.height(), smallSize.height() * 17 / 10);
+
+    const QSize area = workAreaOf(large).size();
+    const QSize huge = textSized(large, 1000, 1000, 0.8);
+    EXPECT_LE(huge.width(), area.width() * 8 / 10);
+    EXPECT_LE(huge.height(), area.height() * 8 / 10);
+    EXPECT_GE(huge.width(), area.width() * 8 / 10 - 1);
 }
 
 TEST(WaitCursor, ShowsWhileAliveAndNests) {
