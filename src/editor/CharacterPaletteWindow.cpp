@@ -19,6 +19,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "settings/AppSettings.h"
+#include "support/WorkArea.h"
 
 namespace lexicor {
 
@@ -259,9 +260,10 @@ void CharacterPaletteWindow::showFirst(QWidget* dockOwner) {
     }
     show();
     // The frame exists once the window is shown: placed again with it counted, and
-    // tied to its owner, which needs the shown window's handle.
-    if (dockOwner)
-        dockTo(dockOwner);
+    // tied to its owner, which needs the shown window's handle. A window that does
+    // not dock still opens wholly on the screen.
+    if (!dockOwner || !dockTo(dockOwner))
+        keepInsideWorkArea(*this);
     raise();
     activateWindow();
     m_list->setFocus();

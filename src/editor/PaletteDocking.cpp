@@ -15,13 +15,12 @@ std::optional<QRect> dockedGeometry(int dock, const QRect& owner, const QRect& c
     const int top = owner.top();
     const int bottom = owner.top() + owner.height();
     const int left = dock == 2 ? owner.left() + owner.width() : owner.left() - width;
-    const int right = left + width;
-    const int halfWidth = width / 2;
-    if (top < 0 || left < -halfWidth || right > workArea.left() + workArea.width() + halfWidth ||
-        bottom > workArea.top() + workArea.height())
+    if (top < 0 || bottom > workArea.top() + workArea.height())
         return std::nullopt;
-    // Within those limits a window that would stick out is pushed back inside the
-    // work area, over the owner's edge, so that all of it stays usable.
+    // A window that would stick out at the side is pushed back inside the work
+    // area, over the owner's edge, so that all of it stays usable. Refusing instead
+    // left it floating wherever it was whenever the owner nearly fills the screen,
+    // as the default window does on a scaled display.
     const QRect docked(left, top, width, bottom - top);
     return QRect(QPoint(keptInside(docked, workArea).x(), top), docked.size());
 }

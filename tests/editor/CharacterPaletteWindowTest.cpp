@@ -90,9 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         DockCase{"Left", 1, QRect(300, 50, 400, 500), true, QRect(100, 50, 200, 500)},
         DockCase{"RightHalfOffMovesInside", 2, QRect(400, 0, 500, 700), true,
                  QRect(800, 0, 200, 700)},
-        DockCase{"RightMoreThanHalfOffIsRefused", 2, QRect(500, 0, 500, 700), false, {}},
+        DockCase{"RightMoreThanHalfOffMovesInside", 2, QRect(500, 0, 500, 700), true,
+                 QRect(800, 0, 200, 700)},
+        // A default main window, four fifths of the work area wide and centred, with
+        // its frame: on a scaled display it left the window no room.
+        DockCase{"BesideAnOwnerThatNearlyFillsTheScreen", 2, QRect(96, 51, 808, 409), true,
+                 QRect(800, 51, 200, 409)},
         DockCase{"LeftHalfOffMovesInside", 1, QRect(100, 0, 300, 700), true, QRect(0, 0, 200, 700)},
-        DockCase{"LeftMoreThanHalfOffIsRefused", 1, QRect(99, 0, 300, 700), false, {}},
+        DockCase{"LeftMoreThanHalfOffMovesInside", 1, QRect(99, 0, 300, 700), true,
+                 QRect(0, 0, 200, 700)},
         DockCase{"AboveTheScreenIsRefused", 2, QRect(300, -1, 400, 500), false, {}},
         DockCase{"BelowTheWorkAreaIsRefused", 2, QRect(300, 250, 400, 451), false, {}},
         DockCase{"DownToTheWorkAreaBottomDocks", 2, QRect(300, 250, 400, 450), true,
@@ -247,6 +253,21 @@ TEST_F(CharacterPaletteWindowTest, TheSetRowAndRectangleAreStoredAndComeBack) {
     EXPECT_EQ(again.currentSet(), 3);
     EXPECT_EQ(list().currentIndex().row(), 5);
     EXPECT_EQ(again.geometry(), QRect(120, 80, 230, 340));
+}
+
+// A stored place from a larger screen (or a smaller scale) opened the window with
+// its foot below the screen.
+TEST_F(CharacterPaletteWindowTest, AStoredPlacePastTheScreenOpensWhollyOnIt) {
+    settings.dock = 0;
+    CharacterPaletteWindow& window = open(1);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    settings.left = area.right() - 250;
+    settings.top = area.bottom() - 100;
+    settings.right = settings.left + 230;
+    settings.bottom = settings.top + area.height() * 3 / 4;
+    window.showFirst(nullptr);
+    EXPECT_TRUE(area.contains(window.frameGeometry()));
+    EXPECT_EQ(window.height(), area.height() * 3 / 4) << "its size comes back as stored";
 }
 
 TEST_F(CharacterPaletteWindowTest, EscapeAndTheCloseBoxAskTheOwnerToClose) {
