@@ -74,6 +74,11 @@ VoiceSettingsPage::VoiceSettingsPage(std::vector<std::u16string>& choices,
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(dialogControlText(kDialogId, kIntroId), this));
+    // Said on the page itself: a tooltip on greyed boxes is easily missed.
+    m_reason = new QLabel(this);
+    m_reason->setObjectName(QStringLiteral("voicesUnavailable"));
+    m_reason->setWordWrap(true);
+    layout->addWidget(m_reason);
     auto* grid = new QGridLayout;
     for (const QString& name : m_names) {
         Row row{new QComboBox(this), new QComboBox(this)};
@@ -114,6 +119,8 @@ void VoiceSettingsPage::fillVoices(qsizetype row, const QString& voice) {
 
 void VoiceSettingsPage::showAvailability() {
     const QString reason = ReadAloud::unavailableReason();
+    m_reason->setText(reason);
+    m_reason->setVisible(!reason.isEmpty());
     for (const Row& row : std::as_const(m_rows)) {
         for (QComboBox* box : {row.language, row.voice}) {
             box->setEnabled(reason.isEmpty());

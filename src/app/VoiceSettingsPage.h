@@ -10,6 +10,7 @@
 #include "resources/ResourceIds.h"
 
 class QComboBox;
+class QLabel;
 
 namespace lexicor {
 
@@ -47,6 +48,7 @@ private:
     std::vector<std::u16string>& m_choices;
     QStringList m_names;
     QList<Row> m_rows;
+    QLabel* m_reason = nullptr;
 };
 
 } // namespace lexicor

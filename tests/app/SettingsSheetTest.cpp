@@ -278,6 +278,13 @@ QComboBox* voiceNameBox(PropertySheet& sheet, const QString& name) {
     return voiceBox(sheet, name, QStringLiteral("voiceName:"));
 }
 
+// The line above the voices that says why they are greyed; empty while it is hidden.
+QString shownReason(PropertySheet& sheet) {
+    auto* label = sheet.findChild<QLabel*>(QStringLiteral("voicesUnavailable"));
+    EXPECT_NE(label, nullptr);
+    return label && label->isVisibleTo(&sheet) ? label->text() : QString();
+}
+
 TEST_F(SettingsSheetTest, VoicesListTheGlossarysAndTheChosenNamesAndOkStoresTheChoice) {
     ScriptedSpeech speech;
     ScopedOverride<Speech> speechOverride{speech};
@@ -350,11 +357,13 @@ TEST_F(SettingsSheetTest, VoicesFillInWhenTheServiceAnswersWhileThePageIsOpen) {
         QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
         EXPECT_FALSE(english->isEnabled());
         EXPECT_EQ(english->toolTip(), stringText(strings::kSpeechStarting));
+        EXPECT_EQ(shownReason(sheet), stringText(strings::kSpeechStarting));
         EXPECT_EQ(english->count(), 2) << "automatic and the kept choice";
 
         speech.answer(Speech::State::ready);
         EXPECT_TRUE(english->isEnabled());
         EXPECT_EQ(english->toolTip(), QString());
+        EXPECT_EQ(shownReason(sheet), QString());
         EXPECT_EQ(english->count(), 4) << "automatic and the service's three languages";
         EXPECT_EQ(english->currentData(), u"de"_qs);
         return true;
@@ -395,6 +404,7 @@ TEST_F(SettingsSheetTest, VoicesAreGreyWithTheReasonWithoutASpeechService) {
             QComboBox* english = voiceBox(sheet, QStringLiteral("Engelska"));
             EXPECT_FALSE(english->isEnabled());
             EXPECT_EQ(english->toolTip(), stringText(c.reason));
+            EXPECT_EQ(shownReason(sheet), stringText(c.reason));
             EXPECT_EQ(english->currentData(), u"de"_qs);
             return true;
         }));
