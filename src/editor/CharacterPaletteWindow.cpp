@@ -53,7 +53,7 @@ CharacterPaletteWindow::CharacterPaletteWindow(EasyKeySettings& settings,
     QFont listFont = m_list->font();
     listFont.setPointSizeF(listFont.pointSizeF() * 1.25);
     m_list->setFont(listFont);
-    resize(200, 360);
+    resize(textSized(*this, 33, 26));
 
     const int set = std::clamp(int(m_settings.subset), 0, kCharacterSetCount - 1);
     m_sets->setCurrentIndex(set);

@@ -146,7 +146,7 @@ void AlternativesQuizDialog::setUpLayout() {
     left->addLayout(choices);
     left->addWidget(statisticsBox(true, true));
     layOutBesideButtons(left, {result, edit, readAloud}, {cancel});
-    m_question->setMinimumWidth(320);
+    m_question->setMinimumWidth(m_question->fontMetrics().averageCharWidth() * 53);
     result->setFocus();
 
     // The quiz command is offered only for glossaries of at least four entries; a

@@ -160,7 +160,7 @@ void FallingWordsDialog::setUpLayout() {
     left->addLayout(play, 1);
     left->addWidget(statisticsBox(true, true));
     layOutBesideButtons(left, {result, edit}, {cancel});
-    m_question->setMinimumWidth(360);
+    m_question->setMinimumWidth(m_question->fontMetrics().averageCharWidth() * 60);
 }
 
 void FallingWordsDialog::showCurrentWord() {

@@ -196,7 +196,7 @@ void HangmanDialog::setUpLayout() {
     left->addLayout(game);
     left->addWidget(statisticsBox(true, true));
     layOutBesideButtons(left, {answerButton, edit, result}, {cancel});
-    m_question->setMinimumWidth(360);
+    m_question->setMinimumWidth(m_question->fontMetrics().averageCharWidth() * 60);
     setTabOrder(m_letters, answerButton);
     m_letters->setFocus();
 }

@@ -227,8 +227,9 @@ void PairUpDialog::setUpLayout() {
     left->addWidget(m_instruction);
     left->addWidget(statisticsBox(false, true));
     layOutBesideButtons(left, {m_correct, edit, result}, {cancel});
-    m_table->setMinimumSize(400, m_table->header()->sizeHint().height() +
-                                     8 * m_table->fontMetrics().lineSpacing());
+    m_table->setMinimumSize(m_table->fontMetrics().averageCharWidth() * 67,
+                            m_table->header()->sizeHint().height() +
+                                8 * m_table->fontMetrics().lineSpacing());
     fillTable();
 }
 

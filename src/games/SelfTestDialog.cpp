@@ -28,7 +28,7 @@ void SelfTestDialog::setUpLayout() {
     QSizePolicy keep = m_answer->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_answer->setSizePolicy(keep);
-    m_question->setMinimumWidth(320);
+    m_question->setMinimumWidth(m_question->fontMetrics().averageCharWidth() * 53);
 
     // Made from the top down, which Tab follows.
     auto* flag = frameButton(kFlag);

@@ -43,7 +43,7 @@ void StandardQuizDialog::setUpLayout() {
     left->addStretch();
     layOutBesideButtons(left, {answerButton, skip, edit, result, readAloud}, {cancel});
     setTabOrder(m_answer, answerButton);
-    m_question->setMinimumWidth(320);
+    m_question->setMinimumWidth(m_question->fontMetrics().averageCharWidth() * 53);
 }
 
 void StandardQuizDialog::showCurrentWord() {

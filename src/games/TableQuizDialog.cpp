@@ -146,8 +146,9 @@ void TableQuizDialog::setUpLayout() {
     layOutBesideButtons(left, {m_correct, m_answerButton, edit, result, readAloud}, {cancel});
 
     // Room for a handful of rows at first; the user makes it taller as needed.
-    m_table->setMinimumSize(360, m_table->header()->sizeHint().height() +
-                                     6 * m_table->fontMetrics().lineSpacing());
+    m_table->setMinimumSize(m_table->fontMetrics().averageCharWidth() * 60,
+                            m_table->header()->sizeHint().height() +
+                                6 * m_table->fontMetrics().lineSpacing());
     setTabOrder(m_answer, m_answerButton);
     m_answer->setFocus();
     m_answer->installEventFilter(this);

@@ -168,7 +168,7 @@ void WordBattleDialog::setUpLayout() {
     left->addWidget(m_answer);
     left->addWidget(statisticsBox(true, true));
     layOutBesideButtons(left, {m_answerButton, skip, edit, result}, {cancel});
-    m_question->setMinimumWidth(360);
+    m_question->setMinimumWidth(m_question->fontMetrics().averageCharWidth() * 60);
     setTabOrder(m_name, m_add);
     setTabOrder(m_answer, m_answerButton);
 

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -303,6 +304,32 @@ TEST_F(StandardQuizTest, FixedHeightWindowsLeaveRoomForEveryLineInALargeFont) {
         EXPECT_EQ(quiz().windowWidthOf(kind), 0) << "growing to fit is no width to remember";
         dialog->hide();
     }
+}
+
+// The question lines and word tables had widths fixed in pixels, so with a large
+// desktop font the window grew only by its buttons and cut the words short.
+TEST_F(StandardQuizTest, EveryQuizWindowWidensWithTheDesktopFont) {
+    setRows({{u"hus", u"house"}, {u"bil", u"car"}, {u"katt", u"cat"}, {u"hund", u"dog"}});
+    const QFont desktop = QApplication::font();
+    const auto widthAt = [&](QuizKind kind, int points) {
+        QFont font(u"DejaVu Sans"_qs);
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        QuizRun run(m_history, quiz(), 0, Random::instance());
+        const std::unique_ptr<QuizDialog> dialog = createQuizDialog(kind, run, m_settings, nullptr);
+        dialog->show();
+        QApplication::processEvents();
+        return dialog->layout()->minimumSize().width();
+    };
+    // Memory is left out: its cards follow the font, its fixed gaps do not.
+    for (int kind = 0; kind < kQuizKindCount; ++kind) {
+        if (!hasQuizDialog(QuizKind(kind)) || QuizKind(kind) == QuizKind::memory)
+            continue;
+        const int small = widthAt(QuizKind(kind), 8);
+        const int large = widthAt(QuizKind(kind), 16);
+        EXPECT_GE(large, small * 16 / 10) << "quiz " << kind << ": " << small << " -> " << large;
+    }
+    QApplication::setFont(desktop);
 }
 
 // Every quiz window and the result gives each control its own Alt letter, in the
