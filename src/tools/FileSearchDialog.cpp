@@ -80,6 +80,12 @@ public:
     }
 };
 
+// The count stands right, so without a gap its title runs into the date's.
+void leaveRoomAfterCount(QTreeWidget& results) {
+    results.setColumnWidth(kEntries, results.columnWidth(kEntries) +
+                                         2 * results.fontMetrics().averageCharWidth());
+}
+
 QString modifiedText(std::int64_t seconds) {
     const QDateTime time = QDateTime::fromSecsSinceEpoch(seconds);
     const QLocale locale;
@@ -232,6 +238,7 @@ QWidget* FileSearchDialog::buildResults() {
         m_results->setColumnWidth(
             c, std::max(kColumnWidths[c], m_results->header()->sectionSizeHint(c)));
     }
+    leaveRoomAfterCount(*m_results);
     // Rows stand in the order they were found until a column title is clicked.
     m_results->header()->setSectionsClickable(true);
     m_results->header()->setSortIndicatorShown(false);
@@ -391,6 +398,7 @@ void FileSearchDialog::searchEnded() {
     for (int c = 0; c < kFolder; ++c) {
         m_results->resizeColumnToContents(c);
     }
+    leaveRoomAfterCount(*m_results);
     showCount();
     m_cancel->setText(stringText(strings::kClose));
     applyFilterLayout(true, true);

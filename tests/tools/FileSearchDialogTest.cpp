@@ -127,13 +127,19 @@ TEST_F(FileSearchDialogTest, AFolderThatIsNotThereIsReportedAndNotSearched) {
     EXPECT_TRUE(m_prompter.problems().isEmpty());
 }
 
-TEST_F(FileSearchDialogTest, EveryColumnTitleFitsItsColumn) {
+TEST_F(FileSearchDialogTest, EveryColumnTitleFitsItsColumnAndTheCountKeepsClearOfTheDate) {
     FileSearchDialog dialog(m_settings);
     dialog.show();
-    const QHeaderView* header = child<QTreeWidget>(&dialog, "results")->header();
+    auto* results = child<QTreeWidget>(&dialog, "results");
+    const QHeaderView* header = results->header();
+    const int gap = results->fontMetrics().averageCharWidth();
     for (int c = 0; c < header->count(); ++c) {
         EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "column " << c;
     }
+    // The count's title stands right, against the date's title on its left.
+    EXPECT_GE(header->sectionSize(5), header->sectionSizeHint(5) + gap);
+    searchToEnd(dialog);
+    EXPECT_GE(header->sectionSize(5), header->sectionSizeHint(5) + gap) << "after a search";
 }
 
 TEST_F(FileSearchDialogTest,
