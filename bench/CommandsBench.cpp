@@ -247,9 +247,8 @@ void deleteAll(Frame& f) {
     QApplication::processEvents();
 }
 
-QString pastedLines() {
+QString pastedLines(int lines) {
     std::u16string text;
-    const int lines = bench::sized(100000);
     for (int i = 0; i < lines; ++i) {
         const std::u16string n = QString::number(i).toStdU16String();
         text += u"hus" + n + u"\thouse " + n + u"\n";
@@ -257,8 +256,8 @@ QString pastedLines() {
     return QString::fromStdU16String(text);
 }
 
-void setUpPaste(Frame& f) {
-    QApplication::clipboard()->setText(pastedLines());
+void setUpPaste(Frame& f, int lines) {
+    QApplication::clipboard()->setText(pastedLines(bench::sized(lines)));
     f.view().selectRow(f.view().count() / 2, true);
     QApplication::processEvents();
 }
@@ -305,7 +304,8 @@ std::vector<Command> commands() {
         {"SelectAll", none, id(kSelectAll), {}},
         {"DeleteAll", selectAll, id(kDelete), {}},
         {"UndoDeleteAll", deleteAll, id(kEditUndo), {}},
-        {"Paste100000Lines", setUpPaste, id(kEditPaste), {}},
+        {"Paste100000Lines", [](Frame& f) { setUpPaste(f, 100000); }, id(kEditPaste), {}},
+        {"Paste1000000Lines", [](Frame& f) { setUpPaste(f, 1000000); }, id(kEditPaste), {}},
         {"OpenFile",
          writeFile,
          [](Frame& f) { f.window->openDocumentFile(f.folder.filePath(QStringLiteral("ord.gls"))); },

@@ -10,8 +10,10 @@
 #include "editor/ViewHost.h"
 #include "editor/WordListView.h"
 #include "files/ClipboardFormats.h"
+#include "model/WordList.h"
 #include "model/WordListHistory.h"
 #include "platform/Clipboard.h"
+#include "platform/QtText.h"
 #include "resources/ResourceIds.h"
 #include "resources/Resources.h"
 #include "support/FormatCount.h"
@@ -44,34 +46,50 @@ QString withUnixLineEnds(const std::u16string& text) {
     return result;
 }
 
-// The records of one format, or nothing when the clipboard does not offer it.
-std::optional<std::vector<ClipboardRecord>> readRecords(const Clipboard& clipboard,
-                                                        ClipboardFormat format) {
-    QString type;
+// What the clipboard holds in the first format paste reads. It is fetched on the
+// window's thread, as the clipboard wants, and read into records on a worker.
+struct PasteSource {
+    ClipboardFormat format;
+    // The text the clipboard decoded, for plain text; the block, for the others.
+    QString text;
+    QByteArray bytes;
+};
+
+QString blockMimeType(ClipboardFormat format) {
     switch (format) {
     case ClipboardFormat::OwnUnicode:
-        type = mimeType(kOwnUnicodeClipboardMimeType);
-        break;
+        return mimeType(kOwnUnicodeClipboardMimeType);
     case ClipboardFormat::OwnAnsi:
-        type = mimeType(kOwnClipboardMimeType);
-        break;
-    case ClipboardFormat::UnicodeText: {
-        // The clipboard decodes whatever encoding the other program offered.
-        const std::optional<QString> text = clipboard.text();
-        if (!text)
-            return std::nullopt;
-        return parsePlainClipboardText(text->toStdU16String());
-    }
+        return mimeType(kOwnClipboardMimeType);
     case ClipboardFormat::AnsiText:
-        type = ansiTextMimeType();
-        break;
+        return ansiTextMimeType();
+    case ClipboardFormat::UnicodeText:
     case ClipboardFormat::Rtf:
-        return std::nullopt;
+        break;
     }
-    if (!clipboard.hasFormat(type))
-        return std::nullopt;
-    const QByteArray data = clipboard.data(type);
-    return readClipboardRecords(format, std::string_view(data.constData(), data.size()));
+    return {};
+}
+
+std::optional<PasteSource> pasteSource(const Clipboard& clipboard) {
+    for (ClipboardFormat format : kPasteOrder) {
+        if (format == ClipboardFormat::UnicodeText) {
+            // The clipboard decodes whatever encoding the other program offered.
+            if (std::optional<QString> text = clipboard.text())
+                return PasteSource{format, std::move(*text), {}};
+            continue;
+        }
+        const QString type = blockMimeType(format);
+        if (!type.isEmpty() && clipboard.hasFormat(type))
+            return PasteSource{format, {}, clipboard.data(type)};
+    }
+    return std::nullopt;
+}
+
+std::vector<ClipboardRecord> readRecords(const PasteSource& source) {
+    if (source.format == ClipboardFormat::UnicodeText)
+        return parsePlainClipboardText(toU16View(source.text));
+    return readClipboardRecords(source.format,
+                                std::string_view(source.bytes.constData(), source.bytes.size()));
 }
 
 // Every format of a copy of the entries.
@@ -117,22 +135,22 @@ void ClipboardCommands::copyEntries(int column) {
 
 void ClipboardCommands::pasteEntries() {
     std::optional<WaitCursor> wait(std::in_place);
-    const Clipboard& source = clipboard();
-    std::optional<std::vector<ClipboardRecord>> records;
-    for (ClipboardFormat format : kPasteOrder) {
-        records = readRecords(source, format);
-        if (records)
-            break;
-    }
-    if (!records)
+    const std::optional<PasteSource> source = pasteSource(clipboard());
+    if (!source)
         return;
+    // Read and inserted on a worker into a snapshot, which shares the entries, and then
+    // made the new state in one undo step: a million lines would hold the window.
     const int first = m_view.insertionRow();
-    const int added = pasteClipboardRecords(m_history, *records, first);
+    WordList result = m_history.current();
+    int added = 0;
+    m_view.host().runWhileBusy(
+        [&] { added = insertClipboardRecords(result, readRecords(*source), first); });
     if (added == 0) {
         wait.reset();
         m_view.showStatus(stringText(strings::kNothingPastedStatus, m_resources));
         return;
     }
+    m_history.edit() = std::move(result);
     m_view.refreshAll();
     m_view.growNumberColumn();
     m_view.setInsertionRow(first + added);

@@ -26,7 +26,7 @@ public:
     // Whether the widget belongs to the special characters window, which may take the
     // focus from an in-place edit without ending it.
     virtual bool isSpecialCharactersWindow(const QWidget* widget) const = 0;
-    // Runs a long task that touches no widget (a sort of a snapshot, a copy) under the
+    // Runs a long task that touches no widget (a sort of a snapshot, a copy, a paste) under the
     // document's busy state, which keeps the window painting and holds the commands
     // meanwhile; without a document simply in place.
     virtual void runWhileBusy(const std::function<void()>& work) { work(); }

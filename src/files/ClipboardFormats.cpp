@@ -311,30 +311,24 @@ std::vector<ClipboardRecord> readClipboardRecords(ClipboardFormat format, std::s
     return {};
 }
 
+int insertClipboardRecords(WordList& list, std::span<const ClipboardRecord> records, int insertAt) {
+    int position = insertAt;
+    for (const ClipboardRecord& r : records) {
+        int at = position;
+        list.addEntry(r.word1, r.word2, r.note,
+                      {.flag1 = r.flag1, .flag2 = r.flag2, .insertAt = position}, &at);
+        position = at + 1;
+    }
+    return int(records.size());
+}
+
 int pasteClipboardRecords(WordListHistory& history, std::span<const ClipboardRecord> records,
                           int insertAt) {
     if (records.empty()) {
         return 0;
     }
-    // The first entry takes the checkpoint; the rest go straight to the same state, so
-    // the whole paste is one undo step.
-    int position = insertAt;
-    int added = 0;
-    for (const ClipboardRecord& r : records) {
-        int at = position;
-        if (added == 0) {
-            history.edit().addEntry(r.word1, r.word2, r.note,
-                                    {.flag1 = r.flag1, .flag2 = r.flag2, .insertAt = position},
-                                    &at);
-        } else {
-            history.current().addEntry(r.word1, r.word2, r.note,
-                                       {.flag1 = r.flag1, .flag2 = r.flag2, .insertAt = position},
-                                       &at);
-        }
-        position = at + 1;
-        ++added;
-    }
-    return added;
+    // One checkpoint for all of them, so the whole paste is one undo step.
+    return insertClipboardRecords(history.edit(), records, insertAt);
 }
 
 } // namespace lexicor

@@ -79,6 +79,8 @@ std::vector<ClipboardRecord> parsePlainClipboardText(std::u16string_view text);
 // The records of a block in the given format; RTF gives none.
 std::vector<ClipboardRecord> readClipboardRecords(ClipboardFormat format, std::string_view bytes);
 
+// Inserts the records in order before position insertAt and returns how many.
+int insertClipboardRecords(WordList& list, std::span<const ClipboardRecord> records, int insertAt);
 // Inserts the records in order before position insertAt as one undo step and
 // returns how many were added; nothing at all (no undo step) when there are none.
 int pasteClipboardRecords(WordListHistory& history, std::span<const ClipboardRecord> records,

@@ -178,6 +178,33 @@ TEST_F(ClipboardCommandsTest, PlainTextFromAnotherProgramSplitsLineByLine) {
     EXPECT_EQ(history.undoCount(), 1);
 }
 
+// The lines are read and inserted on a worker. The window serves its events meanwhile
+// and they still see the glossary as it was; the paste lands whole afterwards.
+TEST_F(ClipboardCommandsTest, PasteIsReadOnAWorkerWhileTheWindowShowsTheGlossaryAsItWas) {
+    open({{u"a", u"1"}});
+    QGuiApplication::clipboard()->setText(QStringLiteral("hund\tdog\nkatt\tcat\n"));
+    bool busyMeanwhile = false;
+    int entriesMeanwhile = -1;
+    int rowsMeanwhile = -1;
+    // Posted before the work starts, so the busy state's own loop runs it.
+    QMetaObject::invokeMethod(
+        view.get(),
+        [&] {
+            busyMeanwhile = host.busy.isBusy();
+            entriesMeanwhile = history.current().count();
+            rowsMeanwhile = view->count();
+        },
+        Qt::QueuedConnection);
+    ClipboardCommands(*view, history, builtinResources()).pasteEntries();
+    EXPECT_EQ(host.busyTasks, 1);
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_EQ(entriesMeanwhile, 1);
+    EXPECT_EQ(rowsMeanwhile, 1);
+    EXPECT_EQ(column(0), (std::vector<std::u16string>{u"a", u"hund", u"katt"}));
+    EXPECT_EQ(view->selectedEntries(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(history.undoCount(), 1);
+}
+
 // With an edit control focused, Copy and Paste are the control's own.
 TEST_F(ClipboardCommandsTest, EditFocusLeavesCopyAndPasteToTheEditControl) {
     open({{u"katt", u"cat"}});
