@@ -43,6 +43,7 @@
 #include "settings/AppSettings.h"
 #include "support/AboutBox.h"
 #include "support/HelpPage.h"
+#include "support/IconSource.h"
 #include "support/WaitCursor.h"
 #include "support/WindowTexts.h"
 #include "support/WorkArea.h"
@@ -330,7 +331,8 @@ void MainWindow::updateRecentFileItem(CommandUpdate& u) const {
 void MainWindow::createToolBar() {
     m_toolBar = addToolBar(stringText(strings::kToolBarCaption, m_resources));
     m_toolBar->setObjectName(QStringLiteral("mainToolBar"));
-    m_toolBar->setIconSize(QSize(16, 16));
+    const int side = icons::smallSide(*m_toolBar);
+    m_toolBar->setIconSize(QSize(side, side));
     m_toolBar->setMovable(true);
     for (int id : mainToolBarLayout()) {
         if (id == 0)

@@ -1,5 +1,6 @@
 #include "support/IconSource.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QWidget>
 
 // The pictures are compiled into this library; a static library must register them.
 static void initialiseIconResources() {
@@ -236,6 +238,12 @@ QPixmap ownPixmap(const QString& name, int size, qreal devicePixelRatio, const Q
     result.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, result);
     return result;
+}
+
+int smallSide(const QWidget& widget) {
+    // Even sides keep the SVGs' centred strokes on whole pixels.
+    const int textHeight = widget.fontMetrics().height();
+    return std::max(16, (textHeight + 1) / 2 * 2);
 }
 
 } // namespace lexicor::icons

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 class QPainter;
+class QWidget;
 
 namespace lexicor::icons {
 
@@ -47,5 +48,10 @@ QColor shown(const QColor& drawn, const QPalette& palette, QIcon::Mode mode);
 
 // Whether a palette has light text on a dark window.
 bool isDark(const QPalette& palette);
+
+// The side of the small pictures beside text in `widget` (toolbar buttons, list
+// rows): 16 at the usual font and larger with a larger one, so that a picture
+// keeps its size against the text it stands beside.
+int smallSide(const QWidget& widget);
 
 } // namespace lexicor::icons

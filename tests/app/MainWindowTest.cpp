@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWindow>
@@ -256,6 +257,27 @@ TEST_F(MainWindowTest, APlacementOffTheScreenIsPulledBackAndMaximisedComesBack) 
     EXPECT_TRUE(again.isMaximized());
     EXPECT_EQ(again.normalGeometry().size(), QSize(500, 350));
     quit();
+}
+
+// At a 15-pt desktop font the toolbar kept 16-pixel pictures beside text half as
+// tall again; the usual font keeps 16.
+TEST_F(MainWindowTest, ToolbarPicturesGrowWithTheDesktopFont) {
+    const QFont desktop = QApplication::font();
+    for (const int points : {9, 18}) {
+        QFont font(u"DejaVu Sans"_qs);
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        MainWindow& frame = start();
+        const auto* toolBar = frame.findChild<QToolBar*>(u"mainToolBar"_qs);
+        ASSERT_NE(toolBar, nullptr);
+        const int side = toolBar->iconSize().height();
+        if (points == 9)
+            EXPECT_EQ(side, 16);
+        else
+            EXPECT_GE(side, QFontMetrics(font).height());
+        quit();
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST_F(MainWindowTest, CtrlAndADigitTypeTheOwnSpecialStrings) {
