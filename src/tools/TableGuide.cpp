@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "support/CountFormat.h"
 #include "support/WindowTexts.h"
+#include "support/WorkArea.h"
 #include "tools/TableGuidePages.h"
 #include "tools/TableResultPage.h"
 
@@ -56,7 +57,9 @@ void TableGuide::fitLargestPage() {
     setPageMinimum(largest);
     const QSize fitting = sizeHint();
     setPageMinimum(largestMinimum);
-    resize(fitting);
+    // On a small or scaled screen the preview gives up rows rather than the
+    // buttons going below the screen's edge.
+    resize(fitting.boundedTo(workAreaOf(*this).size() * 0.9));
 }
 
 std::optional<std::vector<int>> TableGuide::rows() const {

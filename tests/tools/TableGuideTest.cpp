@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -148,6 +150,26 @@ TEST_F(TableGuideTest, EveryPageGetsTheRoomOfTheLargestAndNoMore) {
         }
         guide.reject();
     });
+}
+
+// Sized to its largest page alone, the guide opened taller than a scaled laptop
+// screen (1366x768 at 150 %), with its buttons below the edge.
+TEST_F(TableGuideTest, ALargeFontStillOpensTheGuideWhollyOnTheScreen) {
+    const QFont desktop = QApplication::font();
+    QFont font(u"DejaVu Sans"_qs);
+    font.setPointSize(24);
+    QApplication::setFont(font);
+    {
+        TableGuide guide(m_list, m_settings, {}, QString());
+        guide.show();
+        QCoreApplication::processEvents();
+        const QRect area = guide.screen()->availableGeometry();
+        const QRect frame = guide.frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        guide.reject();
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST_F(TableGuideTest, EveryPageGivesEachControlItsOwnAltKeyInBothLanguages) {
