@@ -195,23 +195,13 @@ void TableBuilder::appendShownText(std::u16string& out, std::u16string_view text
                                    int commentStyle) const {
     const int style = commentStyle == 1 || commentStyle == 2 ? commentStyle : 0;
     for (const char16_t c : text) {
-        switch (c) {
-        case u'&':
-            out += u"&amp;";
-            break;
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        case u'[':
+        if (c == u'[') {
             out += m_commentStart[style];
-            break;
-        case u']':
+        } else if (c == u']') {
             out += m_commentEnd[style];
-            break;
-        default:
+        } else if (const std::u16string_view entity = htmlEntityOf(c); !entity.empty()) {
+            out += entity;
+        } else {
             out += c;
         }
     }

@@ -55,17 +55,9 @@ void appendReplaced(std::u16string& out, std::u16string_view text, std::u16strin
 
 void appendEscapedHtml(std::u16string& out, std::u16string_view text) {
     for (char16_t c : text) {
-        switch (c) {
-        case u'&':
-            out += u"&amp;";
-            break;
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        default:
+        if (const std::u16string_view entity = htmlEntityOf(c); !entity.empty()) {
+            out += entity;
+        } else {
             out += c;
         }
     }

@@ -18,6 +18,20 @@ void replaceAll(std::u16string& text, std::u16string_view from, std::u16string_v
 // The text appended with every `from` in it as `to`, as replaceAll would leave it.
 void appendReplaced(std::u16string& out, std::u16string_view text, std::u16string_view from,
                     std::u16string_view to);
+// The character entity of an ampersand, less-than or greater-than; empty for any
+// other character.
+constexpr std::u16string_view htmlEntityOf(char16_t c) {
+    switch (c) {
+    case u'&':
+        return u"&amp;";
+    case u'<':
+        return u"&lt;";
+    case u'>':
+        return u"&gt;";
+    default:
+        return {};
+    }
+}
 // Ampersand, less-than and greater-than as character entities.
 void appendEscapedHtml(std::u16string& out, std::u16string_view text);
 // A string-table pattern whose "%s" and "%d" each take the next argument.
