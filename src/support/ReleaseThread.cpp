@@ -9,19 +9,11 @@
 namespace lexicor {
 namespace {
 
+// Never destroyed: at exit the thread is neither waited for nor stopped, and what is
+// still held is left to the end of the process. Freeing a million entries takes
+// about 80 ms each time, a cost the exit would only add to.
 class Releaser {
 public:
-    ~Releaser() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_ending = true;
-        }
-        m_wake.notify_all();
-        if (m_thread.joinable()) {
-            m_thread.join();
-        }
-    }
-
     void post(std::unique_ptr<ReleaseThread::Item> item) {
         std::unique_lock lock(m_mutex);
         if (!started()) {
@@ -56,10 +48,7 @@ private:
     void run() {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_ending || !m_items.empty(); });
-            if (m_items.empty()) {
-                return;
-            }
+            m_wake.wait(lock, [this] { return !m_items.empty(); });
             std::unique_ptr<ReleaseThread::Item> item = std::move(m_items.front());
             m_items.pop_front();
             m_freeing = true;
@@ -78,13 +67,12 @@ private:
     std::condition_variable m_idle;
     std::deque<std::unique_ptr<ReleaseThread::Item>> m_items;
     bool m_freeing = false;
-    bool m_ending = false;
     std::thread m_thread;
 };
 
 Releaser& releaser() {
-    static Releaser instance;
-    return instance;
+    static Releaser* const instance = new Releaser;
+    return *instance;
 }
 
 } // namespace

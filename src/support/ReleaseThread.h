@@ -8,7 +8,7 @@ namespace lexicor {
 // Frees what it is given on a thread of its own, so the window does not stand still
 // while a glossary of a million entries is freed (about 80 ms). A value given must
 // share its storage with nothing, or only through atomic counts, as WordList does.
-// At program exit the thread frees what is left and ends.
+// The program's exit does not wait for it: what is left is not freed.
 class ReleaseThread {
 public:
     template <class T>
