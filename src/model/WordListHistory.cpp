@@ -15,10 +15,10 @@ void WordListHistory::dropStates(std::size_t first, std::size_t last) {
         return;
     }
     if (m_release) {
-        // A copy shares the storage, so the release holds the last reference once the
-        // state itself is gone.
+        // Moved, not copied: a copy would share the storage, and whichever of the two
+        // went last would free it, often here.
         for (std::size_t i = first; i < last; ++i) {
-            m_release(m_states[i]);
+            m_release(std::move(m_states[i]));
         }
     }
     m_states.erase(m_states.begin() + static_cast<std::ptrdiff_t>(first),
