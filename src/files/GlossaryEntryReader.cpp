@@ -30,8 +30,7 @@ bool flagToken(std::u16string_view token) {
     return !token.empty() && token[0] != u' ' && token[0] != u'0';
 }
 
-} // namespace
-
+// Makes the stream tell readGlossaryEntry which lines need no normalising.
 void watchForNormalizing(TextStream& in) {
     TextStream::AsciiSet set{};
     for (std::size_t c = 0; c < set.size(); ++c) {
@@ -39,6 +38,8 @@ void watchForNormalizing(TextStream& in) {
     }
     in.watchFor(set);
 }
+
+} // namespace
 
 bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry) {
     std::array<std::u16string_view, TextStream::kMaxLines> lines;

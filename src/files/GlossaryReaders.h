@@ -50,8 +50,6 @@ inline bool keepGoing(const std::atomic<bool>* keepRunning) {
     return keepRunning == nullptr || keepRunning->load(std::memory_order_relaxed);
 }
 
-// Makes the stream tell readGlossaryEntry which lines need no normalising.
-void watchForNormalizing(TextStream& in);
 // Reads one entry; false when the file ended before it was complete (never for a
 // WordQuiz pair).
 bool readGlossaryEntry(TextStream& in, EntryLayout layout, LineEntry& entry);

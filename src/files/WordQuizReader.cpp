@@ -45,7 +45,6 @@ LoadResult readWordQuizGlossary(TextStream& in, WordList& list,
     // Cleared only now, so a failed load keeps the author as every failed load does.
     list.setAuthor(u"");
 
-    watchForNormalizing(in);
     if (readLanguageNames(in, list, keepRunning)) {
         readGlossaryEntries(in, EntryLayout::WordQuiz, list, keepRunning);
     }

@@ -78,10 +78,13 @@ void WordListHistory::markOtherStatesUnsaved() {
 
 void WordListHistory::newDocument() {
     dropUndoHistory();
-    if (m_release) {
-        m_release(current());
-    }
+    // Handed over only once cleared here, so that the release holds the last reference
+    // to the entries and frees them, not this thread.
+    WordList dropped = m_release ? current() : WordList();
     current().clear();
+    if (m_release) {
+        m_release(std::move(dropped));
+    }
     m_fileName.clear();
 }
 
